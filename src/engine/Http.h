@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Tracked.h"
+
+/// Web requests: http and https only, with a time-out and a limit on the size of the answer.
+namespace pelvaro::http {
+
+struct Request {
+    enum class Method { Get, Post };
+
+    std::string url;
+    Method method = Method::Get;
+    /// Each as "Name: value".
+    std::vector<std::string> headers;
+    std::string body;
+    int timeoutSeconds = 20;
+};
+
+struct Response {
+    /// 0 when no answer came.
+    int status = 0;
+    std::string body;
+    /// Where the answer came from, after redirects.
+    std::string url;
+    std::string error;
+
+    bool succeeded() const { return status >= 200 && status < 300; }
+};
+
+/// `done` runs on the main thread, unless `owner` is gone by then.
+void send(Request request, const Tracked& owner, std::function<void(const Response&)> done);
+/// For a request whose answer nobody needs.
+void send(Request request);
+/// Waits for the answer; it gives up when the engine ends.
+Response perform(const Request& request);
+
+/// Returns once every request sent so far has been answered and its completion queued.
+void waitUntilIdle();
+/// Makes every request, running or to come, fail at once.
+void abortAll();
+
+std::string percentEncode(std::string_view text);
+/// `reference` as seen from the page at `base`; empty when that makes no address.
+std::string resolveUrl(const std::string& base, const std::string& reference);
+
+}  // namespace pelvaro::http

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/Node.h"
+#include "engine/Service.h"
+
+namespace pelvaro {
+
+class EditBox;
+
+/// Hands the player's finger and keys to the nodes on stage. Points are in scene coordinates.
+class Input {
+public:
+    static Input& getInstance() { return service<Input>(); }
+
+    void press(Vec2 point);
+    void move(Vec2 point);
+    void release(Vec2 point);
+    void cancel();
+    void wheel(Vec2 point, Vec2 notches);
+    void backKey();
+    void text(const TextInput& input);
+
+    /// Cancels the current touch for every node that holds it but `node`.
+    void claimTouch(const Node& node);
+    /// Cancels the current touch for a node that is leaving the stage.
+    void dropTouch(Node& node);
+
+    EditBox* getFocus() const;
+    void setFocus(EditBox* box);
+    /// The shown field that follows the focused one, going round; null when there is no other.
+    EditBox* nextField() const;
+
+private:
+    std::vector<Ref<Node>> frontToBack(const Vec2* point) const;
+    void offer(const Ref<Node>& node);
+
+    Touch touch_;
+    std::vector<Ref<Node>> holders_;
+    Weak<Node> focus_;
+};
+
+namespace clipboard {
+std::string text();
+void setText(const std::string& text);
+}  // namespace clipboard
+
+}  // namespace pelvaro
