@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+namespace pelvaro {
+
+/// What the connection and its workers have done and are doing, at one moment.
+struct Traffic {
+    enum class Input {
+        /// There is no connection to read from.
+        Idle,
+        /// Every whole packet that was read has been handed over, and the worker waits for more bytes.
+        Reading,
+        /// A packet waits until a screen is ready for it.
+        Holding,
+        /// Between two of the others; it gets there without anybody's help.
+        Busy,
+    };
+
+    /// Successful connects so far.
+    int connectionsOpened = 0;
+    bool connected = false;
+    /// On the latest connection, also after it has been closed.
+    std::uint64_t bytesWritten = 0;
+    std::uint64_t bytesRead = 0;
+    Input input = Input::Idle;
+    /// Nothing is queued and nothing is running.
+    bool outputIdle = true;
+    bool httpIdle = true;
+    /// Events that the current screen has been handed and has not yet served.
+    int eventsQueued = 0;
+
+    bool operator==(const Traffic&) const = default;
+};
+
+/// Any thread may ask. With both workers idle, everything that the peer wrote has gone as far as it can when
+/// `input` is `Idle` or `Holding`, or is `Reading` with `bytesRead` equal to what the peer wrote.
+Traffic currentTraffic();
+
+}  // namespace pelvaro
