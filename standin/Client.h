@@ -2,9 +2,12 @@
 
 #include <optional>
 
+#include "core/net/wire/BufferReader.h"
+#include "core/net/wire/Event.h"
+#include "core/net/wire/Request.h"
 #include "core/session/model/GameId.h"
 #include "standin/Account.h"
-#include "standin/Packet.h"
+#include "standin/Byte.h"
 
 namespace pelvaro::standin {
 
@@ -37,8 +40,8 @@ public:
     bool isAtTableOf(GameId id) const { return isAtTable() && game == id; }
 
     /// Dropped while there is no connection.
-    void send(const Packet& packet) const {
-        if (link_) link_->send(packet.event());
+    void send(const QZEvent& event) const {
+        if (link_) link_->send(event);
     }
 
 private:

@@ -11,7 +11,7 @@ namespace pelvaro {
 ///
 ///     TEST_F(ClientTest, ...) {
 ///         logIn();
-///         peer().push(standin::Packet(Event::Alert).string("Xin chào"));
+///         peer().push(Packet(Event::ServerMessage).string("Xin chào"));
 ///         EXPECT_TRUE(waitForText("Xin chào"));
 ///         tapText("Đồng ý");
 ///     }
@@ -49,7 +49,7 @@ public:
         return waitUntil([this] { return screen<T>() != nullptr; }, seconds) ? screen<T>() : nullptr;
     }
     /// Pushes the event and runs frames enough for it to be served.
-    void push(const standin::Packet& packet);
+    void push(const Packet& packet);
 
     /// Exactly this text.
     bool sees(std::string_view text) const;

@@ -13,12 +13,12 @@ public:
     explicit Peer(const Options& options);
 
     /// To every open connection, signed in or not.
-    void push(const standin::Packet& packet);
+    void push(const Packet& packet);
     void cutConnections();
     /// `handler` answers this request in the server's place, until `restore`.
     void intercept(standin::Byte request, standin::Server::Handler handler);
     /// Answers this request with `reply` and nothing else.
-    void answer(standin::Byte request, const standin::Packet& reply);
+    void answer(standin::Byte request, const Packet& reply);
     void silence(standin::Byte request);
     void restore(standin::Byte request);
     /// While set, no request at all is answered.
