@@ -18,7 +18,9 @@ public:
 
     /// New cards start at the centre of the screen.
     CardRef addCard(int number, int suit) override { return addCardInLine(getCurrentLine(), number, suit); }
-    CardRef addCardInNewLine(int number, int suit) { return addCardInLine(getCurrentLine() + 1, number, suit); }
+    CardRef addCardInNewLine(int number, int suit) {
+        return addCardInLine(getCurrentLine() + 1, number, suit);
+    }
     void addCardAndRearrange(int index, int line, CardRef card);
     void animateArrangeCard() override;
 
