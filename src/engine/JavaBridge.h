@@ -14,7 +14,8 @@
 namespace pelvaro {
 
 /// An argument or a result; `std::monostate` is void or null.
-using JavaValue = std::variant<std::monostate, bool, int, std::int64_t, double, std::string>;
+using JavaValue =
+    std::variant<std::monostate, bool, int, std::int64_t, double, std::string, std::vector<std::string>>;
 using JavaArgs = std::vector<JavaValue>;
 
 struct JavaMethod {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+namespace pelvaro {
+
+/// An account saved on this device.
+struct AccountInfo {
+    std::string name;
+    std::string password;
+    /// The last login, as `getCurrentTime` counts.
+    int time = 0;
+
+    static AccountInfo create(std::string name, std::string password, int time) {
+        return {std::move(name), std::move(password), time};
+    }
+    bool operator==(const AccountInfo&) const = default;
+};
+
+}  // namespace pelvaro
