@@ -12,7 +12,7 @@ enum class Arrival {
     Login,
     /// Request 18: the table screen heard nothing for too long.
     Reconnect,
-    /// Request 58: a request went unanswered.
+    /// Request 58: a request went unanswered. The client is then told to send its last request again.
     NewConnection,
 };
 
