@@ -55,7 +55,8 @@ Accounts::Accounts() {
 }
 
 Account* Accounts::find(std::string_view name) {
-    const auto found = std::ranges::find_if(accounts_, [&](const Account& a) { return sameName(a.name, name); });
+    const auto found =
+        std::ranges::find_if(accounts_, [&](const Account& a) { return sameName(a.name, name); });
     return found == accounts_.end() ? nullptr : &*found;
 }
 

@@ -15,7 +15,8 @@ struct Account {
     int id = 0;
     std::string name;
     std::string password;
-    /// The client info it was registered with, and the social-network identity linked to it; either may be empty.
+    /// The client info it was registered with, and the social-network identity linked to it; either may be
+    /// empty.
     std::string device;
     std::string socialId;
     bool computer = false;

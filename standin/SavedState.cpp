@@ -10,8 +10,8 @@
 
 namespace pelvaro::standin {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Account, name, password, device, socialId, computer, money, avatar, level, items,
-                                   numbers, texts, lists)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Account, name, password, device, socialId, computer, money, avatar, level,
+                                   items, numbers, texts, lists)
 
 namespace {
 
@@ -110,8 +110,8 @@ bool SavedState::save(const Accounts& accounts) {
 std::string SavedState::seal(const std::string& password) const {
     std::vector<unsigned char> box(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + password.size());
     randombytes_buf(box.data(), crypto_secretbox_NONCEBYTES);
-    crypto_secretbox_easy(box.data() + crypto_secretbox_NONCEBYTES, bytesOf(password), password.size(), box.data(),
-                          key_.data());
+    crypto_secretbox_easy(box.data() + crypto_secretbox_NONCEBYTES, bytesOf(password), password.size(),
+                          box.data(), key_.data());
     std::string hex(box.size() * 2, '\0');
     sodium_bin2hex(hex.data(), hex.size() + 1, box.data(), box.size());
     return hex;

@@ -36,8 +36,9 @@ void Server::on(Byte request, Handler handler) {
 }
 
 void Server::onIf(Byte request, Condition condition, Handler handler) {
-    onAttempt(request, [condition = std::move(condition), take = alwaysTaken(std::move(handler))](
-                           Client& client, BufferReader& in) { return condition(client) && take(client, in); });
+    onAttempt(request,
+              [condition = std::move(condition), take = alwaysTaken(std::move(handler))](
+                  Client& client, BufferReader& in) { return condition(client) && take(client, in); });
 }
 
 void Server::onSubType(Byte request, Byte subType, Handler handler) {
@@ -128,7 +129,8 @@ void Server::receive(Link& link, const QZEvent& request) {
     const Route route = routes_[request.getType()];
     for (const Attempt& attempt : route.attempts)
         if (offer(link, request, attempt)) return;
-    if (!route.plain || !offer(link, request, route.plain)) warn("no answer to request {}", int{request.getType()});
+    if (!route.plain || !offer(link, request, route.plain))
+        warn("no answer to request {}", int{request.getType()});
 }
 
 bool Server::offer(Link& link, const QZEvent& request, const Attempt& attempt) {

@@ -37,15 +37,18 @@ void serveUntilStopped(Host& host) {
 
 int main(int argc, char** argv) {
     Host::Options options{.server = {.seed = std::random_device()(), .startMillis = nowMillis()}};
-    CLI::App app("A game and web server on loopback to practise and test against. Once it listens, it prints the "
-                 "options that point the client at it.",
-                 "pelvaro-standin");
+    CLI::App app(
+        "A game and web server on loopback to practise and test against. Once it listens, it prints the "
+        "options that point the client at it.",
+        "pelvaro-standin");
     app.failure_message([](const CLI::App*, const CLI::Error& error) {
         return fmt::format("pelvaro-standin: {}\n", error.what());
     });
     app.add_option("--port", options.port, "Game port (default: a free one)")->check(CLI::Range(0, 65535));
-    app.add_option("--web-port", options.webPort, "Web port (default: a free one)")->check(CLI::Range(0, 65535));
-    app.add_option("--data-dir", options.dataFolder, "Where accounts are kept (default: they are not)")->type_name("DIR");
+    app.add_option("--web-port", options.webPort, "Web port (default: a free one)")
+        ->check(CLI::Range(0, 65535));
+    app.add_option("--data-dir", options.dataFolder, "Where accounts are kept (default: they are not)")
+        ->type_name("DIR");
     app.add_option("--seed", options.server.seed, "Seed of the shuffles (default: a random one)");
     CLI11_PARSE(app, argc, argv);
 

@@ -84,11 +84,12 @@ private:
             return;
         }
         sending_.swap(unsent_);
-        asio::async_write(socket_, asio::buffer(sending_), [self = shared_from_this()](asio::error_code, std::size_t) {
-            const std::scoped_lock lock(self->server_.mutex());
-            self->sending_.clear();
-            self->flush();
-        });
+        asio::async_write(socket_, asio::buffer(sending_),
+                          [self = shared_from_this()](asio::error_code, std::size_t) {
+                              const std::scoped_lock lock(self->server_.mutex());
+                              self->sending_.clear();
+                              self->flush();
+                          });
     }
 
     Server& server_;
@@ -116,8 +117,9 @@ TcpFrontEnd::TcpFrontEnd(Server& server, int port) : state_(std::make_unique<Sta
     tcp::acceptor& acceptor = state_->acceptor;
     const tcp::endpoint address(asio::ip::address_v4::loopback(), static_cast<unsigned short>(port));
     asio::error_code error;
-    if (acceptor.open(address.protocol(), error) || acceptor.set_option(tcp::acceptor::reuse_address(true), error) ||
-        acceptor.bind(address, error) || acceptor.listen(tcp::acceptor::max_listen_connections, error)) {
+    if (acceptor.open(address.protocol(), error) ||
+        acceptor.set_option(tcp::acceptor::reuse_address(true), error) || acceptor.bind(address, error) ||
+        acceptor.listen(tcp::acceptor::max_listen_connections, error)) {
         warn("cannot listen on port {}: {}", port, error.message());
         return;
     }
@@ -155,7 +157,8 @@ std::uint64_t TcpFrontEnd::connectionsAccepted() const {
 }
 
 int TcpFrontEnd::connectionsOpen() const {
-    return static_cast<int>(std::ranges::count_if(state_->connections, [](const auto& c) { return c->traffic().open; }));
+    return static_cast<int>(
+        std::ranges::count_if(state_->connections, [](const auto& c) { return c->traffic().open; }));
 }
 
 TcpFrontEnd::Traffic TcpFrontEnd::latestTraffic() const {

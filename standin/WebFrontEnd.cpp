@@ -41,7 +41,9 @@ WebFrontEnd::WebFrontEnd(Server& server, int port) : state_(std::make_unique<Sta
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
-    const auto handler = [&server](const auto& request, auto& response) { answer(server, request, response); };
+    const auto handler = [&server](const auto& request, auto& response) {
+        answer(server, request, response);
+    };
     http.Get(".*", handler).Post(".*", httplib::Server::Handler(handler));
 
     if (port == 0)

@@ -29,7 +29,9 @@ Configuration::Configuration(Server& server) : Feature(server) {
         {"notificationurl", "http://{web}"},
         {"hasevent", 1},
     };
-    server.onWeb("/WebCommon/", [this](const WebRequest&) { return WebReply{document(), "application/json"}; });
+    server.onWeb("/WebCommon/", [this](const WebRequest&) {
+        return WebReply{document(), "application/json"};
+    });
     for (const char* report : {"/WebCommon/device/", "/WebCommon/notification/*"})
         server.onWeb(report, [](const WebRequest&) { return WebReply{"OK", "text/plain"}; });
 }
@@ -47,7 +49,8 @@ std::string Configuration::document() const {
 
 // A first start registers at once, before the download can have arrived.
 void Configuration::onArrived(Client& client, Arrival arrival) {
-    if (arrival == Arrival::Login) client.send(Packet(Event::ServerSuggest).byte(kPushConfiguration).string(document()));
+    if (arrival == Arrival::Login)
+        client.send(Packet(Event::ServerSuggest).byte(kPushConfiguration).string(document()));
 }
 
 }  // namespace pelvaro::standin

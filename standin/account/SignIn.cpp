@@ -23,12 +23,14 @@ bool isQuickName(const std::string& name) {
 
 SignIn::SignIn(Server& server) : Feature(server) {
     const auto onAnybody = [&](Request request, Server::Handler handler) {
-        server.onGuest(request, [handler](Client& client, BufferReader& in) { return handler(client, in), true; });
+        server.onGuest(request,
+                       [handler](Client& client, BufferReader& in) { return handler(client, in), true; });
     };
     onAnybody(Request::Login, std::bind_front(&SignIn::logIn, this));
     onAnybody(Request::Register, std::bind_front(&SignIn::registerAccount, this));
     onAnybody(Request::ForgotPassword, std::bind_front(&SignIn::recoverPassword, this));
-    onAnybody(Request::ReconnectSession, [this](Client& c, BufferReader& in) { resume(c, in, Arrival::Reconnect); });
+    onAnybody(Request::ReconnectSession,
+              [this](Client& c, BufferReader& in) { resume(c, in, Arrival::Reconnect); });
     onAnybody(Request::MakeNewConnection,
               [this](Client& c, BufferReader& in) { resume(c, in, Arrival::NewConnection); });
 }
@@ -73,7 +75,8 @@ std::string SignIn::freeName(const std::string& stem) {
 Account* SignIn::readCredentials(BufferReader& in) {
     Account* account = server_.accounts().find(in.readString());
     const std::string password = in.readString();
-    return account && !account->computer && account->password == password && !in.hasOverrun() ? account : nullptr;
+    return account && !account->computer && account->password == password && !in.hasOverrun() ? account
+                                                                                              : nullptr;
 }
 
 void SignIn::logIn(Client& client, BufferReader& in) {
@@ -90,7 +93,8 @@ void SignIn::registerAccount(Client& client, BufferReader& in) {
     if (in.hasOverrun()) return;
     if (name.empty() || server_.accounts().find(name))
         return client.send(Packet(Event::NameTaken).byte(true).string(freeName(name)));
-    Account& account = isQuickName(name) ? createQuickAccount("khach") : server_.accounts().create(name, password);
+    Account& account =
+        isQuickName(name) ? createQuickAccount("khach") : server_.accounts().create(name, password);
     account.device = clientInfo;
     welcome(client, account);
 }

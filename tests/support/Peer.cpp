@@ -45,7 +45,8 @@ void Peer::restore(Byte request) {
 
 std::vector<QZEvent> Peer::requests(Byte id) const {
     std::vector<QZEvent> found;
-    std::ranges::copy_if(requests_, std::back_inserter(found), [&](const QZEvent& r) { return r.getType() == id.value; });
+    std::ranges::copy_if(requests_, std::back_inserter(found),
+                         [&](const QZEvent& r) { return r.getType() == id.value; });
     return found;
 }
 
