@@ -15,6 +15,8 @@ struct GamePlayer {
     std::string avatar;
     int level = 0;
     bool isFriend = false;
+    /// Only watches; the board games alone have observers.
+    bool isObserver = false;
 
     static GamePlayer create(std::string name, int money, int status, int seat, std::string avatar, int level,
                              bool isFriend) {

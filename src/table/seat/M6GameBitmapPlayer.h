@@ -1,0 +1,48 @@
+#pragma once
+
+#include "table/seat/GameBitmapPlayer.h"
+
+namespace pelvaro {
+
+class BitmapPot;
+
+/// A seat of a six-seat table, with a pot for what the player has bet.
+class M6GameBitmapPlayer : public GameBitmapPlayer {
+public:
+    static constexpr int kSeatCount = 6;
+    enum Position : ViewPosition { kBottom, kLowerRight, kUpperRight, kTop, kUpperLeft, kLowerLeft };
+
+    explicit M6GameBitmapPlayer(const GamePlayer& player);
+
+    Vec2 getPlayerPoint() const;
+    bool isOnTheRight() const;
+    void setTablePosition(ViewPosition position) override;
+    void addToTable(Node& table) override;
+    void removeFromTable() override;
+    void prepareANewGame() override;
+
+    BitmapPot& getPot() const { return *pot_; }
+    /// Calls back a pot that is flying to the middle, and puts it beside the seat.
+    void setPotPosition();
+    /// Shows the pot beside the seat with this amount.
+    void showPot(int amount);
+
+protected:
+    // The usual steps between the cards of a hand.
+    float narrowCardStep() const { return 0.2f * getWidth(); }
+    float wideCardStep() const { return 0.4f * getWidth(); }
+
+    // One of these runs once the seat stands in its place, with the splash point on it. They set the alert
+    // point; a game goes on to lay out its rows.
+    virtual void setPosition0();
+    virtual void setPosition1();
+    virtual void setPosition2();
+    virtual void setPosition3();
+    virtual void setPosition4();
+    virtual void setPosition5();
+
+private:
+    Ref<BitmapPot> pot_;
+};
+
+}  // namespace pelvaro

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/Layer.h"
+#include "engine/Sprite.h"
+
+namespace pelvaro {
+
+/// The banner that counts down to the next hand.
+class AutoContinue : public Layer {
+public:
+    explicit AutoContinue(Callback timeUp);
+
+    /// Starts anew. The banner appears with the first tick, showing `seconds` - 1.
+    void start(int seconds);
+    void cancel();
+    bool isCounting() const;
+    /// The number moves with the banner.
+    void setBannerY(float y);
+
+private:
+    void autoContinueTask();
+
+    Callback timeUp_;
+    int continueTimeCount_ = 0;
+    Ref<Sprite> banner_;
+    Ref<Node> number_;
+};
+
+}  // namespace pelvaro
