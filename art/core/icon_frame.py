@@ -19,7 +19,8 @@ def framed_icon(tone, name, *scene):
     tile = rect(17, 17, 166, 158, radius=31)
     return join(
         shadow(rect(10, 10, 180, 172, GOLD_EDGE, 38, stroke=OUTLINE, stroke_width=1.2), blur=3, dy=3),
-        clip(tile, rect(0, 0, SIDE, SIDE, radial(light, (0.5, middle), (1, dark), centre=(0.5, 0.42), radius=0.58)),
+        clip(tile,
+             rect(0, 0, SIDE, SIDE, radial(light, (0.5, middle), (1, dark), centre=(0.5, 0.42), radius=0.58)),
              bronze_drum(100, 92, 92, GOLD_LIGHT, 0.2), rays(100, 92, 120, WHITE, 0.3),
              path("M0 0H200V38Q100 44 0 84Z", "#ffffff14")),
         rect(17, 17, 166, 158, "none", 31, stroke="#3a1c02", stroke_width=1.8),

@@ -4,7 +4,8 @@ from kit import *
 
 from .shop_tile import shop_tile
 
-OBJECTS = {"oto": ("teal", "🚘"), "xemay": ("gold", "🏍️"), "maybay": ("orange", "✈️"), "hondao": ("purple", "🛸"),
+OBJECTS = {"oto": ("teal", "🚘"), "xemay": ("gold", "🏍️"), "maybay": ("orange", "✈️"),
+           "hondao": ("purple", "🛸"),
            "laudai": ("green", "🏡"), "tauthuy": ("blue", "🛳️"), "duthuyen": ("teal", "🚤")}
 STRENGTHS = {2: "green", 5: "blue", 10: "purple"}
 
@@ -16,16 +17,22 @@ def _vip_card():
 
 
 def _shield():
-    return [path("M80 16Q104 32 132 30C136 88 120 122 80 146C40 122 24 88 28 30Q56 32 80 16Z", tone_fill("blue"),
+    return [path("M80 16Q104 32 132 30C136 88 120 122 80 146C40 122 24 88 28 30Q56 32 80 16Z",
+                 tone_fill("blue"),
                  stroke=GOLD_EDGE, stroke_width=8), emoji("🔒", 80, 76, 66)]
 
 
 def _emblems():
-    arrow = path("M80 12L124 58H101V104H59V58H36Z", linear("#d6ff8a", "#35b83c"), stroke="#0b3d12", stroke_width=3)
+    arrow = path("M80 12L124 58H101V104H59V58H36Z", linear("#d6ff8a", "#35b83c"), stroke="#0b3d12",
+                 stroke_width=3)
     return {
-        "exp_x": ("x", [star(80, 62, 54, stroke=OUTLINE, stroke_width=3, inner=0.56), text("EXP", 80, 64, 27, OUTLINE)]),
+        "exp_x": ("x",
+                  [star(80, 62, 54, stroke=OUTLINE, stroke_width=3, inner=0.56),
+                   text("EXP", 80, 64, 27, OUTLINE)]),
         "level_plus": ("+", [arrow, text("LV", 80, 58, 32, outline="#0b3d12")]),
-        "bet_x": ("x", [chip_stack(46, 88, 27, 6, "black"), chip_stack(114, 88, 27, 8, "orange"), chip(80, 62, 34)]),
+        "bet_x": ("x",
+                  [chip_stack(46, 88, 27, 6, "black"), chip_stack(114, 88, 27, 8, "orange"),
+                   chip(80, 62, 34)]),
     }
 
 

@@ -2,7 +2,8 @@
 
 from kit import *
 
-TITLES = {"phom": "PHỎM", "3cay": "BA CÂY", "xito": "XÌ TỐ", "poker": "POKER", "tlmn": "TIẾN LÊN MN", "xam": "SÂM",
+TITLES = {"phom": "PHỎM", "3cay": "BA CÂY", "xito": "XÌ TỐ", "poker": "POKER", "tlmn": "TIẾN LÊN MN",
+          "xam": "SÂM",
           "lieng": "LIÊNG", "xidzach": "XÌ DZÁCH", "maubinh": "MẬU BINH", "tl_demla": "TLMN ĐẾM LÁ"}
 HEIGHT, SIZE = 74, 50
 

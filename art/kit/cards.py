@@ -19,7 +19,8 @@ def blank_card():
 def rank_mark(rank, x, y, size, colour):
     """A card's rank; the ten is narrowed to the room of one figure."""
     if rank == "10":
-        return place(text(rank, 0, 0, size, colour, weight=700, letter_spacing=-size * 0.07), x + size * 0.06, y, (0.74, 1))
+        return place(text(rank, 0, 0, size, colour, weight=700, letter_spacing=-size * 0.07), x + size * 0.06,
+                     y, (0.74, 1))
     return text(rank, x, y, size, colour, weight=700)
 
 

@@ -26,8 +26,10 @@ def rays(x, y, radius, colour=GOLD_LIGHT, opacity=0.3, count=16):
 
 def bronze_drum(x, y, radius, colour=GOLD, opacity=1):
     """The face of a Đông Sơn drum: the sun, bands of dots and teeth, and a ring of flying birds."""
-    bird = path("M-17-64L-5-66L-9-74L-1-72L3-66.5L7-68L9-66L20-61L7-63.5L2-62L-2-56L-9-56L-5-62L-16-60Z", colour)
-    rings = [circle(0, 0, r, "none", stroke=colour, stroke_width=0.9) for r in (31, 34, 43, 52, 77, 80, 89, 97, 99.5)]
+    bird = path("M-17-64L-5-66L-9-74L-1-72L3-66.5L7-68L9-66L20-61L7-63.5L2-62L-2-56L-9-56L-5-62L-16-60Z",
+                colour)
+    rings = [circle(0, 0, r, "none", stroke=colour, stroke_width=0.9)
+             for r in (31, 34, 43, 52, 77, 80, 89, 97, 99.5)]
     return place([star(0, 0, 29, colour, 14, 0.42), rings,
                   around(26, circle(0, -38.5, 2.4, "none", stroke=colour, stroke_width=1.1)),
                   around(48, line("M-1.5-45L1.5-50", colour, 1)), around(8, bird),
@@ -85,7 +87,8 @@ def chip_stack(x, y, radius, count=4, tone="red"):
 
     def edge(i):
         return [path(_STACK_EDGE, linear(dark, light, middle, dark, to=(1, 0)), stroke=dark, stroke_width=2),
-                path("M-48-4A49 23 0 0 0 48-4", "none", stroke=IVORY, stroke_width=9, stroke_dasharray="12 18",
+                path("M-48-4A49 23 0 0 0 48-4", "none", stroke=IVORY, stroke_width=9,
+                     stroke_dasharray="12 18",
                      stroke_dashoffset=i * 13 + 16)]
 
     return _stack(x, y, radius, count, edge, chip(0, 0, 50, tone))
@@ -110,6 +113,8 @@ def crown(x, y, width, fill=GOLD_FILL):
     edge = {"stroke": OUTLINE, "stroke_width": 2.5}
     tips = [(-46, -17), (-24, -27), (0, -35), (24, -27), (46, -17)]
     return place([path("M-36 24L-46-17L-28 2L-24-27L-11-2L0-35L11-2L24-27L28 2L46-17L36 24Z", fill, **edge),
-                  group((circle(*tip, 5, fill) for tip in tips), **edge), rect(-39, 21, 78, 13, fill, 5, **edge),
-                  ellipse(0, 9, 5.5, 7.5, RED), circle(-20, 12, 3.5, "#1f7fd8"), circle(20, 12, 3.5, "#1f7fd8")],
+                  group((circle(*tip, 5, fill) for tip in tips), **edge),
+                  rect(-39, 21, 78, 13, fill, 5, **edge),
+                  ellipse(0, 9, 5.5, 7.5, RED), circle(-20, 12, 3.5, "#1f7fd8"),
+                  circle(20, 12, 3.5, "#1f7fd8")],
                  x, y, width / 100)

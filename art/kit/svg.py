@@ -107,7 +107,8 @@ def polygon(points, fill="#000", **attributes):
 
 def _stops(colours):
     """A stop is a colour ("#rrggbbaa" for a translucent one), spaced evenly, or an (offset, colour) pair."""
-    pairs = [stop if isinstance(stop, tuple) else (i / (len(colours) - 1), stop) for i, stop in enumerate(colours)]
+    pairs = [stop if isinstance(stop, tuple) else (i / (len(colours) - 1), stop)
+             for i, stop in enumerate(colours)]
     return [tag("stop", offset=offset, stop_color=colour) for offset, colour in pairs]
 
 

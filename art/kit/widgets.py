@@ -23,7 +23,8 @@ def button(x, y, width, height, tone="gold", label="", radius=None, size=None):
     radius = face / 2 if radius is None else radius
     inner = max(0, radius - rim)
     body = (rect(x, y + lip, width, face, "#3a1c02", radius) + rect(x, y, width, face, GOLD_EDGE, radius)
-            + rect(x + rim, y + rim, width - 2 * rim, face - 2 * rim, linear(light, middle), inner, stroke=dark,
+            + rect(x + rim, y + rim, width - 2 * rim, face - 2 * rim, linear(light, middle), inner,
+                   stroke=dark,
                    stroke_width=rim * 0.45)
             + rect(x + 2 * rim, y + 2 * rim, width - 4 * rim, face - 4 * rim,
                    linear((0, "#ffffff80"), (0.48, "#ffffff1c"), (0.5, "#ffffff00")), max(0, inner - rim)))
@@ -46,7 +47,8 @@ def states(name, width, height, *body, pressed_name=None, disabled_name=None, sc
 
 def button_states(name, width, height, tone="gold", label="", radius=None, size=None, **names):
     """A plain button that fills its picture, with the states named as for `states`."""
-    return states(name, width, height, button(1, 1, width - 2, height - 4, tone, label, radius, size), **names)
+    return states(name, width, height, button(1, 1, width - 2, height - 4, tone, label, radius, size),
+                  **names)
 
 
 def ribbon(x, y, width, height, label="", tone="red"):
@@ -56,6 +58,7 @@ def ribbon(x, y, width, height, label="", tone="red"):
     edge = {"stroke": GOLD_EDGE, "stroke_width": max(1.5, height * 0.055)}
     tail = path(f"M{w - 3 * h} {-h * 0.5}H{w}L{w - h * 0.7} {h * 0.45}L{w} {h * 1.4}H{w - 3 * h}Z",
                 linear(middle, dark), **edge)
-    band = rect(1.3 * h - w, -h, width - 2.6 * h, height, linear(light, (0.4, middle), (1.0, dark)), h * 0.2, **edge)
+    band = rect(1.3 * h - w, -h, width - 2.6 * h, height, linear(light, (0.4, middle), (1.0, dark)), h * 0.2,
+                **edge)
     words = gold_text(label, 0, h * 0.08, height * 0.6, width - 3.4 * h) if label else ""
     return place([mirrored(tail), band, words], x, y)

@@ -15,7 +15,8 @@ _CAP_HEIGHT = 0.711
 @functools.cache
 def _advances():
     """The advance of each character of Roboto Black, in ems, from the font's cmap and hmtx tables."""
-    found = subprocess.run(["fc-match", "-f", "%{file}", "Roboto:black"], capture_output=True, text=True, check=True)
+    found = subprocess.run(["fc-match", "-f", "%{file}", "Roboto:black"], capture_output=True, text=True,
+                           check=True)
     font = Path(found.stdout).read_bytes()
 
     def word(at):

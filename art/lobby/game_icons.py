@@ -22,10 +22,12 @@ def ball(x, y, radius, label, tone):
 
 def chess_piece(x, y, radius, glyph="", colour=RED):
     """Without a glyph the piece lies face down."""
-    face = radial("#fff3d2", "#e9bd75", centre=(0.4, 0.3), radius=0.8) if glyph else linear("#c9352a", "#7d1210")
+    face = radial("#fff3d2", "#e9bd75", centre=(0.4, 0.3), radius=0.8) if glyph else linear("#c9352a",
+                                                                                            "#7d1210")
     mark = (text(glyph, 0, -2, 56, colour, family=HAN, weight=400, outline=colour, outline_width=2.2) if glyph
             else gold_text("?", 0, 0, 58))
-    return place(shadow(circle(0, 9, 50, linear("#b9772e", "#6b3a12")), circle(0, 0, 50, face, stroke="#8a5420", stroke_width=2),
+    return place(shadow(circle(0, 9, 50, linear("#b9772e", "#6b3a12")),
+                        circle(0, 0, 50, face, stroke="#8a5420", stroke_width=2),
                         circle(0, 0, 41, "none", stroke=colour if glyph else GOLD, stroke_width=2.6), mark),
                  x, y, radius / 50)
 
@@ -58,21 +60,26 @@ def three_hands():
 
 
 def fruit_machine():
-    reels = [[rect(x - 19, 68, 38, 56, linear("#b9b4a6", WHITE, WHITE, "#b9b4a6"), 5), emoji(fruit, x, 96, 34)]
+    reels = [[rect(x - 19, 68, 38, 56, linear("#b9b4a6", WHITE, WHITE, "#b9b4a6"), 5),
+              emoji(fruit, x, 96, 34)]
              for x, fruit in ((54, "🍒"), (95, "🔔"), (136, "🍉"))]
     return [line("M160 112H174V66", "#d5dde8", 6), circle(174, 58, 10, tone_fill("red"), stroke=OUTLINE),
             path("M44 58C44 8 146 8 146 58Z", tone_fill("red"), stroke=GOLD_EDGE, stroke_width=4),
-            gold_text("777", 95, 41, 28), rect(26, 56, 138, 94, tone_fill("red"), 14, stroke=GOLD_EDGE, stroke_width=4),
-            rect(31, 64, 128, 64, "#3a1c02", 8), reels, [circle(x, 136, 3, GOLD_LIGHT) for x in range(40, 155, 11)]]
+            gold_text("777", 95, 41, 28),
+            rect(26, 56, 138, 94, tone_fill("red"), 14, stroke=GOLD_EDGE, stroke_width=4),
+            rect(31, 64, 128, 64, "#3a1c02", 8), reels,
+            [circle(x, 136, 3, GOLD_LIGHT) for x in range(40, 155, 11)]]
 
 
 def lottery_cage():
     bars = [ellipse(100, 76, rx, 54, "none", stroke=GOLD, stroke_width=2.2) for rx in (18, 38)]
-    balls = ((74, 102, "2", "blue"), (126, 102, "9", "green"), (100, 112, "6", "orange"), (88, 80, "3", "purple"),
+    balls = ((74, 102, "2", "blue"), (126, 102, "9", "green"), (100, 112, "6", "orange"),
+             (88, 80, "3", "purple"),
              (116, 72, "7", "red"))
     return [line("M44 76L58 150M156 76L142 150M40 76H172V96", "#e9ae32", 6), circle(100, 76, 54, "#2a0808aa"),
             [ball(x, y, 16, label, tone) for x, y, label, tone in balls], bars,
-            circle(100, 76, 54, radial((0.7, "#ffffff00"), (1, "#ffffff55")), stroke=GOLD_EDGE, stroke_width=5),
+            circle(100, 76, 54, radial((0.7, "#ffffff00"), (1, "#ffffff55")), stroke=GOLD_EDGE,
+                   stroke_width=5),
             ball(42, 128, 21, "68", "gold"), ball(158, 128, 21, "86", "teal")]
 
 
@@ -80,12 +87,15 @@ def number_ticket():
     cells = [[circle(x, y, 11, RED if n in (1, 3, 8) else "#eadfc2"),
               text(f"{n * 11 + 2:02}", x, y, 12, WHITE if n in (1, 3, 8) else OUTLINE)]
              for n, (x, y) in enumerate((x, y) for y in (-24, 2, 28) for x in (-27, 0, 27))]
-    ticket = [rect(-46, -58, 92, 116, IVORY, 8), path("M-46-41V-50Q-46-58-38-58H38Q46-58 46-50V-41Z", RED), cells]
-    return [place(ticket, 80, 82, rotate=-10), ball(150, 72, 24, "79", "blue"), ball(146, 120, 27, "68", "red")]
+    ticket = [rect(-46, -58, 92, 116, IVORY, 8), path("M-46-41V-50Q-46-58-38-58H38Q46-58 46-50V-41Z", RED),
+              cells]
+    return [place(ticket, 80, 82, rotate=-10), ball(150, 72, 24, "79", "blue"),
+            ball(146, 120, 27, "68", "red")]
 
 
 def goal():
-    net = "".join(f"M{x} 38V120" for x in range(44, 165, 14)) + "".join(f"M32 {y}H168" for y in range(50, 120, 14))
+    net = "".join(f"M{x} 38V120" for x in range(44, 165, 14)) + "".join(f"M32 {y}H168"
+                                                                        for y in range(50, 120, 14))
     return [line(net, "#ffffff66", 1.2), line("M32 124V38H168V124", WHITE, 5),
             path("M18 118H182V160H18Z", linear("#4fc24a", "#1c7a2c")), emoji("⚽", 100, 96, 100),
             coin(42, 130, 16), coin(160, 128, 18)]
@@ -93,32 +103,40 @@ def goal():
 
 def guild_shield():
     outline = "M100 24Q122 40 148 38C152 90 138 124 100 146C62 124 48 90 52 38Q78 40 100 24Z"
-    flag = [line("M74 150L30 30", "#e9ae32", 4), path("M31 36Q16 50 5 76Q26 72 47 82Z", tone_fill("gold"), stroke=OUTLINE)]
+    flag = [line("M74 150L30 30", "#e9ae32", 4),
+            path("M31 36Q16 50 5 76Q26 72 47 82Z", tone_fill("gold"), stroke=OUTLINE)]
     return [mirrored(flag, axis=100), path(outline, tone_fill("red"), stroke=GOLD_EDGE, stroke_width=7),
             emoji("🐲", 100, 82, 72)]
 
 
 def speech_bubbles():
     bubble = "M-22-18H22Q30-18 30-10V10Q30 18 22 18H-4L-18 29V18H-22Q-30 18-30 10V-10Q-30-18-22-18Z"
-    return [emoji("🌏", 100, 94, 112), place(path(bubble, WHITE), 44, 48, (-1, 1)), suit_shape(HEARTS, 44, 48, 24),
+    return [emoji("🌏", 100, 94, 112), place(path(bubble, WHITE), 44, 48, (-1, 1)),
+            suit_shape(HEARTS, 44, 48, 24),
             place([path(bubble, GOLD_FILL), [circle(x, 0, 4.4, OUTLINE) for x in (-14, 0, 14)]], 156, 66)]
 
 
 def games():
     return {
-        "icon_game_phom": ("green", "PHỎM", card_fan("7h 8h 9h", 100, 82, 104, 19, 0.75), seal(42, 122, 25, "Ù")),
-        "icon_game_3cay": ("orange", "BA CÂY", card_fan("2s 7c Ad", 100, 82, 104, 20, 0.7), seal(40, 124, 23, "10", "green")),
+        "icon_game_phom": ("green", "PHỎM", card_fan("7h 8h 9h", 100, 82, 104, 19, 0.75),
+                           seal(42, 122, 25, "Ù")),
+        "icon_game_3cay": ("orange", "BA CÂY", card_fan("2s 7c Ad", 100, 82, 104, 20, 0.7),
+                           seal(40, 124, 23, "10", "green")),
         "icon_game_xito": ("blue", "XÌ TỐ", card_fan("back Ks Kd Kh", 100, 80, 98, 15, 0.85),
                            chip_stack(38, 140, 21, 5, "green"), chip_stack(164, 140, 21, 3, "red")),
         "icon_game_poker": ("black", "POKER", card("Ah", 76, 76, 112, -15), card("As", 120, 76, 112, 11),
-                            chip_stack(36, 138, 21, 7, "blue"), chip_stack(68, 146, 21, 4, "green"), chip(158, 122, 27)),
-        "icon_game_tlmn": ("red", "TIẾN LÊN", card_fan("2s 2c 2d 2h", 100, 82, 98, 15, 0.85), seal(40, 124, 22, "MN", "blue")),
-        "icon_game_xam": ("purple", "SÂM", card_fan("10s Jd Qc Kh", 100, 82, 98, 15, 0.85), seal(42, 124, 24, "BÁO")),
-        "icon_game_lieng": ("teal", "LIÊNG", card_fan("Jc Ks Qh", 100, 80, 104, 20, 0.7), coin_stack(38, 140, 20, 5),
+                            chip_stack(36, 138, 21, 7, "blue"), chip_stack(68, 146, 21, 4, "green"),
+                            chip(158, 122, 27)),
+        "icon_game_tlmn": ("red", "TIẾN LÊN", card_fan("2s 2c 2d 2h", 100, 82, 98, 15, 0.85),
+                           seal(40, 124, 22, "MN", "blue")),
+        "icon_game_xam": ("purple", "SÂM", card_fan("10s Jd Qc Kh", 100, 82, 98, 15, 0.85),
+                          seal(42, 124, 24, "BÁO")),
+        "icon_game_lieng": ("teal", "LIÊNG", card_fan("Jc Ks Qh", 100, 80, 104, 20, 0.7),
+                            coin_stack(38, 140, 20, 5),
                             coin(66, 134, 15), coin_stack(166, 140, 18, 3)),
         "icon_game_xidzach": ("pink", "XÌ DZÁCH", card("As", 72, 84, 116, -14), card("Ks", 120, 82, 116, 10),
                               seal(40, 124, 24, "21", "black")),
-        "icon_game_maubinh": ("green", "MẬU BINH", three_hands(), seal(162, 44, 21, "3", "red")),
+        "icon_game_maubinh": ("green", "MẬU BINH", three_hands()),
         "icon_game_chan": ("red", "CHẮN", chan_fan(), coin(36, 130, 17), coin(164, 130, 17)),
         "icon_game_cotuong": ("green", "CỜ TƯỚNG", chess_board(), chess_piece(50, 108, 27, "馬", INK),
                               chess_piece(152, 110, 27, "車", INK), chess_piece(100, 70, 44, "帥")),
@@ -136,14 +154,16 @@ def features():
         "icon_loalang": ("teal", "THÔNG BÁO", emoji("📣", 92, 88, 116), emoji("🔔", 154, 118, 52)),
         "icon_leaderboard": ("blue", "CAO THỦ", glow(emoji("🏆", 100, 84, 126)), star(100, 62, 17, RED),
                              star(38, 116, 17, stroke=OUTLINE), star(162, 116, 17, stroke=OUTLINE)),
-        "icon_shop": ("green", "CỬA HÀNG", emoji("🛍️", 98, 80, 118), emoji("💎", 44, 122, 48), coin_stack(158, 138, 21, 5)),
+        "icon_shop": ("green", "CỬA HÀNG", emoji("🛍️", 98, 80, 118), emoji("💎", 44, 122, 48),
+                      coin_stack(158, 138, 21, 5)),
         "icon_mxh": ("purple", "MẠNG XH", speech_bubbles()),
         "icon_dropword": ("pink", "SỰ KIỆN", place(emoji("🧧", 0, 0, 72), 48, 76, rotate=-24),
                           place(emoji("🧧", 0, 0, 72), 152, 76, rotate=24), glow(emoji("🎁", 100, 92, 108)),
                           coin(42, 130, 15), coin(160, 130, 15)),
         "icon_soccer": ("blue", "BÓNG ĐÁ", goal()),
         "icon_lode": ("teal", "CHỌN SỐ", number_ticket()),
-        "icon_pelvaro": ("night", "PELVARO", circle(100, 92, 54, tone_fill("red"), stroke=GOLD_EDGE, stroke_width=5),
+        "icon_pelvaro": ("night", "PELVARO",
+                         circle(100, 92, 54, tone_fill("red"), stroke=GOLD_EDGE, stroke_width=5),
                          bronze_drum(100, 92, 49, GOLD_LIGHT, 0.55),
                          suit_shape(SPADES, 100, 94, 70, GOLD_FILL, stroke=OUTLINE, stroke_width=4),
                          crown(100, 33, 62), chip(36, 124, 19, "green"), chip(164, 124, 19, "blue")),
@@ -152,6 +172,8 @@ def features():
 
 def assets():
     for name, design in (games() | features()).items():
-        yield from states(f"{name}.png", SIDE, SIDE, framed_icon(*design), pressed_name=f"{name}_pressed.png", scale=SCALE)
+        yield from states(f"{name}.png", SIDE, SIDE, framed_icon(*design), pressed_name=f"{name}_pressed.png",
+                          scale=SCALE)
     # Guilds are not open, so their icon has no pressed state.
-    yield picture("icon_banghoi.png", SIDE, SIDE, framed_icon("black", "BANG HỘI", guild_shield()), scale=SCALE)
+    yield picture("icon_banghoi.png", SIDE, SIDE, framed_icon("black", "BANG HỘI", guild_shield()),
+                  scale=SCALE)

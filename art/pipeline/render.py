@@ -60,7 +60,8 @@ def _to_jpeg(png):
         source.write_bytes(png)
         image = ctypes.c_void_p(pixbuf.gdk_pixbuf_new_from_file(bytes(source), None))
         strings = ctypes.c_char_p * 2
-        if not pixbuf.gdk_pixbuf_savev(image, bytes(target), b"jpeg", strings(b"quality"), strings(b"92"), None):
+        if not pixbuf.gdk_pixbuf_savev(image, bytes(target), b"jpeg", strings(b"quality"), strings(b"92"),
+                                       None):
             raise BuildError("cannot write a JPEG")
         return target.read_bytes()
 

@@ -8,7 +8,7 @@ COMPOSED = (111, 153)
 DETAIL = 4 / 3  # pixels to a unit of the composed card
 # The card view enlarges these overlays, so they are drawn that much smaller than they appear on the card.
 NUMBER_SCALE, SUIT_SCALE, MARK_SCALE = 1.4, 1.3, 1.3
-MELD_TONES = ("blue", "green", "purple", "orange")
+MELD_TONES = ("blue", "green", "purple")
 
 
 def _sized(body, width, height):
@@ -43,14 +43,17 @@ def assets():
     yield picture("behind_card.png", *WHOLE, _sized(card_back(), *WHOLE))
     # The flip is shown 1.1 times as high as its card, and the border 1.05 times.
     yield tile_sheet("card_flip.png", *WHOLE, _turning(*WHOLE, 1 / 1.1))
-    yield picture("card_border.png", 150, 198, rect(4, 4, 142, 190, "#ffd75e22", 14, stroke=OUTLINE, stroke_width=8),
+    yield picture("card_border.png", 150, 198,
+                  rect(4, 4, 142, 190, "#ffd75e22", 14, stroke=OUTLINE, stroke_width=8),
                   rect(4, 4, 142, 190, "none", 14, stroke=linear("#ffe45c", "#ff9d14"), stroke_width=6))
 
     yield tile_sheet("vedivizodu_bg_card.png", *COMPOSED, _turning(*COMPOSED), scale=DETAIL)
     yield _numbers("card_red_number.png", CARD_RED)
     yield _numbers("card_black_number.png", INK)
-    yield tile_sheet("card_type.png", 81 * SUIT_SCALE, 81 * SUIT_SCALE, map(_suit_tile, SUITS), scale=DETAIL / SUIT_SCALE)
+    yield tile_sheet("card_type.png", 81 * SUIT_SCALE, 81 * SUIT_SCALE, map(_suit_tile, SUITS),
+                     scale=DETAIL / SUIT_SCALE)
 
     for meld, tone in enumerate(MELD_TONES, 1):
-        yield picture(f"phom_{meld}.png", 44, 44, circle(22, 22, 20, tone_fill(tone), stroke=GOLD_EDGE, stroke_width=3),
+        yield picture(f"phom_{meld}.png", 44, 44,
+                      circle(22, 22, 20, tone_fill(tone), stroke=GOLD_EDGE, stroke_width=3),
                       text(str(meld), 22, 22, 29, outline=TONES[tone][2]), scale=1 / MARK_SCALE)
