@@ -42,6 +42,8 @@ public:
     static Frame record();
 
     void draw(Ref<const Picture> picture, const Rect& region, const Rect& box, Color tint = colors::kWhite);
+    /// For a picture that already has the node's colour in it.
+    void drawUntinted(Ref<const Picture> picture, const Rect& region, const Rect& box);
     void fill(const Rect& box, Color color = colors::kWhite);
 
 private:
@@ -49,6 +51,7 @@ private:
         const Node* node = nullptr;
         Transform toWorld;
         Rect clip;
+        /// Opacity and whatever cascades down, without the node's own tint.
         Color color;
     };
     void visit(const Node& node, const State& parent);

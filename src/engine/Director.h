@@ -47,6 +47,7 @@ private:
     void changeScene();
     void tick(float seconds);
     void dropDeparted();
+    static void collectBusy(const Ref<Node>& node, std::vector<Ref<Node>>& busy);
 
     Ref<Scene> scene_;
     Ref<Scene> nextScene_;

@@ -20,8 +20,8 @@ public:
     void backKey();
     void text(const TextInput& input);
 
-    /// Cancels the current touch for every node that holds it but `node`.
-    void claimTouch(const Node& node);
+    /// The touch has become a drag: cancels it for every node but those that watch their children's.
+    void cancelPresses();
     /// Cancels the current touch for a node that is leaving the stage.
     void dropTouch(Node& node);
 
@@ -32,6 +32,7 @@ public:
 
 private:
     std::vector<Ref<Node>> frontToBack(const Vec2* point) const;
+    static void collect(const Ref<Node>& node, const Vec2* point, std::vector<Ref<Node>>& nodes);
     void offer(const Ref<Node>& node);
 
     Touch touch_;

@@ -5,6 +5,7 @@
 
 namespace pelvaro {
 
+class TextLayout;
 class TextPicture;
 
 enum class Align { Left, Center, Right };
@@ -51,7 +52,8 @@ private:
 
     std::string text_;
     TextStyle style_;
-    Ref<const TextPicture> picture_;
+    Ref<const TextLayout> layout_;
+    mutable Ref<const TextPicture> picture_;
 };
 
 }  // namespace pelvaro

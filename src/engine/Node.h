@@ -128,8 +128,9 @@ public:
     void stopAllActions();
     void stopActionByTag(int tag);
     bool hasRunningActions() const;
-    /// Calls `tick` every `interval` seconds (at most once a frame, so 0 is every frame), first after one
-    /// interval. Scheduling a name that is already running changes its interval and callback and keeps the
+    /// Calls `tick` every `interval` seconds (0 is once a frame; a short one ticks several times in a
+    /// frame), first after one interval.
+    /// Scheduling a name that is already running changes its interval and callback and keeps the
     /// time it has waited.
     void schedule(std::string_view name, float interval, Callback tick);
     /// The same, with the first call after `firstDelay`.

@@ -25,8 +25,6 @@ public:
     Bitmap render(const Rect& region, int width, int height) const override;
 
 private:
-    const Bitmap& pixels() const;
-
     std::string name_;
     std::string bytes_;
     Size size_;

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+
+#include "engine/Canvas.h"
+#include "engine/Sdl.h"
+
+namespace pelvaro {
+
+/// The size of the picture after `quarterTurns`.
+Size turnedSize(int quarterTurns);
+/// From the scene to an output of this size, whose origin is top left: turned, scaled to fit and centred.
+Transform viewTransform(int quarterTurns, Size output);
+
+/// Puts frames on a renderer. Each picture is kept at exactly the size it is shown, so drawing is plain
+/// copying, as sharp in software as on a GPU.
+class Display {
+public:
+    /// Draws into memory, in software.
+    explicit Display(Size size);
+    explicit Display(sdl::Renderer renderer);
+
+    Size outputSize() const;
+    void draw(const Frame& frame);
+    /// For a display in memory.
+    bool save(const std::filesystem::path& png) const;
+
+private:
+    /// How a bitmap is mirrored and turned to lie along the output's axes.
+    struct Orientation {
+        bool transposed = false;
+        bool flipX = false;
+        bool flipY = false;
+        /// A clear border, which smooths the edges of a slanted picture.
+        bool padded = false;
+
+        auto operator<=>(const Orientation&) const = default;
+    };
+    struct Key {
+        std::uint64_t picture;
+        float x, y, regionWidth, regionHeight;
+        int width, height;
+        Orientation orientation;
+
+        auto operator<=>(const Key&) const = default;
+    };
+    struct Entry {
+        sdl::Texture texture;
+        bool opaque = false;
+        std::uint64_t lastFrame = 0;
+    };
+
+    static Bitmap oriented(Bitmap bitmap, Orientation orientation);
+    void drawUpright(const DrawCommand& command, const Transform& toOutput);
+    void drawSlanted(const DrawCommand& command, const Transform& toOutput);
+    SDL_Texture* prepare(const DrawCommand& command, int width, int height, Orientation orientation);
+    void evict();
+
+    sdl::Surface surface_;
+    sdl::Renderer renderer_;
+    std::map<Key, Entry> textures_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace pelvaro

@@ -1,0 +1,153 @@
+#include "engine/Input.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "engine/Director.h"
+#include "engine/EditBox.h"
+
+namespace pelvaro {
+namespace {
+
+bool isAncestor(const Node& ancestor, const Node& node) {
+    return node.getParent() && (node.getParent() == &ancestor || isAncestor(ancestor, *node.getParent()));
+}
+
+/// Stands in for the system's clipboard while there is no window.
+struct OwnClipboard {
+    std::string text;
+};
+
+}  // namespace
+
+void Input::collect(const Ref<Node>& node, const Vec2* point, std::vector<Ref<Node>>& nodes) {
+    if (!node->visible_ || (point && node->clipping_ && !node->containsPoint(*point))) return;
+    auto child = node->children_.rbegin();
+    for (; child != node->children_.rend() && (*child)->z_ >= 0; ++child) collect(*child, point, nodes);
+    if (node->touchEnabled_ || node->keyEnabled_) nodes.push_back(node);
+    for (; child != node->children_.rend(); ++child) collect(*child, point, nodes);
+}
+
+std::vector<Ref<Node>> Input::frontToBack(const Vec2* point) const {
+    const Director& director = Director::getInstance();
+    std::vector<Ref<Node>> nodes;
+    collect(refOf(&director.getOverlay()), point, nodes);
+    // A screen that is about to go has had its last say.
+    if (director.getRunningScene() && !director.isSceneChangePending())
+        collect(refOf(director.getRunningScene()), point, nodes);
+    return nodes;
+}
+
+void Input::offer(const Ref<Node>& node) {
+    if (!node->touchEnabled_ || !node->running_ || !node->onTouchBegan(touch_)) return;
+    if (node->running_) {
+        holders_.push_back(node);
+    } else {
+        node->onTouchCancelled(touch_);
+    }
+}
+
+void Input::press(Vec2 point) {
+    cancel();
+    touch_ = {point, point, point};
+    if (EditBox* box = getFocus(); box && !box->containsPoint(point)) box->unfocus();
+
+    const Node* swallower = nullptr;
+    for (const auto& node : frontToBack(&point)) {
+        if (swallower) {
+            if (node->watchesChildTouches_ && isAncestor(*node, *swallower)) offer(node);
+        } else if (node->touchEnabled_ && node->running_) {
+            offer(node);
+            const bool took = !node->running_ || (!holders_.empty() && holders_.back() == node);
+            if (took && node->swallowsTouches_) swallower = node.get();
+        }
+    }
+}
+
+void Input::move(Vec2 point) {
+    if (point == touch_.location) return;
+    touch_.previousLocation = std::exchange(touch_.location, point);
+    for (const auto& node : std::vector(holders_)) {
+        if (std::ranges::find(holders_, node) != holders_.end()) node->onTouchMoved(touch_);
+    }
+}
+
+void Input::release(Vec2 point) {
+    move(point);
+    touch_.swallowedByChild = false;
+    while (!holders_.empty()) {
+        const Ref<Node> node = holders_.front();
+        holders_.erase(holders_.begin());
+        node->onTouchEnded(touch_);
+        touch_.swallowedByChild = touch_.swallowedByChild || node->swallowsTouches_;
+    }
+}
+
+void Input::cancel() {
+    while (!holders_.empty()) dropTouch(*holders_.front());
+}
+
+void Input::cancelPresses() {
+    for (const auto& node : std::vector(holders_)) {
+        if (!node->watchesChildTouches_) dropTouch(*node);
+    }
+}
+
+void Input::dropTouch(Node& node) {
+    const auto holder = std::ranges::find(holders_, &node, &Ref<Node>::get);
+    if (holder == holders_.end()) return;
+    const Ref<Node> kept = *holder;
+    holders_.erase(holder);
+    node.onTouchCancelled(touch_);
+}
+
+void Input::wheel(Vec2 point, Vec2 notches) {
+    for (const auto& node : frontToBack(&point)) {
+        // The lists behind a dialog stay still.
+        if ((node->touchEnabled_ && node->onWheel(point, notches)) || node->readsUpright_) return;
+    }
+}
+
+void Input::backKey() {
+    if (EditBox* box = getFocus()) return box->unfocus();
+    for (const auto& node : frontToBack(nullptr)) {
+        if (node->keyEnabled_ && node->running_ && node->onBackKey()) return;
+    }
+}
+
+void Input::text(const TextInput& input) {
+    if (EditBox* box = getFocus()) box->onTextInput(input);
+}
+
+EditBox* Input::getFocus() const {
+    return static_cast<EditBox*>(focus_.get());
+}
+
+void Input::setFocus(EditBox* box) {
+    focus_ = static_cast<Node*>(box);
+}
+
+EditBox* Input::nextField() const {
+    std::vector<EditBox*> fields;
+    for (const auto& node : frontToBack(nullptr)) {
+        if (auto* field = dynamic_cast<EditBox*>(node.get())) fields.push_back(field);
+        if (node->readsUpright_) break;
+    }
+    const auto focused = std::ranges::find(fields, getFocus());
+    if (focused == fields.end() || fields.size() < 2) return nullptr;
+    return focused == fields.begin() ? fields.back() : *(focused - 1);
+}
+
+std::string clipboard::text() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return service<OwnClipboard>().text;
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void clipboard::setText(const std::string& text) {
+    service<OwnClipboard>().text = text;
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(text.c_str());
+}
+
+}  // namespace pelvaro
