@@ -19,7 +19,7 @@ private:
     Weak<INaptehcoaView> view_;
     Ref<EditBox> code_;
     Ref<EditBox> serial_;
-    std::int8_t carrier_ = 0;
+    std::int8_t carrier_;
 };
 
 }  // namespace pelvaro

@@ -31,6 +31,11 @@ public:
     Sprite& getBackground() const { return *background_; }
     /// Where the picture lies in the dialog.
     Rect getPanel() const { return background_->getBoundingBox(); }
+    /// From the middle of the picture, in fractions of its size.
+    Vec2 panelPoint(float x, float y) const {
+        const Rect panel = getPanel();
+        return panel.center() + Vec2{x * panel.width, y * panel.height};
+    }
 
     /// The one dimming layer. It lies under the first of the open dialogs.
     static Node& getOverlayLayer();

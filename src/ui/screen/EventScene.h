@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/net/DefaultEventHandler.h"
+#include "core/net/EventHandler.h"
 #include "ui/screen/BaseScene.h"
 
 namespace pelvaro {

@@ -1,0 +1,62 @@
+#include "table/dialogs/ChoiceDialog.h"
+
+#include "ui/Layout.h"
+#include "ui/kit/CMEditBox.h"
+#include "ui/widgets/CommonButton.h"
+
+namespace pelvaro {
+namespace {
+
+constexpr int kRadioOff = 0;
+constexpr int kRadioOn = 1;
+constexpr int kMaxTextLength = 20;
+
+}  // namespace
+
+ChoiceDialog::ChoiceDialog(Size panel) : BaseDialog(kStandardPanel, panel.width, panel.height) {
+    const auto confirm = [this] {
+        okCallback();
+        removeFromParent();
+    };
+    for (const auto& button :
+         {addButton("Đồng ý", -0.7f, confirm), addButton("Thôi", 0.7f, [this] { cancelCallback(); })})
+        button->setPositionY(getPanel().y + 0.8f * button->getHeight());
+}
+
+void ChoiceDialog::addRadio(const std::string& caption, Vec2 point, float height, Callback onChosen) {
+    const auto choose = [this, index = radios_.size(), onChosen = std::move(onChosen)] {
+        turnOnRadio(index);
+        onChosen();
+    };
+    radios_.push_back(add(MenuItemToggle::create({"radiobutton_2.png", "radiobutton_1.png"}, choose))
+                          .fitHeight(height)
+                          .at(point));
+    add(MenuItemLabel::create(Label::create(caption, ui::height(0.05f)), choose))
+        .maxWidth(0.23f * getPanel().width)
+        .anchor(0, 0.5f)
+        .at(point.x + 0.05f * getPanel().width, point.y);
+}
+
+void ChoiceDialog::resetAllRadio() {
+    for (const auto& radio : radios_) radio->setSelectedIndex(kRadioOff);
+}
+
+void ChoiceDialog::turnOnRadio(std::size_t index) {
+    resetAllRadio();
+    radios_[index]->setSelectedIndex(kRadioOn);
+}
+
+Placed<EditBox> ChoiceDialog::addTextBox(Size size, float fontSize, const std::string& text) {
+    const Ref<EditBox> box = HMQCommon::CMEditBox::create(size, "editbox_bg.png", fontSize);
+    box->setText(text);
+    box->setMaxLength(kMaxTextLength);
+    return add(box);
+}
+
+Ref<EditBox> ChoiceDialog::addTitledBox(const std::string& title, float y, const std::string& text) {
+    const float h = ui::height();
+    ui::label(*this, title, 0.05f * h).at(panelPoint(-0.33f, y));
+    return addTextBox({0.5f * h, 0.1f * h}, 0.05f * h, text).at(panelPoint(0.17f, y));
+}
+
+}  // namespace pelvaro
