@@ -1,6 +1,8 @@
 #include "standin/Server.h"
 #include "standin/account/Configuration.h"
 #include "standin/account/SignIn.h"
+#include "standin/shop/Shop.h"
+#include "standin/shop/TopUp.h"
 
 namespace pelvaro::standin {
 
@@ -8,6 +10,8 @@ namespace pelvaro::standin {
 void addFeatures(Server& server) {
     server.add<Configuration>();
     server.add<SignIn>();
+    server.add<Shop>();
+    server.add<TopUp>();
 }
 
 }  // namespace pelvaro::standin

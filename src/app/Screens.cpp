@@ -1,6 +1,9 @@
 #include "app/Screens.h"
 
 #include "core/session/ScreenFactories.h"
+#include "shop/ChooseDefaultAvatarScene.h"
+#include "shop/ShoppingScene.h"
+#include "shop/topup/AddMoneyScreen.h"
 
 namespace pelvaro {
 
@@ -10,6 +13,9 @@ void registerScreens([[maybe_unused]] ScreenFactories& screens) {
     // Social.
 
     // Shop.
+    screens.avatarChooser = ChooseDefaultAvatarScene::scene;
+    screens.shop = ShoppingScene::scene;
+    screens.topUp = AddMoneyScreen::scene;
 
     // Side games.
 

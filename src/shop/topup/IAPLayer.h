@@ -1,0 +1,13 @@
+#pragma once
+
+#include "shop/topup/TopUpPanel.h"
+
+namespace pelvaro {
+
+/// The store panel: a button for each pack of money.
+class IAPLayer : public TopUpPanel {
+public:
+    IAPLayer();
+};
+
+}  // namespace pelvaro
