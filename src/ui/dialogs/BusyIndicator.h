@@ -25,11 +25,12 @@ public:
 
 private:
     void open(Node* parent);
-    void onPeriodElapsed(double elapsedSeconds);
+    void onPeriodElapsed(double period);
 
     Ref<Sprite> spinner_;
     Weak<BusyIndicatorEventListener> timeoutListener_;
     float period_ = 1;
+    double waitedSeconds_ = 0;
 };
 
 }  // namespace pelvaro

@@ -13,7 +13,6 @@ public:
     enum class Registration { OnEnter, Manual };
 
     explicit EventScene(Registration registration = Registration::OnEnter);
-    ~EventScene() override;
 
     int onCustomEvent(const QZEvent& event) override { return BaseScene::onCustomEvent(event); }
     void onActionTimeout(int elapsedMs) override { BaseScene::onActionTimeout(elapsedMs); }
