@@ -1,6 +1,7 @@
 #include "standin/Server.h"
 #include "standin/account/Configuration.h"
 #include "standin/account/SignIn.h"
+#include "standin/account/Suggestions.h"
 #include "standin/shop/Shop.h"
 #include "standin/shop/TopUp.h"
 
@@ -10,6 +11,7 @@ namespace pelvaro::standin {
 void addFeatures(Server& server) {
     server.add<Configuration>();
     server.add<SignIn>();
+    server.add<Suggestions>();
     server.add<Shop>();
     server.add<TopUp>();
 }

@@ -4,10 +4,13 @@
 #include "shop/ChooseDefaultAvatarScene.h"
 #include "shop/ShoppingScene.h"
 #include "shop/topup/AddMoneyScreen.h"
+#include "ui/screen/WebViewScene.h"
 
 namespace pelvaro {
 
 void registerScreens([[maybe_unused]] ScreenFactories& screens) {
+    screens.webPage = WebViewScene::scene;
+
     // Lobby.
 
     // Social.

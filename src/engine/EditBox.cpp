@@ -100,6 +100,7 @@ void EditBox::focus() {
     if (EditBox* other = input.getFocus()) other->unfocus();
     input.setFocus(this);
     moveCaret(text_.size(), false);
+    notify(began_);
 }
 
 void EditBox::unfocus() {

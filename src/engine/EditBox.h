@@ -30,6 +30,7 @@ public:
     void setChangedCallback(Callback callback) { changed_ = std::move(callback); }
     /// Enter was pressed in a one-line field.
     void setReturnCallback(Callback callback) { returned_ = std::move(callback); }
+    void setEditingBeganCallback(Callback callback) { began_ = std::move(callback); }
     /// The field lost the keyboard, in whatever way.
     void setEditingEndedCallback(Callback callback) { ended_ = std::move(callback); }
 
@@ -69,6 +70,7 @@ private:
     bool enabled_ = true;
     Callback changed_;
     Callback returned_;
+    Callback began_;
     Callback ended_;
     Ref<Node> window_;
     Ref<Node> page_;

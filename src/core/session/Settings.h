@@ -41,6 +41,7 @@ struct Settings {
     std::string promoteAppServerIp = builtin::kPromoteAppHost;
     std::string fbFanPage;
     std::string appStoreUrl;
+    std::string purchaseHelpUrl = "support.google.com/googleplay";
     std::string updateWebUrl;
     std::string notificationUrl;
     std::string linkBongdaLogo;  ///< the base address of soccer pictures

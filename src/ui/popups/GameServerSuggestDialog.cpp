@@ -61,7 +61,7 @@ void updateListViewOrderByZOrder(ScrollView& list) {
 
 GameServerSuggestDialog::GameServerSuggestDialog(bool offerRename, bool offerLink)
     : BaseDialog("popup_bg.png", panelWidth(), panelWidth() / kPanelAspect),
-      oldName_(SessionManager::getInstance().player.getName()) {
+      oldName_(SessionManager::getInstance().getPlayer().getName()) {
     noticeToast_ = add(BitmapToast::create(colors::kRed, {208, 232, 237, 255})).at(ui::point(0.5f, 0.8f));
     messageToast_ = add(BitmapToast::create()).at(ui::point(0.5f, 0.8f));
 

@@ -66,7 +66,7 @@ void onLodeBetResult(BaseScene& screen, int result) {
 }
 
 void readLodeMaxStakes(BufferReader& in) {
-    auto& stakes = SessionManager::getInstance().maxLodeStakes;
+    auto& stakes = SessionManager::getInstance().maxLotteryStakes;
     const int count = std::min<int>(in.readInt32(), stakes.size());
     std::ranges::copy(readList(in, count, &BufferReader::readInt32), stakes.begin());
 }
@@ -135,7 +135,7 @@ void BaseScene::processDropWord(BufferReader& in) {
     std::string letters;
     for (const std::string& letter : readList(in, count, &BufferReader::readString)) letters += letter + " ";
 
-    if (name == SessionManager::getInstance().player.getName()) {
+    if (name == SessionManager::getInstance().getPlayer().getName()) {
         addChild(DropWordDialog::createWithText("Bạn vừa nhận được chữ " + letters + ". Chúc bạn may mắn để đạt giải thưởng cao nhất từ Pelvaro."));
     } else {
         marquee_->show(0, "Chúc mừng " + name + " vừa nhận được chữ " + letters);

@@ -10,7 +10,6 @@
 #include "core/session/ServerSettings.h"
 #include "core/session/SessionManager.h"
 #include "core/session/model/Format.h"
-#include "engine/SettingsStore.h"
 #include "ui/Ui.h"
 #include "ui/kit/CMCryptoUtil.h"
 #include "ui/popups/ShoppingItemDialog.h"
@@ -56,22 +55,15 @@ void alert(BaseScene& screen, const std::string& text) {
     screen.addChild(AlertDialog::createWithText(text));
 }
 
-void forgetStoreReceipt() {
-    SettingsStore& store = SettingsStore::getInstance();
-    store.setString("iapKey", "defaultvalue");
-    store.setString("iapPurchaseInfoKey", "");
-    store.flush();
-}
-
 }  // namespace
 
 void credit(int amount) {
-    SessionManager::getInstance().player.increaseMoney(amount);
+    SessionManager::getInstance().getPlayer().increaseMoney(amount);
 }
 
 void onStorePurchase(BaseScene& screen, BufferReader& in) {
     screen.closeBusy();
-    forgetStoreReceipt();
+    SessionManager::getInstance().clearPendingReceipt();
     const int amount = in.readInt32();
     if (in.isReadable()) FacebookLog::logPurchase(in.readInt32(), "iap");
     if (amount == 0) {

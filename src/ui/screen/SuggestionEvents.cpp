@@ -43,7 +43,7 @@ void reportResult(BitmapToast& toast, Suggest::ResultCallback waiting, int resul
 
 void adoptName(const std::string& name) {
     SessionManager& session = SessionManager::getInstance();
-    session.player.setName(name);
+    session.getPlayer().setName(name);
     SettingsStore::getInstance().setString("username", name);
     session.updateAccountInList(name, "");
 }
