@@ -60,7 +60,8 @@ Suggestions::Result Suggestions::rename(Client& client, const std::string& name)
 Suggestions::Result Suggestions::link(Client& client, const std::string& token) {
     if (!client.account().socialId.empty()) return Result::AlreadyLinked;
     const auto& accounts = server_.accounts().all();
-    if (std::ranges::find(accounts, token, &Account::socialId) != accounts.end()) return Result::SocialAccountTaken;
+    if (std::ranges::find(accounts, token, &Account::socialId) != accounts.end())
+        return Result::SocialAccountTaken;
     client.account().socialId = token;
     return Result::Success;
 }

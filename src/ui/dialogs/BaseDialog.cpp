@@ -70,7 +70,8 @@ bool BaseDialog::onBackKey() {
 }
 
 Label& BaseDialog::addMessage(const std::string& text, float heightFraction) {
-    return *ui::paragraph(*this, text, ui::height(0.05f), ui::height(0.9f)).at(ui::point(0.5f, heightFraction));
+    return *ui::paragraph(*this, text, ui::height(0.05f), ui::height(0.9f))
+                .at(ui::point(0.5f, heightFraction));
 }
 
 Size BaseDialog::panelSizeFor(const Label& message) {

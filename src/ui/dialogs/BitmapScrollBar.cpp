@@ -23,9 +23,15 @@ BitmapScrollBar::BitmapScrollBar()
     knob_ = ui::picture(panel, "slider.png").atFraction(kTrackStart, kTrackY);
     valueLabel_ = ui::label(panel, "0", knob_->getContentSize().height, Face::Bold).atFraction(0.5f, kValueY);
     ui::button(panel, "btnOk.png", "btnOk_pressed.png", [this] { confirm(); }).atFraction(0.2f, kValueY);
-    ui::button(panel, "btnCancel.png", "btnCancel_pressed.png", [this] { removeFromParent(); }).atFraction(0.8f, kValueY);
-    ui::button(panel, "btn_plus.png", "btn_plus_pressed.png", [this] { stepBy(1); }).atFraction(0.86f, kTrackY);
-    ui::button(panel, "btn_minus.png", "btn_minus_pressed.png", [this] { stepBy(-1); }).atFraction(0.14f, kTrackY);
+    ui::button(panel, "btnCancel.png", "btnCancel_pressed.png", [this] {
+        removeFromParent();
+    }).atFraction(0.8f, kValueY);
+    ui::button(panel, "btn_plus.png", "btn_plus_pressed.png", [this] {
+        stepBy(1);
+    }).atFraction(0.86f, kTrackY);
+    ui::button(panel, "btn_minus.png", "btn_minus_pressed.png", [this] {
+        stepBy(-1);
+    }).atFraction(0.14f, kTrackY);
 }
 
 void BitmapScrollBar::setRange(int min, int max) {

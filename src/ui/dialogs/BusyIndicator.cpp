@@ -22,7 +22,9 @@ BusyIndicator::BusyIndicator() : BaseDialog(kStandardPanel, ui::height(0.45f), u
     const Rect panel = getPanel();
     auto text = ui::label(*this, "Xin chờ..", ui::height(0.05f));
     text.at(panel.maxX() - 0.7f * text->getContentSize().width, panel.center().y);
-    spinner_ = add(make<Spinner>()).fitHeight(0.8f * panel.height).at(panel.x + 0.6f * panel.height, panel.center().y);
+    spinner_ = add(make<Spinner>())
+                   .fitHeight(0.8f * panel.height)
+                   .at(panel.x + 0.6f * panel.height, panel.center().y);
 }
 
 void BusyIndicator::show(Node* parent, BusyIndicatorEventListener* listener) {
@@ -55,7 +57,8 @@ void BusyIndicator::open(Node* parent) {
 void BusyIndicator::onPeriodElapsed(double period) {
     if (!timeoutListener_) return close();
     waitedSeconds_ += period;
-    timeoutListener_->onActionTimeout(static_cast<int>(std::min<double>(waitedSeconds_ * 1000, std::numeric_limits<int>::max())));
+    timeoutListener_->onActionTimeout(
+        static_cast<int>(std::min<double>(waitedSeconds_ * 1000, std::numeric_limits<int>::max())));
 }
 
 }  // namespace pelvaro

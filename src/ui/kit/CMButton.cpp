@@ -84,7 +84,8 @@ void CMButton::onTouchCancelled(const Touch& touch) {
 }
 
 void CMButton::adjustLayout() {
-    if (caption_) caption_->setColor(!isEnabled() ? disabledColor_ : selected_ ? selectedColor_ : normalColor_);
+    if (caption_)
+        caption_->setColor(!isEnabled() ? disabledColor_ : selected_ ? selectedColor_ : normalColor_);
 }
 
 }  // namespace pelvaro::HMQCommon

@@ -22,8 +22,8 @@ Ref<CMCheckBox> CMCheckBox::create(const std::string& checked, const std::string
                                    CMCheckboxLayout layout) {
     auto checkedImage = Sprite::create(checked);
     if (fontSize <= 0) fontSize = 0.7f * checkedImage->getContentSize().height;
-    return create(checkedImage, Sprite::create(unchecked), text.empty() ? nullptr : Label::create(text, fontSize),
-                  spacing, layout);
+    return create(checkedImage, Sprite::create(unchecked),
+                  text.empty() ? nullptr : Label::create(text, fontSize), spacing, layout);
 }
 
 Ref<CMCheckBox> CMCheckBox::create(Ref<Sprite> checked, Ref<Sprite> unchecked, Ref<Node> label, float spacing,

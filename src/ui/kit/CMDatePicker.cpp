@@ -18,7 +18,8 @@ std::string CMDatePickerImpl::getDate(const std::string& format) {
 }
 
 void CMDatePickerImpl::setDate(const std::string& date, const std::string& format) {
-    JavaBridge::getInstance().call(pickerMethod("setDate", "(Ljava/lang/String;Ljava/lang/String;)V"), {date, format});
+    JavaBridge::getInstance().call(pickerMethod("setDate", "(Ljava/lang/String;Ljava/lang/String;)V"),
+                                   {date, format});
 }
 
 void CMDatePickerImpl::setVisible(bool visible) {

@@ -22,8 +22,8 @@ CMDialog::CMDialog(CMDialogType type, Ref<ConfirmDialog> dialog)
     dialog_->setView(this, static_cast<int>(type));
 }
 
-Ref<CMDialog> CMDialog::drive(CMDialogType type, Ref<ConfirmDialog> dialog, Weak<CMDialogEventListener> listener,
-                              Params params) {
+Ref<CMDialog> CMDialog::drive(CMDialogType type, Ref<ConfirmDialog> dialog,
+                              Weak<CMDialogEventListener> listener, Params params) {
     auto controller = make<CMDialog>(type, std::move(dialog));
     controller->setEventListener(listener);
     controller->setCallbackParams(std::move(params));
@@ -57,7 +57,8 @@ void CMDialog::closeDialog() {
 
 void CMDialog::okCallback(int) {
     result_ = true;
-    if (const auto* picker = dynamic_cast<CMDatePickerDialog*>(dialog_.get())) params_.emplace_back(picker->getDate());
+    if (const auto* picker = dynamic_cast<CMDatePickerDialog*>(dialog_.get()))
+        params_.emplace_back(picker->getDate());
     closeDialog();
 }
 

@@ -3,7 +3,8 @@
 namespace pelvaro::HMQCommon {
 
 CMEditBox::CMEditBox(Ref<Scale9Sprite> background, float fontSize)
-    : EditBox({background->getContentSize().width - fontSize, background->getContentSize().height}, "clean.png") {
+    : EditBox({background->getContentSize().width - fontSize, background->getContentSize().height},
+              "clean.png") {
     add(std::move(background)).centered().z(-1);
     setFontSize(fontSize);
 }

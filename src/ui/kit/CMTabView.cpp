@@ -3,7 +3,9 @@
 namespace pelvaro::HMQCommon {
 
 CMTabView::CMTabView(std::string normal, std::string selected, std::string disabled)
-    : normalImage_(std::move(normal)), selectedImage_(std::move(selected)), disabledImage_(std::move(disabled)) {}
+    : normalImage_(std::move(normal)),
+      selectedImage_(std::move(selected)),
+      disabledImage_(std::move(disabled)) {}
 
 Ref<CMTabView> CMTabView::create(std::string normal, std::string selected, std::string disabled) {
     return make<CMTabView>(std::move(normal), std::move(selected), std::move(disabled));

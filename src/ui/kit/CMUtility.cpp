@@ -9,7 +9,8 @@ bool CMUtility::isWideScreen() {
 }
 
 void CMUtility::openAppByBundleId(const std::string& bundleId) {
-    JavaBridge::getInstance().call({"com/vq/game/client/MainActivity", "openUrl", "(Ljava/lang/String;)V"}, {bundleId});
+    JavaBridge::getInstance().call({"com/vq/game/client/MainActivity", "openUrl", "(Ljava/lang/String;)V"},
+                                   {bundleId});
 }
 
 }  // namespace pelvaro::HMQCommon

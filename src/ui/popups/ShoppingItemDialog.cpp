@@ -53,10 +53,13 @@ void ShoppingItemDialog::addDetails(const ShoppingItem& item, std::optional<std:
         pen.y = box.y - margin;
         return box;
     };
-    write(ui::paragraph(*this, item.displayName, textSize, 0.65f * panel.width, Align::Left).color(colors::kYellow));
-    if (!remainingMillis) write(ui::label(*this, fmt::format("{}$", item.price), textSize).color(colors::kYellow));
+    write(ui::paragraph(*this, item.displayName, textSize, 0.65f * panel.width, Align::Left)
+              .color(colors::kYellow));
+    if (!remainingMillis)
+        write(ui::label(*this, fmt::format("{}$", item.price), textSize).color(colors::kYellow));
     const Rect caption = write(ui::label(*this, "Hiệu lực:", textSize));
-    ui::label(*this, remainingMillis ? timeLeft(*remainingMillis) : fmt::format("{} ngày", item.days), textSize)
+    ui::label(*this, remainingMillis ? timeLeft(*remainingMillis) : fmt::format("{} ngày", item.days),
+              textSize)
         .anchor(0, 1)
         .at(caption.maxX() + margin, caption.maxY());
 

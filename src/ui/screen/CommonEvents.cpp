@@ -49,7 +49,9 @@ void onMailAnswer(BaseScene& screen, const std::string& text) {
 }
 
 std::string restartWarning(int minutes) {
-    return fmt::format("Máy chủ sẽ khởi động lại trong vòng {} phút, xin vui lòng thoát khỏi chương trình và quay lại sau.", minutes);
+    return fmt::format(
+        "Máy chủ sẽ khởi động lại trong vòng {} phút, xin vui lòng thoát khỏi chương trình và quay lại sau.",
+        minutes);
 }
 
 void onLodeBetResult(BaseScene& screen, int result) {
@@ -83,7 +85,9 @@ int BaseScene::onCustomEvent(const QZEvent& event) {
             SwitchScene::switchBackToLoginScreen(SwitchScene::kConnectionLost);
             break;
         case Event::Disconnected: session.closeConnection(); break;
-        case Event::LoggedInElsewhere: SwitchScene::switchBackToLoginScreen(SwitchScene::kLoggedInElsewhere); break;
+        case Event::LoggedInElsewhere:
+            SwitchScene::switchBackToLoginScreen(SwitchScene::kLoggedInElsewhere);
+            break;
         case Event::JoinTableSuccess: onJoinedTable(*this, in); break;
         case Event::JoinTableFailure: onJoinTableFailure(in.readByte()); break;
         case Event::KickRight: session.kickRight = true; break;
@@ -91,10 +95,14 @@ int BaseScene::onCustomEvent(const QZEvent& event) {
 
         case Event::ServerSuggest: onServerSuggestion(event, in); break;
         case Event::ServerMessage: addChild(AlertDialog::createWithText(in.readString())); break;
-        case Event::ServerRestart: addChild(AlertDialog::createWithText(restartWarning(in.readByte()))); break;
+        case Event::ServerRestart:
+            addChild(AlertDialog::createWithText(restartWarning(in.readByte())));
+            break;
         case Event::InformPlayer: onInform(*this, in); break;
         case Event::MailSent: onMailAnswer(*this, "Thư đã gửi thành công"); break;
-        case Event::MailRecipientUnknown: onMailAnswer(*this, "Người chơi " + in.readString() + " không tồn tại."); break;
+        case Event::MailRecipientUnknown:
+            onMailAnswer(*this, "Người chơi " + in.readString() + " không tồn tại.");
+            break;
         case Event::Lode: processLodeReturn(in); break;
         case Event::DropWord: processDropWord(in); break;
 
@@ -121,11 +129,13 @@ void BaseScene::processLodeReturn(BufferReader& in) {
 }
 
 void BaseScene::processKetquaLodeReturn(int amount) {
-    showAlertDialog("Bạn đã thắng xổ số: " + formatMoney(amount) + ". Xem chi tiết trong mục Thống kê của Chọn số.");
+    showAlertDialog("Bạn đã thắng xổ số: " + formatMoney(amount) +
+                    ". Xem chi tiết trong mục Thống kê của Chọn số.");
 }
 
 void BaseScene::processSoccerReturn(int amount) {
-    showAlertDialog("Bạn vừa nhận được " + formatMoney(amount) + " từ dự đoán BĐ. Vui lòng xem chi tiết trong mục thống kê.");
+    showAlertDialog("Bạn vừa nhận được " + formatMoney(amount) +
+                    " từ dự đoán BĐ. Vui lòng xem chi tiết trong mục thống kê.");
 }
 
 void BaseScene::processDropWord(BufferReader& in) {
@@ -136,7 +146,9 @@ void BaseScene::processDropWord(BufferReader& in) {
     for (const std::string& letter : readList(in, count, &BufferReader::readString)) letters += letter + " ";
 
     if (name == SessionManager::getInstance().getPlayer().getName()) {
-        addChild(DropWordDialog::createWithText("Bạn vừa nhận được chữ " + letters + ". Chúc bạn may mắn để đạt giải thưởng cao nhất từ Pelvaro."));
+        addChild(
+            DropWordDialog::createWithText("Bạn vừa nhận được chữ " + letters +
+                                           ". Chúc bạn may mắn để đạt giải thưởng cao nhất từ Pelvaro."));
     } else {
         marquee_->show(0, "Chúc mừng " + name + " vừa nhận được chữ " + letters);
     }

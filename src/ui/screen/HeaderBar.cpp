@@ -60,7 +60,8 @@ TabHeader::TabHeader(const std::vector<std::string>& captions, Callback onBack,
 void TabHeader::selectTab(int index) {
     selected_ = index;
     for (int tab = 0; tab < std::ssize(tabs_); ++tab)
-        tabs_[tab]->setNormalImage(Sprite::create(tab == index ? "header_center_pressed.png" : "header_bg.png"));
+        tabs_[tab]->setNormalImage(
+            Sprite::create(tab == index ? "header_center_pressed.png" : "header_bg.png"));
 }
 
 }  // namespace pelvaro

@@ -26,7 +26,8 @@ void InforScrollBoard::show(int, const std::string& text) {
 
     const float distance = ui::width() + text_->getContentSize().width;
     const Action pass = act::moveBy(distance * kSecondsPerWindowWidth / ui::width(), {-distance, 0});
-    text_->runAction(act::sequence({pass, act::call([this] { resetTextPosition(); }), pass, act::call([this] { unshow(); })}));
+    text_->runAction(act::sequence(
+        {pass, act::call([this] { resetTextPosition(); }), pass, act::call([this] { unshow(); })}));
 }
 
 void InforScrollBoard::unshow() {

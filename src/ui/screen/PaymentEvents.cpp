@@ -23,12 +23,9 @@ constexpr int kCardChannel = 2;
 constexpr std::int8_t kSoccerWin = 1;
 
 constexpr std::array kCardRefusals = {
-    "Có lỗi xảy ra, nạp tiền không thành công",
-    "Nạp tiền lỗi, thẻ đã bị sử dụng từ trước rồi",
-    "Nạp tiền lỗi, thẻ đã hết hạn sử dụng",
-    "Nạp tiền lỗi, thẻ đã bị khóa",
-    "Nạp tiền lỗi, thẻ chưa được kích hoạt",
-    "Nạp tiền lỗi, thông tin thẻ không đúng định dạng",
+    "Có lỗi xảy ra, nạp tiền không thành công", "Nạp tiền lỗi, thẻ đã bị sử dụng từ trước rồi",
+    "Nạp tiền lỗi, thẻ đã hết hạn sử dụng",     "Nạp tiền lỗi, thẻ đã bị khóa",
+    "Nạp tiền lỗi, thẻ chưa được kích hoạt",    "Nạp tiền lỗi, thông tin thẻ không đúng định dạng",
     "Nạp tiền lỗi, thẻ không tồn tại",
 };
 constexpr std::array kItemRefusals = {
@@ -48,7 +45,8 @@ void creditAndRefresh(BaseScene& screen, int amount) {
 }
 
 void report(int value, int channel) {
-    if (const char* label = textFor(kChannelLabels, channel)) FacebookLog::logPurchase(value, CMCryptoUtil::decrypt(label));
+    if (const char* label = textFor(kChannelLabels, channel))
+        FacebookLog::logPurchase(value, CMCryptoUtil::decrypt(label));
 }
 
 void alert(BaseScene& screen, const std::string& text) {
@@ -67,7 +65,10 @@ void onStorePurchase(BaseScene& screen, BufferReader& in) {
     const int amount = in.readInt32();
     if (in.isReadable()) FacebookLog::logPurchase(in.readInt32(), "iap");
     if (amount == 0) {
-        AlertDialog::showAlertDialog(&screen, "Không thể hoàn tất Giao dịch Mua của bạn. Để được hỗ trợ, hãy liên hệ Hỗ trợ Google tại địa chỉ " + ServerSettings::current()->purchaseHelpUrl);
+        AlertDialog::showAlertDialog(&screen,
+                                     "Không thể hoàn tất Giao dịch Mua của bạn. Để được hỗ trợ, hãy liên hệ "
+                                     "Hỗ trợ Google tại địa chỉ " +
+                                         ServerSettings::current()->purchaseHelpUrl);
         return;
     }
     AlertDialog::showAlertDialog(&screen, fmt::format("Bạn vừa mua {}$ qua Google Play.", amount));
@@ -91,7 +92,10 @@ void onCardRefused(BaseScene& screen, BufferReader& in) {
 
 void onCardLocked(BaseScene& screen, BufferReader& in) {
     screen.closeBusy();
-    alert(screen, fmt::format("Bạn đã nhập sai nhiều hơn {} lần liên tiếp, tài khoản của bạn sẽ bị khóa trong vòng 1 tiếng.", int{in.readByte()}));
+    alert(screen,
+          fmt::format(
+              "Bạn đã nhập sai nhiều hơn {} lần liên tiếp, tài khoản của bạn sẽ bị khóa trong vòng 1 tiếng.",
+              int{in.readByte()}));
 }
 
 void onTopUp(BaseScene& screen, BufferReader& in) {

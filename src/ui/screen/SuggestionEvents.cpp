@@ -30,7 +30,8 @@ const char* linkText(int result) {
     switch (result) {
         case Suggest::RESULT_SUCCESS: return "Tài khoản của bạn đã được liên kết với Facebook thành công.";
         case Suggest::RESULT_FB_LINKED: return "Tài khoản Facebook đã tồn tài trong hệ thống";
-        case Suggest::RESULT_PLAYER_LINKED: return "Bạn đã liên kết với Facebook rồi, không thể liên kết thêm nữa.";
+        case Suggest::RESULT_PLAYER_LINKED:
+            return "Bạn đã liên kết với Facebook rồi, không thể liên kết thêm nữa.";
         default: return nullptr;
     }
 }
@@ -51,7 +52,8 @@ void adoptName(const std::string& name) {
 void onRenameResult(BitmapToast& toast, int result) {
     reportResult(toast, Suggest::onRenameDoneCallback(), result, renameText(result));
     // An answer that comes twice finds the name already forgotten.
-    if (result == Suggest::RESULT_SUCCESS && !Suggest::getSentName().empty()) adoptName(Suggest::getSentName());
+    if (result == Suggest::RESULT_SUCCESS && !Suggest::getSentName().empty())
+        adoptName(Suggest::getSentName());
     Suggest::resetSentName();
 }
 
@@ -80,7 +82,9 @@ void BaseScene::onServerSuggestion(const QZEvent& event, BufferReader& in) {
         case Suggest::EVENT_SERVER_REQUEST_TO_OPEN_SERVER_SUGGESTS: openSuggestions(*this, in); break;
         case Suggest::EVENT_CLIENT_REQUEST_CHANGE_NAME_RETURN: onRenameResult(*toast_, in.readByte()); break;
         case Suggest::EVENT_CLIENT_REQUEST_LINK_FB_RETURN: onLinkResult(*toast_, in.readByte()); break;
-        case Suggest::SERVER_REQUEST_SEND_CONFIG: ServerSettings::getInstance().applyPushedSetting(in.readString()); break;
+        case Suggest::SERVER_REQUEST_SEND_CONFIG:
+            ServerSettings::getInstance().applyPushedSetting(in.readString());
+            break;
         case Suggest::SERVER_REQUEST_APPLY_SEGMENT: applySegment(in); break;
         default: break;
     }

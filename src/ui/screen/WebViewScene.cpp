@@ -51,9 +51,14 @@ void WebViewScene::buildHeader() {
     const float height = headerHeight_ = HeaderBar::height();
     const float y = ui::height() - height / 2;
     const float buttonX = ui::width(popup_ ? 15.0f / 16 : 1.0f / 16);
-    ui::picture(*this, "header_bg.png").stretch(ui::width(), height).at(ui::width(0.5f), y).z(zorder::kHeader);
+    ui::picture(*this, "header_bg.png")
+        .stretch(ui::width(), height)
+        .at(ui::width(0.5f), y)
+        .z(zorder::kHeader);
     title_ = ui::label(*this, {}, 0.4f * height, Face::Bold).at(ui::width(0.5f), y);
-    ui::button(*this, "header_bg.png", {}, [this] { backCallback(); }).stretch(ui::width() / 8, height).at(buttonX, y);
+    ui::button(*this, "header_bg.png", {}, [this] { backCallback(); })
+        .stretch(ui::width() / 8, height)
+        .at(buttonX, y);
     spinner_ = add(make<Spinner>()).fitHeight(0.4f * height).at(ui::width() - buttonX, y).hidden();
     if (popup_) {
         auto icon = ui::picture(*this, "closebutton.png").fitHeight(0.8f * height);

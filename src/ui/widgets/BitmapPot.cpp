@@ -51,7 +51,8 @@ void BitmapPot::setMoney(int amount) {
 
 void BitmapPot::increaseMoney(int amount) {
     using Limits = std::numeric_limits<int>;
-    setMoney(static_cast<int>(std::clamp<std::int64_t>(std::int64_t{amount_} + amount, Limits::min(), Limits::max())));
+    setMoney(static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{amount_} + amount, Limits::min(), Limits::max())));
 }
 
 void BitmapPot::moveTo(float seconds, Vec2 point, Callback done) {

@@ -19,7 +19,8 @@ Ref<GXMultiColumnTableView> GXMultiColumnTableView::create(Size viewSize, Direct
     return make<GXMultiColumnTableView>(viewSize, direction);
 }
 
-Ref<GXMultiColumnTableView> GXMultiColumnTableView::create(Source source, Size viewSize, Direction direction) {
+Ref<GXMultiColumnTableView> GXMultiColumnTableView::create(Source source, Size viewSize,
+                                                           Direction direction) {
     auto view = create(viewSize, direction);
     view->setSource(std::move(source));
     view->reloadData();
