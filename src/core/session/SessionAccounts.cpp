@@ -1,0 +1,90 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/platform/SharedDataManager.h"
+#include "core/session/Credentials.h"
+#include "core/session/Dates.h"
+#include "core/session/SessionManager.h"
+#include "core/session/model/Text.h"
+#include "engine/SettingsStore.h"
+
+namespace pelvaro {
+namespace {
+
+/// The stored text is "name,sealed password,time,;" for each account.
+constexpr const char* kAccountListKey = "accountlist";
+
+struct Escape {
+    std::string_view plain;
+    std::string_view stored;
+};
+constexpr Escape kEscapes[] = {{"%", "%25"}, {",", "%2C"}, {";", "%3B"}};
+
+std::string translate(std::string_view text, std::string_view Escape::*from, std::string_view Escape::*to) {
+    std::string result;
+    while (!text.empty()) {
+        const auto* escape = std::find_if(std::begin(kEscapes), std::end(kEscapes),
+                                          [&](const Escape& each) { return text.starts_with(each.*from); });
+        const bool found = escape != std::end(kEscapes);
+        result += found ? escape->*to : text.substr(0, 1);
+        text.remove_prefix(found ? (escape->*from).size() : 1);
+    }
+    return result;
+}
+
+template <class Iterator>
+Iterator findAccount(Iterator first, Iterator last, const std::string& name) {
+    return std::find_if(first, last, [&](const AccountInfo& account) { return account.name == name; });
+}
+
+}  // namespace
+
+void SessionManager::loadAccountList() {
+    std::string text = SharedDataManager::loadAccountList();
+    if (text.empty()) text = SettingsStore::getInstance().getString(kAccountListKey);
+
+    savedAccounts.clear();
+    for (const std::string& record : split(text, ';')) {
+        const auto fields = split(record, ',');
+        if (fields.size() < 3) continue;
+        savedAccounts.push_back({.name = translate(fields[0], &Escape::stored, &Escape::plain),
+                                 .password = credentials::unseal(fields[1]),
+                                 .time = leadingInteger(fields[2])});
+    }
+}
+
+void SessionManager::saveAccountList() const {
+    std::string text;
+    for (const AccountInfo& account : savedAccounts) {
+        text += fmt::format("{},{},{},;", translate(account.name, &Escape::plain, &Escape::stored),
+                            credentials::seal(account.password), account.time);
+    }
+    SettingsStore::getInstance().setString(kAccountListKey, text);
+    SharedDataManager::saveAccountList(text);
+}
+
+void SessionManager::addAccountToList(std::string name, std::string password) {
+    const auto known = findAccount(savedAccounts.begin(), savedAccounts.end(), name);
+    AccountInfo account{std::move(name), std::move(password), getCurrentTime()};
+    if (known == savedAccounts.end()) {
+        savedAccounts.push_back(std::move(account));
+    } else {
+        *known = std::move(account);
+        std::rotate(savedAccounts.begin(), known, known + 1);
+    }
+    saveAccountList();
+}
+
+void SessionManager::updateAccountInList(std::string name, std::string password) {
+    if (savedAccounts.empty()) return;
+    if (!password.empty()) savedAccounts.front().password = std::move(password);
+    if (!name.empty()) {
+        const auto namesake = findAccount(savedAccounts.begin() + 1, savedAccounts.end(), name);
+        if (namesake != savedAccounts.end()) savedAccounts.erase(namesake);
+        savedAccounts.front().name = std::move(name);
+    }
+    saveAccountList();
+}
+
+}  // namespace pelvaro
