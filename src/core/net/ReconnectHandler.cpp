@@ -21,7 +21,8 @@ float wholeSeconds(int millis) {
 void ReconnectHandler::scheduleSendPingMessage() {
     attempts_ = 0;
     cancelSchedulePingMessage();
-    scheduleOnce(kPingTimer, wholeSeconds(ServerSettings::current()->pingInterval), [this] { sendPingMessageAction(); });
+    scheduleOnce(kPingTimer, wholeSeconds(ServerSettings::current()->pingInterval),
+                 [this] { sendPingMessageAction(); });
 }
 
 void ReconnectHandler::cancelSchedulePingMessage() {
@@ -36,7 +37,8 @@ void ReconnectHandler::sendPingMessageAction() {
 
 void ReconnectHandler::scheduleReconnect() {
     cancelScheduleReconnect();
-    schedule(kReconnectTimer, wholeSeconds(ServerSettings::current()->timeout), [this] { reconnectAction(); });
+    schedule(kReconnectTimer, wholeSeconds(ServerSettings::current()->timeout),
+             [this] { reconnectAction(); });
 }
 
 void ReconnectHandler::reconnectAction() {

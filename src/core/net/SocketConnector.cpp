@@ -6,6 +6,16 @@
 #include "core/session/ServerSettings.h"
 
 namespace pelvaro {
+namespace {
+
+bool connectOrFallBack(TCPChannel& channel, const std::string& host, int port) {
+    const auto& chosen = HostOverrides::getInstance().server;
+    const std::string fallback = chosen ? chosen->host : builtin::kFallbackGameHost;
+    return channel.connectToServer(host, port) ||
+           (fallback != host && channel.connectToServer(fallback, port));
+}
+
+}  // namespace
 
 bool SocketConnector::initConnection(const std::string& host, int port) {
     const std::chrono::seconds timeout(ServerSettings::current()->timeout / 1000);
@@ -17,7 +27,7 @@ bool SocketConnector::initConnection(const std::string& host, int port) {
         channel_ = channel;
         lost_ = false;
     }
-    if (!channel->connectToServer(host, port) && !channel->connectToServer(builtin::kDomain, port)) return false;
+    if (!connectOrFallBack(*channel, host, port)) return false;
 
     const std::lock_guard lock(mutex_);
     ++connectionsOpened_;
@@ -98,7 +108,6 @@ void SocketConnector::describe(Traffic& traffic) const {
     traffic.connected = hasOpenChannel();
     traffic.bytesWritten = lastOpened_ ? lastOpened_->bytesWritten() : 0;
     traffic.bytesRead = lastOpened_ ? lastOpened_->bytesRead() : 0;
-    traffic.eventsQueued = lost_ ? 1 : 0;
 }
 
 void SocketConnector::stop() {

@@ -106,7 +106,8 @@ int TCPChannel::beginConnect(const addrinfo& address) {
 }
 
 int TCPChannel::awaitConnect() const {
-    const auto millis = std::clamp<std::int64_t>(std::chrono::milliseconds(connectTimeout_).count(), 0, INT_MAX);
+    const auto millis =
+        std::clamp<std::int64_t>(std::chrono::milliseconds(connectTimeout_).count(), 0, INT_MAX);
     pollfd watched{.fd = socket_, .events = POLLOUT};
     if (uninterrupted([&] { return ::poll(&watched, 1, static_cast<int>(millis)); }) <= 0) return ETIMEDOUT;
     int error = 0;
@@ -118,7 +119,8 @@ bool TCPChannel::sendMessage(const QZEvent& event) {
     if (!connected_) return false;
     const std::lock_guard lock(writeMutex_);
     for (std::string_view rest = event.getSource().getBytes(); !rest.empty();) {
-        const auto sent = uninterrupted([&] { return ::send(socket_, rest.data(), rest.size(), MSG_NOSIGNAL); });
+        const auto sent =
+            uninterrupted([&] { return ::send(socket_, rest.data(), rest.size(), MSG_NOSIGNAL); });
         if (sent <= 0) return false;
         rest.remove_prefix(sent);
         bytesWritten_ += sent;

@@ -22,13 +22,12 @@ struct Traffic {
     bool connected = false;
     /// On the latest connection, also after it has been closed.
     std::uint64_t bytesWritten = 0;
+    /// Counted each time the input worker runs out of whole packets.
     std::uint64_t bytesRead = 0;
     Input input = Input::Idle;
     /// Nothing is queued and nothing is running.
     bool outputIdle = true;
     bool httpIdle = true;
-    /// Events that the current screen has been handed and has not yet served.
-    int eventsQueued = 0;
 
     bool operator==(const Traffic&) const = default;
 };

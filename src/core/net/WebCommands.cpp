@@ -15,9 +15,10 @@ bool LoadServerSettingsCommand::process() {
 }
 
 bool LoadWebContentCommand::process() {
-    Director::getInstance().runOnMainThread([handler = handler_, content = HTMLContentLoader::loadFromURL(url_)] {
-        if (handler) handler->onLoadedWebContent(content);
-    });
+    Director::getInstance().runOnMainThread(
+        [handler = handler_, content = HTMLContentLoader::loadFromURL(url_)] {
+            if (handler) handler->onLoadedWebContent(content);
+        });
     return true;
 }
 

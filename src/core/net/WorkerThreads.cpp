@@ -27,7 +27,8 @@ void WorkerThread::stop() {
     if (thread_.joinable()) thread_.join();
 }
 
-NetworkInputWorkerThread::NetworkInputWorkerThread() : connector_(NetworkContext::getInstance().getConnector()) {
+NetworkInputWorkerThread::NetworkInputWorkerThread()
+    : connector_(NetworkContext::getInstance().getConnector()) {
     start("Cannot create worker thread for handle input network...", [this] { run(); });
 }
 

@@ -11,6 +11,7 @@ namespace pelvaro {
 /// Every address and identity that is built into the client. Configuration documents replace most of them.
 namespace builtin {
 inline constexpr char kDomain[] = "127.0.0.1";
+inline constexpr char kFallbackGameHost[] = "127.0.0.1";
 inline constexpr int kGamePort = 18090;
 inline constexpr const char* kFallbackSettingsHosts[] = {"127.0.0.1", "127.0.0.1"};
 inline constexpr char kPromoteAppHost[] = "127.0.0.1";

@@ -11,7 +11,17 @@ namespace pelvaro {
 namespace {
 
 /// The fields of one line of the list of promoted apps. All but the mode must be there.
-enum AppField : std::size_t { kId, kName, kEnabled, kHasReward, kReward, kLink, kLogoUrl, kDescription, kMode };
+enum AppField : std::size_t {
+    kId,
+    kName,
+    kEnabled,
+    kHasReward,
+    kReward,
+    kLink,
+    kLogoUrl,
+    kDescription,
+    kMode
+};
 constexpr std::size_t kAppIdPrefixSize = 8;
 /// The mode of an app that is offered with promotion texts from the game server.
 constexpr int kPromotedMode = 1;
@@ -30,7 +40,8 @@ SessionState::PictureState receivePicture(const http::Response& response, Ref<Te
 }  // namespace
 
 void SessionManager::download(const http::Request& request, DownloadCallback callback) {
-    http::send(request, *this, [this, callback](const http::Response& response) { (this->*callback)(response); });
+    http::send(request, *this,
+               [this, callback](const http::Response& response) { (this->*callback)(response); });
 }
 
 void SessionManager::onLoadHotNewsHTML(const http::Response& response) {
@@ -46,7 +57,8 @@ void SessionManager::onLoadAppInvites(const http::Response& response) {
 }
 
 void SessionManager::offerApp(const std::vector<std::string>& fields) {
-    if (fields.size() <= kDescription || fields[kId].size() <= kAppIdPrefixSize || fields[kEnabled] == "0") return;
+    if (fields.size() <= kDescription || fields[kId].size() <= kAppIdPrefixSize || fields[kEnabled] == "0")
+        return;
 
     AppInfo& app = *AppInfo::create(fields[kId].substr(kAppIdPrefixSize));
     app.name = fields[kName];

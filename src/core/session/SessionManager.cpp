@@ -29,7 +29,8 @@ void SessionManager::initSessionState() {
 
 bool SessionManager::initConnection() {
     const auto settings = ServerSettings::current();
-    return NetworkContext::getInstance().getConnector().initConnection(settings->serverIpAddress, settings->port);
+    return NetworkContext::getInstance().getConnector().initConnection(settings->serverIpAddress,
+                                                                       settings->port);
 }
 
 void SessionManager::closeConnection() {

@@ -62,7 +62,7 @@ void SessionManager::postDeviceTokenToServer() {
         "{}/WebCommon/notification/ios?os=ios&clientId={}&registerId={}&playerName={}&deviceModel=0"
         "&deviceMan=apple&osVersion=0.0&clientVersion={}&cpid={}&pkName={}",
         ServerSettings::current()->notificationUrl, http::percentEncode(SharedDataManager::getClientId()),
-        http::percentEncode(pushToken), http::percentEncode(player_.getName()), @VERSION@,
+        http::percentEncode(pushToken), http::percentEncode(player_.getName()), kClientVersion,
         SharedDataManager::getContentProviderId(), http::percentEncode(SharedDataManager::getAppId()));
     if (contains(HTMLContentLoader::postToServer(url), "OK")) store.setBool(kTokenPostedKey, true);
 }

@@ -46,9 +46,10 @@ Packet invitationReport(std::string_view socialId, const std::vector<std::string
 }  // namespace
 
 MakeNewConnectionCommand::MakeNewConnectionCommand()
-    : ConnectingNetworkCommand("Cannot connect to server for makeNewConnection...", Request::MakeNewConnection,
-                               session().getPlayer().getName(), session().getPlayer().getPassword(),
-                               session().gameId, session().roomId, session().tableId) {}
+    : ConnectingNetworkCommand("Cannot connect to server for makeNewConnection...",
+                               Request::MakeNewConnection, session().getPlayer().getName(),
+                               session().getPlayer().getPassword(), session().gameId, session().roomId,
+                               session().tableId) {}
 
 ReconnectSessionCommand::ReconnectSessionCommand()
     : ConnectingNetworkCommand("Cannot connect to server for reconnect...", Request::ReconnectSession,
@@ -74,7 +75,8 @@ SendInvitedFacebookFriendToServerCommand::SendInvitedFacebookFriendToServerComma
     : RedoableNetworkCommand(invitationReport(socialId, invitations, friendKeys, checkAnswer)) {}
 
 GetBetFootballCommand::GetBetFootballCommand(std::int32_t stake, const std::vector<SoccerBetLine>& lines)
-    : RedoableNetworkCommand(
-          Packet(Request::GetBetFootball, SoccerAction::Bet, stake).byte(lines.size()).each(lines, writeBetLine)) {}
+    : RedoableNetworkCommand(Packet(Request::GetBetFootball, SoccerAction::Bet, stake)
+                                 .byte(lines.size())
+                                 .each(lines, writeBetLine)) {}
 
 }  // namespace pelvaro
