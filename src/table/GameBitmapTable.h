@@ -78,6 +78,7 @@ public:
 
 protected:
     static constexpr int kLeaveConfirmTag = 1;
+    static constexpr auto kNotEnoughMoney = "Bạn không có đủ tiền";
 
     struct TopButtons {
         Ref<MenuItem> back;
@@ -97,6 +98,8 @@ protected:
     virtual void initChatLayer();
     /// The button that stands at `point` while nobody sits in that position.
     void createInviteSprite(ViewPosition position, Vec2 point);
+    /// One for each seat, or for the two that face each other in a two-player room.
+    void createInviteSprites(int seatCount, Vec2 (*seatPoint)(ViewPosition));
     /// Does nothing for a position without such a button.
     void showInviteSprite(ViewPosition position, bool shown);
 
@@ -215,9 +218,7 @@ private:
     void onChangedPlayerMoney(const std::string& name, int amount);
     void onGoldBoxRewardReturn(int amount);
     void onGeneralErrorReturn(TableError error);
-    void onTableLeaveSuccess(LeaveReason reason);
     void onTableLeaveFailure();
-    void onTimeoutLeave(LeaveReason reason);
 
     // TableButtons.cpp
     void showOwnerButtons();
@@ -230,6 +231,7 @@ private:
     void createSetMoneyButton(ButtonSlot slot);
     void createContinueButton(ButtonSlot slot);
     Ref<Node> createSetMoneyDialog();
+    void sendTableSetup(int stake);
     void updateContinueWaitTime();
     void continueSoonIfSeated();
 

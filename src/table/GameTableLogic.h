@@ -84,6 +84,7 @@ protected:
     virtual ViewPosition tablePositionFor(const GamePlayer& player) const;
 
 private:
+    bool hasSeat(Seat seat) const { return seat >= 0 && seat < getMaxGamePlayer(); }
     Seat nearestReadyPosition(Seat seat, int direction) const;
 
     std::vector<Ref<GameBitmapPlayer>> seats_;

@@ -7,6 +7,8 @@ namespace pelvaro {
 /// A seat in a game of betting rounds.
 class RoundBetGameBitmapPlayer : public M6GameBitmapPlayer {
 public:
+    static constexpr auto kFoldText = "Úp bỏ";
+
     using M6GameBitmapPlayer::M6GameBitmapPlayer;
 
     /// Has neither folded nor left.

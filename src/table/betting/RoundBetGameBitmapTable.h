@@ -58,9 +58,9 @@ private:
     void call();
     void raise(int amount);
     void animatePot(Callback arrived);
-    void showTablePot(int amount);
+    void updateTablePotCallback();
     void animateTablePotToWinPlayer(Seat winner);
-    void resetTablePot();
+    void hideTablePot();
 
     Ref<BitmapPot> tablePot_;
 };

@@ -84,7 +84,7 @@ private:
     int timeDuration_ = 0;
     bool isMe_ = false;
     bool isFriend_ = false;
-    bool frameTextWasShown_ = false;
+    bool hasFrameText_ = false;
     Ref<TiledSprite> frame_;
     Ref<Label> nameLabel_;
     Ref<Label> cashLabel_;

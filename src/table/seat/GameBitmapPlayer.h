@@ -60,6 +60,10 @@ public:
 protected:
     void setSplashPoint(Vec2 point) { splashPoint_ = point; }
     void setAlertPoint(Vec2 point) { alertPoint_ = point; }
+    /// Puts the alert point so many seat widths and heights from where the seat stands.
+    void setAlertBeside(float widths, float heights) {
+        alertPoint_ = getPosition() + Vec2{widths * getWidth(), heights * getHeight()};
+    }
     /// The splash in place at its final size, for a game that animates it in its own way.
     Sprite& addSplash(Splash splash);
     void vibrate() override;

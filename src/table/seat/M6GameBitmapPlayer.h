@@ -22,8 +22,9 @@ public:
     void prepareANewGame() override;
 
     BitmapPot& getPot() const { return *pot_; }
-    /// Calls back a pot that is flying to the middle, and puts it beside the seat.
     void setPotPosition();
+    /// What lies beside the seat: nothing, once the pot has left for the middle.
+    int getPotMoney() const;
     /// Shows the pot beside the seat with this amount.
     void showPot(int amount);
 

@@ -1,0 +1,252 @@
+#include "table/betting/RoundBetGameBitmapTable.h"
+
+#include <algorithm>
+
+#include "core/net/requests/MoveRequests.h"
+#include "core/net/wire/Event.h"
+#include "core/session/model/Format.h"
+#include "core/session/model/Money.h"
+#include "ui/Layout.h"
+#include "ui/widgets/BitmapPot.h"
+
+namespace pelvaro {
+namespace {
+
+constexpr int kForfeitConfirmTag = 2;
+constexpr int kAllInConfirmTag = 3;
+/// In place of an amount.
+constexpr int kAllIn = -1;
+/// The slider reaches so many table stakes.
+constexpr int kLargestRaise = 20;
+constexpr int kTablePotZ = 500;
+constexpr float kPotFlightSeconds = 0.5f;
+constexpr auto kPotsArriveTimer = "pots arrive";
+
+Vec2 tablePotPoint() {
+    return ui::point(0.5f, 0.4f);
+}
+
+}  // namespace
+
+void RoundBetGameBitmapTable::init() {
+    M6GameBitmapTable::init();
+    tablePot_ = add(BitmapPot::create()).at(tablePotPoint()).z(kTablePotZ);
+}
+
+int RoundBetGameBitmapTable::onCustomEvent(const QZEvent& event) {
+    if (M6GameBitmapTable::onCustomEvent(event) != 1) return 0;
+    BufferReader in(event);
+    switch (Event{event.getType()}) {
+        case Event::Forfeit: onForfeit(); break;
+        case Event::Call: onCall(in.readInt32()); break;
+        case Event::Raise: onRaise(in.readInt32()); break;
+        case Event::PlayerLeftDuringGame: onLeaveWhenGameInProgress(in.readByteOr(kNoSeat)); break;
+        default: break;
+    }
+    return 1;
+}
+
+bool RoundBetGameBitmapTable::onDealCard() {
+    tablePot_->cancelMove();
+    tablePot_->setPosition(tablePotPoint());
+    return M6GameBitmapTable::onDealCard();
+}
+
+void RoundBetGameBitmapTable::onContinueGame() {
+    M6GameBitmapTable::onContinueGame();
+    cancelAllPlayerFrame();
+}
+
+void RoundBetGameBitmapTable::removeOtherItemsFromTable() {
+    hideTablePot();
+}
+
+bool RoundBetGameBitmapTable::needConfirmWhenLeaveGame() const {
+    return getMe() && getMe()->isInRound() && M6GameBitmapTable::needConfirmWhenLeaveGame();
+}
+
+// The moves that the server announces.
+
+bool RoundBetGameBitmapTable::onForfeit() {
+    return applyMove([](auto& player) { player.animateForfeit(); });
+}
+
+bool RoundBetGameBitmapTable::onCall(int amount) {
+    return applyMove([&](auto& player) {
+        player.animateCall(amount);
+        getGameLogic().updateGameStateWhenPlayerCall(amount);
+    });
+}
+
+bool RoundBetGameBitmapTable::onRaise(int amount) {
+    return applyMove([&](auto& player) {
+        player.animateRaise(amount);
+        getGameLogic().updateGameStateWhenPlayerRaise(amount);
+    });
+}
+
+bool RoundBetGameBitmapTable::applyMove(const std::function<void(RoundBetGameBitmapPlayer&)>& move) {
+    auto* player = getActivePlayer();
+    if (!player || !isValidGameTableWhenReceiveBet()) {
+        requestTableState();
+        return false;
+    }
+    cancelTimer();
+    move(*player);
+    if (getGameLogic().updateActivePlayerAfterPlayerTurn())
+        beginTurn();
+    else
+        abandonTable();
+    return true;
+}
+
+void RoundBetGameBitmapTable::onLeaveWhenGameInProgress(Seat seat) {
+    auto* leaver = getPlayer(seat);
+    if (!leaver) return;
+    const bool hadTheTurn = leaver == getActivePlayer();
+    if (hadTheTurn) leaver->cancelTimer();
+    if (!getGameLogic().updateGameStateAfterLeaveWhenGameInProgress(seat)) return abandonTable();
+    if (hadTheTurn) {
+        startTimer();
+        changeButtonState();
+    }
+}
+
+void RoundBetGameBitmapTable::beginTurn() {
+    startTimer();
+    changeButtonState();
+    processAutoCall();
+}
+
+void RoundBetGameBitmapTable::startTimer() {
+    M6GameBitmapTable::startTimer();
+    if (auto* player = getActivePlayer()) player->unsetFrameText();
+}
+
+void RoundBetGameBitmapTable::cancelPlayingPlayerFrame() {
+    for (auto* player : getGameLogic().getReadyPlayers())
+        if (player->isInRound()) player->unsetFrameText();
+}
+
+// My own moves.
+
+void RoundBetGameBitmapTable::changeButtonState() {
+    M6GameBitmapTable::changeButtonState();
+    if (getGameLogic().notInGameProgress()) return;
+    if (getGameStatus() != GameStatus::Betting || !isMyTurn()) return getControlBar().invisibleAllButton();
+    createRaiseButton(ButtonSlot::kOuterLeft);
+    createRaiseAllButton(ButtonSlot::kInnerLeft);
+    createForfeitButton(ButtonSlot::kInnerRight);
+    createCallButton(ButtonSlot::kOuterRight);
+    getControlBar().showBottomButton(canRaise() ? 2 : 0, 2);
+}
+
+void RoundBetGameBitmapTable::createForfeitButton(ButtonSlot slot) {
+    getControlBar().setBottomButton(
+        slot, "Úp bỏ", [this] { askConfirmation("Bạn chắc chắn muốn úp bỏ?", kForfeitConfirmTag); });
+}
+
+void RoundBetGameBitmapTable::createCallButton(ButtonSlot slot) {
+    getControlBar().setBottomButton(slot, "Theo", [this] { call(); });
+}
+
+void RoundBetGameBitmapTable::createRaiseButton(ButtonSlot slot) {
+    getControlBar().setBottomButton(slot, "Tố", [this] { showBetDialog(); });
+}
+
+void RoundBetGameBitmapTable::createRaiseAllButton(ButtonSlot slot) {
+    getControlBar().setBottomButton(
+        slot, "Tố tất", [this] { askConfirmation("Bạn chắc chắn muốn tố tất?", kAllInConfirmTag); });
+}
+
+void RoundBetGameBitmapTable::okCallback(int tag) {
+    M6GameBitmapTable::okCallback(tag);
+    if (tag == kForfeitConfirmTag) forfeit();
+    if (tag == kAllInConfirmTag) returnValue(kAllIn);
+}
+
+void RoundBetGameBitmapTable::showBetDialog() {
+    if (!canRaise()) return showToast("Bạn không đủ tiền", 1, 0);
+    const int stake = getTableBetMoney();
+    GameBitmapTable::showBetDialog(
+        stake, std::min(multiplyMoney(kLargestRaise, stake), getGameLogic().getMaxBet()), stake);
+}
+
+void RoundBetGameBitmapTable::returnValue(int value) {
+    if (getActivePlayer()) raise(value == kAllIn ? getGameLogic().getMaxBet() : value);
+}
+
+void RoundBetGameBitmapTable::processAutoCall() {
+    if (getGameStatus() == GameStatus::Betting && isMyTurn() && getMe() && getMe()->getCash() == 0) call();
+}
+
+void RoundBetGameBitmapTable::forfeit() {
+    send<ForfeitCommand>();
+}
+
+void RoundBetGameBitmapTable::call() {
+    send<CallCommand>();
+}
+
+void RoundBetGameBitmapTable::raise(int amount) {
+    send<RaiseCommand>(amount);
+}
+
+// The pots.
+
+void RoundBetGameBitmapTable::updateMoneyAfterFinishGame(std::span<const Seat> winners) {
+    auto& logic = getGameLogic();
+    logic.updateMoneyReturnToPlayers(winners);
+    showAlertMoneyBaseOnCurrentChangeCash();
+    logic.updateMoneyForWinPlayers(winners);
+    for (auto* winner : logic.findWinners(winners))
+        winner->showAlertMoney(formatAlertMoney(winner->getCurrentChangeCash()));
+}
+
+void RoundBetGameBitmapTable::animatePotAndUpdateTablePot() {
+    animatePot([this] { updateTablePotCallback(); });
+}
+
+void RoundBetGameBitmapTable::animatePotAndMoveTablePotToPlayer(std::span<const Seat> winners) {
+    const auto players = getGameLogic().findWinners(winners);
+    const Seat winner = players.empty() ? kNoSeat : players.front()->getSeat();
+    animatePot([this, winner] {
+        updateTablePotCallback();
+        animateTablePotToWinPlayer(winner);
+    });
+}
+
+void RoundBetGameBitmapTable::animatePot(Callback arrived) {
+    bool anyFlying = false;
+    for (const auto* player : getGameLogic().getReadyPlayers()) {
+        BitmapPot& pot = player->getPot();
+        if (!pot.isVisible()) continue;
+        if (!pot.hasRunningActions()) pot.moveTo(kPotFlightSeconds, tablePotPoint());
+        anyFlying = true;
+    }
+    // The table keeps the time, since any of those pots may leave with its player or be called back.
+    if (anyFlying) return scheduleOnce(kPotsArriveTimer, kPotFlightSeconds, std::move(arrived));
+    unschedule(kPotsArriveTimer);
+    arrived();
+}
+
+void RoundBetGameBitmapTable::updateTablePotCallback() {
+    tablePot_->setMoney(getGameLogic().getTotalBetMoney());
+    tablePot_->showPot();
+}
+
+void RoundBetGameBitmapTable::animateTablePotToWinPlayer(Seat winner) {
+    if (const auto* player = getPlayer(winner))
+        tablePot_->moveTo(kPotFlightSeconds, player->getPosition());
+    else
+        hideTablePot();
+}
+
+void RoundBetGameBitmapTable::hideTablePot() {
+    unschedule(kPotsArriveTimer);
+    tablePot_->cancelMove();
+    tablePot_->unshowPot();
+    tablePot_->setPosition(tablePotPoint());
+}
+
+}  // namespace pelvaro

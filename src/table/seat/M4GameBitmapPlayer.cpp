@@ -1,0 +1,61 @@
+#include "table/seat/M4GameBitmapPlayer.h"
+
+#include "core/session/SeatPoints.h"
+#include "table/cards/SingleLineBitmapCardSuite.h"
+
+namespace pelvaro {
+
+M4GameBitmapPlayer::M4GameBitmapPlayer(const GamePlayer& player)
+    : GameBitmapPlayer(player, SingleLineBitmapCardSuite::createWithCardTextureType(CardTexture::Whole)) {}
+
+Vec2 M4GameBitmapPlayer::getPlayerPoint() const {
+    return getPlayerPointInGameFor4Players(getTablePosition());
+}
+
+void M4GameBitmapPlayer::setTablePosition(ViewPosition position) {
+    GameBitmapPlayer::setTablePosition(position);
+    setPosition(getPlayerPoint());
+    setSplashPoint(getPosition());
+    switch (position) {
+        case kBottom: setPosition0(); break;
+        case kRight: setPosition1(); break;
+        case kTop: setPosition2(); break;
+        case kLeft: setPosition3(); break;
+    }
+}
+
+void M4GameBitmapPlayer::setPosition0() {
+    setAlertBeside(0, -0.5f);
+}
+
+void M4GameBitmapPlayer::setPosition1() {
+    setAlertBeside(-0.5f, -0.5f);
+}
+
+void M4GameBitmapPlayer::setPosition2() {
+    setAlertBeside(0, -1);
+}
+
+void M4GameBitmapPlayer::setPosition3() {
+    setAlertBeside(0.5f, -0.5f);
+}
+
+void M4GameBitmapPlayer::setNormalAndBitmapHandCardSuite(const BaseCardSuite& hand) {
+    GameBitmapPlayer::setNormalAndBitmapHandCardSuite(hand);
+    repositionTablePosition0WhenGameInProgress();
+}
+
+void M4GameBitmapPlayer::prepareANewGame() {
+    GameBitmapPlayer::prepareANewGame();
+    repositionTablePosition0WhenGameNotInProgress();
+}
+
+void M4GameBitmapPlayer::repositionTablePosition0WhenGameInProgress() {
+    if (getTablePosition() == kBottom) setPositionX(getWidth() / 2);
+}
+
+void M4GameBitmapPlayer::repositionTablePosition0WhenGameNotInProgress() {
+    if (getTablePosition() == kBottom) setPositionX(getPlayerPoint().x);
+}
+
+}  // namespace pelvaro

@@ -1,0 +1,103 @@
+#include "table/seat/M6GameBitmapPlayer.h"
+
+#include "core/session/SeatPoints.h"
+#include "table/cards/SingleLineBitmapCardSuite.h"
+#include "ui/widgets/BitmapPot.h"
+
+namespace pelvaro {
+namespace {
+
+/// Over the seats and their cards.
+constexpr int kPotZ = 100;
+
+}  // namespace
+
+M6GameBitmapPlayer::M6GameBitmapPlayer(const GamePlayer& player)
+    : GameBitmapPlayer(player, SingleLineBitmapCardSuite::createWithCardTextureType(CardTexture::Composed)),
+      pot_(BitmapPot::create()) {}
+
+Vec2 M6GameBitmapPlayer::getPlayerPoint() const {
+    return getPlayerPointInGameFor6Players(getTablePosition());
+}
+
+bool M6GameBitmapPlayer::isOnTheRight() const {
+    return getTablePosition() == kLowerRight || getTablePosition() == kUpperRight;
+}
+
+void M6GameBitmapPlayer::setTablePosition(ViewPosition position) {
+    GameBitmapPlayer::setTablePosition(position);
+    setPosition(getPlayerPoint());
+    setSplashPoint(getPosition());
+    switch (position) {
+        case kBottom: setPosition0(); break;
+        case kLowerRight: setPosition1(); break;
+        case kUpperRight: setPosition2(); break;
+        case kTop: setPosition3(); break;
+        case kUpperLeft: setPosition4(); break;
+        case kLowerLeft: setPosition5(); break;
+    }
+    setPotPosition();
+}
+
+void M6GameBitmapPlayer::setPosition0() {
+    setAlertBeside(0, -0.5f);
+}
+
+void M6GameBitmapPlayer::setPosition1() {
+    setAlertBeside(-0.5f, -0.5f);
+}
+
+void M6GameBitmapPlayer::setPosition2() {
+    setAlertBeside(-0.5f, -0.5f);
+}
+
+void M6GameBitmapPlayer::setPosition3() {
+    setAlertBeside(0, -1);
+}
+
+void M6GameBitmapPlayer::setPosition4() {
+    setAlertBeside(0.5f, -0.5f);
+}
+
+void M6GameBitmapPlayer::setPosition5() {
+    setAlertBeside(0.5f, -0.5f);
+}
+
+void M6GameBitmapPlayer::addToTable(Node& table) {
+    GameBitmapPlayer::addToTable(table);
+    table.addChild(pot_, kPotZ);
+}
+
+void M6GameBitmapPlayer::removeFromTable() {
+    pot_->removeFromParent();
+    GameBitmapPlayer::removeFromTable();
+}
+
+void M6GameBitmapPlayer::prepareANewGame() {
+    GameBitmapPlayer::prepareANewGame();
+    pot_->cancelMove();
+    pot_->setMoney(0);
+    pot_->unshowPot();
+    setPotPosition();
+}
+
+void M6GameBitmapPlayer::setPotPosition() {
+    float x = -0.15f;
+    if (isOnTheRight()) x -= 0.1f;
+    if (getTablePosition() == kUpperLeft || getTablePosition() == kLowerLeft) x += 0.1f;
+    pot_->setPosition(getPosition() + Vec2{x * getWidth(), -0.7f * getHeight()});
+}
+
+int M6GameBitmapPlayer::getPotMoney() const {
+    return pot_->hasRunningActions() ? 0 : pot_->getMoney();
+}
+
+void M6GameBitmapPlayer::showPot(int amount) {
+    // A pot that is still flying to the middle would arrive and hide the new amount.
+    pot_->cancelMove();
+    pot_->setMoney(amount);
+    setPotPosition();
+    pot_->showPot();
+}
+
+}  // namespace pelvaro

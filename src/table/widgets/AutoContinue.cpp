@@ -1,0 +1,51 @@
+#include "table/widgets/AutoContinue.h"
+
+#include "table/widgets/GameBitmapNumber.h"
+#include "ui/Layout.h"
+
+namespace pelvaro {
+namespace {
+
+constexpr int kBannerZ = 300;
+constexpr auto kTimer = "count-down";
+
+}  // namespace
+
+AutoContinue::AutoContinue(Callback timeUp) : timeUp_(std::move(timeUp)) {
+    banner_ = ui::picture(*this, "continue_text.png").fitHeight(ui::height(0.12f)).at(ui::point(0.5f, 0.51f));
+    setZOrder(kBannerZ);
+    setVisible(false);
+}
+
+void AutoContinue::start(int seconds) {
+    unschedule(kTimer);
+    continueTimeCount_ = seconds;
+    schedule(kTimer, 1, [this] { autoContinueTask(); });
+}
+
+void AutoContinue::cancel() {
+    unschedule(kTimer);
+    setVisible(false);
+}
+
+bool AutoContinue::isCounting() const {
+    return isScheduled(kTimer);
+}
+
+void AutoContinue::setBannerY(float y) {
+    banner_->setPositionY(y);
+}
+
+void AutoContinue::autoContinueTask() {
+    if (--continueTimeCount_ <= 0) {
+        cancel();
+        timeUp_();
+        return;
+    }
+    removeChild(number_.get());
+    number_ = add(GameBitmapNumber::create(continueTimeCount_, 2, ui::height(0.04f), false))
+                  .at(banner_->getPosition() + Vec2{ui::height(0.24f), -ui::height(0.02f)});
+    setVisible(true);
+}
+
+}  // namespace pelvaro

@@ -1,0 +1,33 @@
+#include "table/widgets/GameBitmapNumber.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "ui/Layout.h"
+#include "ui/widgets/TiledSprite.h"
+
+namespace pelvaro {
+
+GameBitmapNumber::GameBitmapNumber(int value, int minDigits, float digitHeight, bool showSign) {
+    const std::string set = value < 0 ? "thua_number" : "thang_number";
+    const auto prepend = [&](Ref<Sprite> glyph) {
+        add(std::move(glyph)).fitHeight(digitHeight).at(-width_ - 0.5f * digitHeight, 0);
+        width_ += 0.9f * digitHeight;
+    };
+
+    std::int64_t rest = std::abs(std::int64_t{value});
+    for (int drawn = 0; drawn == 0 || rest > 0 || drawn < minDigits; ++drawn, rest /= 10) {
+        if (drawn > 0 && drawn % 3 == 0 && rest > 0) {
+            ui::picture(*this, set + "dot.png")
+                .fitHeight(0.8f * digitHeight)
+                .at(-width_ - 0.18f * digitHeight, -0.2f * digitHeight);
+            width_ += 0.25f * digitHeight;
+        }
+        const auto digit = TiledSprite::createWithFile(set + ".png", 1, 10);
+        digit->setCurrentTiled(0, static_cast<int>(rest % 10));
+        prepend(digit);
+    }
+    if (showSign) prepend(Sprite::create(set + "sign.png"));
+}
+
+}  // namespace pelvaro
