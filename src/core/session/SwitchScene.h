@@ -72,6 +72,8 @@ struct SwitchScene {
     static void switchToXengScreen();
 
     // These are not.
+    /// The login screen, with which the history begins.
+    static void showFirstScreen();
     static void switchBackToSoccerScreen();
     static void switchToThongkeLodeScreen();
     static void switchBackToLodeScreen();
