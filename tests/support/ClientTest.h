@@ -31,7 +31,7 @@ public:
     standin::Client& client();
 
     /// Starts the client with `account()` saved on the device and waits until the login screen has been left:
-    /// for the main screen, with no daily bonus over it, unless the player is still at a table.
+    /// for the main screen, unless the player is still at a table.
     void logIn();
     /// Starts the client with automatic login off, at the login form with no dialog over it.
     void startAtLoginForm();

@@ -1,0 +1,168 @@
+#include "tests/support/ClientTest.h"
+
+#include <fmt/ranges.h>
+
+#include "core/session/SessionManager.h"
+#include "engine/Director.h"
+#include "engine/Input.h"
+#include "engine/SettingsStore.h"
+
+namespace pelvaro {
+namespace {
+
+constexpr auto kLoginScreen = "LoginScreen";
+/// Enough for a new screen's first requests to be answered, and the answers served.
+constexpr double kSettleSeconds = 0.25;
+
+void collectShown(Node& node, std::vector<Node*>& found) {
+    if (!node.isVisible()) return;
+    found.push_back(&node);
+    for (const auto& child : node.getChildren()) collectShown(*child, found);
+}
+
+}  // namespace
+
+ClientTest::~ClientTest() {
+    EXPECT_THAT(missing(), testing::IsEmpty()) << "these assets were asked for and do not exist";
+}
+
+standin::Account& ClientTest::account() {
+    if (!account_) account_ = &server().accounts().create(kName, kPassword);
+    return *account_;
+}
+
+standin::Client& ClientTest::client() {
+    standin::Client* found = server().clientOf(account());
+    if (!found) {
+        ADD_FAILURE() << "the player has not logged in";
+        std::abort();
+    }
+    return *found;
+}
+
+void ClientTest::logIn() {
+    prepare();
+    SessionManager::getInstance().addAccountToList(account().name, account().password);
+    start();
+    EXPECT_TRUE(waitUntil([this] { return screenName() != kLoginScreen; })) << "still at the login screen";
+    wait(kSettleSeconds);
+}
+
+void ClientTest::startAtLoginForm() {
+    prepare();
+    SettingsStore::getInstance().setBool("loginsuccess", true);
+    SessionManager::getInstance().setAutoLogin(false);
+    start();
+    wait(kSettleSeconds);
+    // Closes the chooser of saved accounts.
+    back();
+}
+
+void ClientTest::restart() {
+    stop();
+    start();
+}
+
+bool ClientTest::waitUntil(const std::function<bool()>& done, double seconds) {
+    for (auto frames = std::llround(seconds / Engine::kFrameSeconds); !done(); --frames) {
+        if (frames <= 0) return false;
+        frame();
+    }
+    return true;
+}
+
+bool ClientTest::waitForText(std::string_view text, double seconds) {
+    return waitUntil([&] { return sees(text); }, seconds);
+}
+
+bool ClientTest::waitForRequest(standin::Byte id, double seconds) {
+    return waitUntil([&] { return peer().count(id) > 0; }, seconds);
+}
+
+void ClientTest::push(const Packet& packet) {
+    peer().push(packet);
+    // One frame to deliver it, one to serve it, and one for a screen that it opens.
+    wait(3 * Engine::kFrameSeconds);
+}
+
+bool ClientTest::sees(std::string_view text) const {
+    return std::ranges::count(texts(), text) > 0;
+}
+
+bool ClientTest::seesPart(std::string_view partOfText) const {
+    return std::ranges::any_of(texts(), [&](const std::string& text) { return text.find(partOfText) != text.npos; });
+}
+
+bool ClientTest::seesImage(std::string_view name) const {
+    return countImages(name) > 0;
+}
+
+int ClientTest::countImages(std::string_view name) const {
+    return static_cast<int>(std::ranges::count(look(), name, &ShownItem::image));
+}
+
+std::vector<std::string> ClientTest::texts() const {
+    std::vector<std::string> found;
+    for (ShownItem& item : look())
+        if (!item.text.empty()) found.push_back(std::move(item.text));
+    return found;
+}
+
+std::vector<Node*> ClientTest::shownNodes() const {
+    std::vector<Node*> found;
+    if (!scene()) return found;
+    collectShown(*scene(), found);
+    collectShown(Director::getInstance().getOverlay(), found);
+    return found;
+}
+
+void ClientTest::tapText(std::string_view text) {
+    if (!waitForText(text) || !Driver::tapText(text))
+        ADD_FAILURE() << fmt::format("no \"{}\" to tap among: {}", text, fmt::join(texts(), " | "));
+}
+
+void ClientTest::tapImage(std::string_view name) {
+    if (!waitUntil([&] { return seesImage(name); }) || !Driver::tapImage(name))
+        ADD_FAILURE() << "no " << name << " to tap on " << screenName();
+}
+
+void ClientTest::tap(const Node& node) {
+    tap(toPixel(node.getWorldBox().center()));
+}
+
+void ClientTest::fill(const Node& box, const std::string& text) {
+    tap(box);
+    Input::getInstance().text({TextInput::Kind::SelectAll});
+    Input::getInstance().text({TextInput::Kind::Backspace});
+    EXPECT_TRUE(type(text)) << "the box did not take the keyboard";
+}
+
+void ClientTest::answerJava(const std::string& method, JavaValue answer) {
+    Driver::answerJava(method, [answer = std::move(answer)](const JavaArgs&) { return answer; });
+}
+
+const std::vector<Call>& ClientTest::allCalls() {
+    std::ranges::move(calls(), std::back_inserter(calls_));
+    return calls_;
+}
+
+std::vector<JavaArgs> ClientTest::javaCalls(std::string_view method) {
+    std::vector<JavaArgs> found;
+    for (const Call& call : allCalls())
+        if (call.method == method) found.push_back(call.args);
+    return found;
+}
+
+bool ClientTest::heard(std::string_view sound) {
+    return std::ranges::count(allCalls(), sound, &Call::sound) > 0;
+}
+
+void ClientTest::shot(const std::string& name) {
+    const char* folder = std::getenv("PELVARO_SHOTS");
+    if (!folder || !*folder) return;
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    EXPECT_TRUE(saveShot(std::filesystem::path(folder) / (name + ".png")));
+}
+
+}  // namespace pelvaro
