@@ -48,7 +48,6 @@ private:
     void buildLinkTab(const std::string& name);
     void buildPasswordTab();
     Label& addText(Tab tab, const std::string& text, float y, Align align = Align::Left);
-    void addNote(Tab tab, const std::string& text);
     EditBox* addField(Tab tab, const std::string& caption, float y, float width, bool masked);
     void addButtons(Tab tab, const std::string& ok, const std::string& cancel, float y, Callback onOk);
 
