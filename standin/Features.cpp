@@ -1,4 +1,5 @@
 #include "standin/Server.h"
+#include "standin/account/AccountSetup.h"
 #include "standin/account/Configuration.h"
 #include "standin/account/SignIn.h"
 #include "standin/account/Suggestions.h"
@@ -14,6 +15,7 @@ void addFeatures(Server& server) {
     server.add<Suggestions>();
     server.add<Shop>();
     server.add<TopUp>();
+    server.add<AccountSetup>();
 }
 
 }  // namespace pelvaro::standin
