@@ -113,8 +113,6 @@ def chooser():
     yield picture("account_list_bg.png", 640, 576, panel(6, 0, 628, 574), scale=1.5)
     yield picture("account_list_cell.png", 576, 404, rect(1, 1, 574, 402, WELL, 10, stroke="#3b5488", stroke_width=1.5))
     yield from button_states("account_btn_choingay.png", 400, 58, "green", pressed_name="account_btn_choingay_press.png", scale=2)
-    yield from states("account_btn_close_popup.png", 68, 68, button(1, 1, 66, 64, "red"),
-                      line("M23 21L45 43M45 21L23 43", WHITE, 7), pressed_name="account_btn_close_popup_press.png")
     bin_ = [path("M27 32H57L54 61Q54 64 51 64H33Q30 64 30 61Z", WHITE), line("M24 26H60M37 20H47", WHITE, 5),
             line("M37 39V56M47 39V56", RED, 3.5)]
     yield from states("account_delete_account.png", 84, 84, button(1, 1, 82, 80, "red"), place(bin_, 0, -2),

@@ -75,7 +75,7 @@ void Login::onEnterTransitionDidFinish() {
     EventScene::onEnterTransitionDidFinish();
     applySoundMode();
     ServerSettings::getInstance().reloadData();
-    session().setInviteKey(SessionManager::kNoInviteKey);
+    session().socialCheckByte = SessionManager::kNoSocialCheckByte;
     if (StoredLogin::isRemembered() && session().isAutoLogin())
         logInAutomatically();
     else if (plainStart_)
@@ -83,7 +83,7 @@ void Login::onEnterTransitionDidFinish() {
 }
 
 void Login::logInAutomatically() {
-    const auto& saved = session().getAccountList();
+    const auto& saved = session().savedAccounts;
     if (saved.empty()) {
         registerWithPara(kFirstQuickName, Device::getEmailAddress());
         quickRegistration_ = true;
@@ -114,7 +114,7 @@ void Login::onActionTimeout(int /*elapsedMs*/) {
     refuse("Không kết nối được đến máy chủ.", 1, 3);
     session().resetNetworkThread();
     // The server may have moved.
-    RemoteHTTPWorkerThread::getInstance().queue(std::make_shared<LoadServerSettingsCommand>());
+    RemoteHTTPWorkerThread::getInstance().queue(std::make_shared<LoadServerSettingsCommand>(nullptr));
 }
 
 void Login::doLogin() {
@@ -147,7 +147,7 @@ void Login::doRegister() {
 void Login::doLoginFacebook() {
     isLogin_ = true;
     if (!NetworkReachabilityChecker::networkAvailable()) return AlertDialog::showAlertDialog(this, kOffline);
-    // The screen before this one may have taken the reports with it.
+    // The screen before this one ended after this one was made, and may have cleared the listener.
     social_.setEventListener(this);
     social_.doLogin();
 }

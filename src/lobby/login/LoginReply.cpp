@@ -48,13 +48,10 @@ void logAccountEvent(const std::string& name, const More&... more) {
 }
 
 void readSeat(BufferReader& in) {
-    const auto game = in.readAs<GameId>();
-    const auto room = in.readByte();
-    const auto table = in.readByte();
-    session().setGameId(game);
-    session().setRoomId(room);
-    session().setTableId(table);
-    session().setRoomType(getRoomTypeById(room));
+    session().gameId = in.readAs<GameId>();
+    session().roomId = in.readByte();
+    session().tableId = in.readByte();
+    session().roomType = getRoomTypeById(session().roomId);
 }
 
 }  // namespace
@@ -102,9 +99,9 @@ void Login::onLoginReply(BufferReader& in) {
     logAccountEvent("login");
     log::info("Login successfully...");
     savePassword(reply_.name, reply_.password);
-    session().setKickRight(kickRight);
-    session().setPaymentsEnabled(shouldShowVietnamePayment(loginType));
-    session().setSocialInvitesOpen(loginType != kWithoutPaymentsOrInvites);
+    session().kickRight = kickRight;
+    session().paymentsEnabled = shouldShowVietnamePayment(loginType);
+    session().canInviteFacebookFriends = loginType != kWithoutPaymentsOrInvites;
 
     in.readByte();  // reserved
     reply_.inGame = in.readByte() == 1;
@@ -137,15 +134,16 @@ void Login::readFeatureSetting(BufferReader& in) {
         mask |= (group & 0x7F) << shift;
         if (group < 0x80) break;
     }
-    session().setFeatureMask(mask);
+    session().featureMask = mask;
 }
 
 void Login::readMainScreenIcons(BufferReader& in) {
     const int count = in.readUnsignedByte();
     const auto offered = readList(in, count, &BufferReader::readAs<GameId>);
     session().setLeaderBoardItems(offered);
-    LobbyIcons icons = LobbyIcons::build(offered, session().isPaymentsEnabled());
-    session().setLobbyIcons(std::move(icons.ids), icons.noticesPosition);
+    LobbyIcons icons = LobbyIcons::build(offered, session().paymentsEnabled);
+    session().screenIcons = std::move(icons.ids);
+    session().setThongBaoPos(icons.noticesPosition);
 }
 
 void Login::savePassword(const std::string& name, const std::string& password) {
@@ -155,7 +153,6 @@ void Login::savePassword(const std::string& name, const std::string& password) {
     StoredLogin::setPassword(remembered ? password : "");
     StoredLogin::noteLoggedIn();
     session().setFacebookLogedIn(social_.isFacebookLogedIn());
-    session().setUserName(name);
 }
 
 void Login::checkVersion() {

@@ -62,13 +62,17 @@ void QuickPlayDialog::showDialog(Node* parent) {
 }
 
 void QuickPlayDialog::reload() {
-    accounts_ = SessionManager::getInstance().getAccountList();
+    accounts_ = SessionManager::getInstance().savedAccounts;
     emptyNote_->setVisible(accounts_.empty());
-    table_->reloadData();
+    table_->reloadDataInPlace();
 }
 
 void QuickPlayDialog::removeAccount(const std::string& name) {
-    SessionManager::getInstance().removeAccountFromList(name);
+    SessionManager& session = SessionManager::getInstance();
+    const auto found = std::ranges::find(session.savedAccounts, name, &AccountInfo::name);
+    if (found == session.savedAccounts.end()) return;
+    session.savedAccounts.erase(found);
+    session.saveAccountList();
     reload();
 }
 

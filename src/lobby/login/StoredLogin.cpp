@@ -27,11 +27,11 @@ void StoredLogin::setName(const std::string& name) {
 }
 
 std::string StoredLogin::getPassword() {
-    return unprotect(store().getString(kPasswordKey));
+    return credentials::unseal(store().getString(kPasswordKey));
 }
 
 void StoredLogin::setPassword(const std::string& password) {
-    store().setString(kPasswordKey, password.empty() ? password : protect(password));
+    store().setString(kPasswordKey, credentials::seal(password));
 }
 
 bool StoredLogin::isRemembered() {

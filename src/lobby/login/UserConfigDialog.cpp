@@ -48,9 +48,9 @@ UserConfigDialog::UserConfigDialog(const std::string& name, bool blocking)
     tabs_ = add(CMTabView::create({}, {}));
 
     // From the right, so that the leftmost enabled tab ends up selected.
-    const auto options = SessionManager::getInstance().getAccountOptions();
-    if (addTab(kPassword, options.maySetPassword ? "Đặt mật khẩu" : "Đổi mật khẩu", !blocking)) buildPasswordTab();
-    if (addTab(kLink, "LK tài khoản", options.mayLink || blocking)) buildLinkTab(name);
+    const SessionState& options = SessionManager::getInstance();
+    if (addTab(kPassword, options.hasNoPassword ? "Đặt mật khẩu" : "Đổi mật khẩu", !blocking)) buildPasswordTab();
+    if (addTab(kLink, "LK tài khoản", options.mayLinkAccount || blocking)) buildLinkTab(name);
     if (addTab(kRename, "Đổi tên", options.mayRename && !blocking)) buildRenameTab();
     tabs_->selectTab(tabs_->getSelectedTab());
 }
@@ -90,7 +90,7 @@ void UserConfigDialog::buildLinkTab(const std::string& name) {
 }
 
 void UserConfigDialog::buildPasswordTab() {
-    const bool hasPassword = !SessionManager::getInstance().getAccountOptions().maySetPassword;
+    const bool hasPassword = !SessionManager::getInstance().hasNoPassword;
     float y = kFirstRowY;
     const auto addRow = [&](const char* caption) {
         return addField(kPassword, caption, std::exchange(y, y - kRowHeight), kNarrowField, true);
