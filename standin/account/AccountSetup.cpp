@@ -1,5 +1,7 @@
 #include "standin/account/AccountSetup.h"
 
+#include <utility>
+
 #include "core/session/model/Text.h"
 #include "standin/Server.h"
 

@@ -1,5 +1,7 @@
 #include "lobby/login/UserConfigDialog.h"
 
+#include <utility>
+
 #include "core/session/SessionManager.h"
 #include "lobby/login/AccountChecks.h"
 #include "lobby/login/StoredLogin.h"
