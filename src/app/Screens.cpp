@@ -1,6 +1,7 @@
 #include "app/Screens.h"
 
 #include "core/session/ScreenFactories.h"
+#include "lobby/login/Login.h"
 #include "shop/ChooseDefaultAvatarScene.h"
 #include "shop/ShoppingScene.h"
 #include "shop/topup/AddMoneyScreen.h"
@@ -8,10 +9,11 @@
 
 namespace pelvaro {
 
-void registerScreens([[maybe_unused]] ScreenFactories& screens) {
+void registerScreens(ScreenFactories& screens) {
     screens.webPage = WebViewScene::scene;
 
     // Lobby.
+    screens.login = Login::scene;
 
     // Social.
 

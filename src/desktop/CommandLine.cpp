@@ -42,15 +42,18 @@ std::string checkSize(const std::string& text) {
 
 std::optional<int> CommandLine::parse(const Program& program, int argc, const char* const* argv) {
     CLI::App app(program.description, program.name);
-    app.failure_message(
-        [&](const CLI::App*, const CLI::Error& error) { return fmt::format("{}: {}\n", program.name, error.what()); });
+    app.failure_message([&](const CLI::App*, const CLI::Error& error) {
+        return fmt::format("{}: {}\n", program.name, error.what());
+    });
     app.option_defaults()->take_last();
     app.add_option("--server", server, "The game server")->type_name("HOST:PORT")->check(checkEndpoint);
     app.add_option("--web", web, "The web server")->type_name("HOST:PORT")->check(checkEndpoint);
-    app.add_option("--data-dir", dataFolder, fmt::format("Where settings are kept (default: {})", program.defaultDataFolder))
+    app.add_option("--data-dir", dataFolder,
+                   fmt::format("Where settings are kept (default: {})", program.defaultDataFolder))
         ->type_name("DIR");
     app.add_option_function<std::string>(
-           "--size", [this](const std::string& text) { size = *parseSize(text); }, "The window (default: 960x640)")
+           "--size", [this](const std::string& text) { size = *parseSize(text); },
+           "The window (default: 960x640)")
         ->type_name("WxH")
         ->check(checkSize);
     app.add_flag("--practice", practice, "Offer a practice account in place of the social network");

@@ -25,11 +25,13 @@ AccountSetup::AccountSetup(Server& server) : Feature(server), signIn_(server.fin
     });
     server.on(Request::UpdatePassword, std::bind_front(&AccountSetup::changePassword, this));
     server.onSubType(Request::ServerSuggest, Suggestion::Rename, [this](Client& client, BufferReader& in) {
-        client.send(Packet(Event::ServerSuggest, Suggestion::Renamed, rename(client.account(), in.readString())));
+        client.send(
+            Packet(Event::ServerSuggest, Suggestion::Renamed, rename(client.account(), in.readString())));
     });
     // There is no network to ask whose token this is, so the token stands for the identity everywhere.
     server.onSubType(Request::ServerSuggest, Suggestion::Link, [this](Client& client, BufferReader& in) {
-        client.send(Packet(Event::ServerSuggest, Suggestion::Linked, link(&client.account(), in.readString())));
+        client.send(
+            Packet(Event::ServerSuggest, Suggestion::Linked, link(&client.account(), in.readString())));
     });
 }
 
@@ -86,7 +88,8 @@ void AccountSetup::moveToAccount(Client& client, BufferReader& in) {
         current.socialId = socialId;
         return client.send(Packet(Event::AccountSetup, AccountAction::Link, result));
     }
-    server_.signIn(client, *older, Arrival::Login).send(Packet(Event::AccountSetup, AccountAction::Link, result).int32(older->money));
+    server_.signIn(client, *older, Arrival::Login)
+        .send(Packet(Event::AccountSetup, AccountAction::Link, result).int32(older->money));
 }
 
 void AccountSetup::changePassword(Client& client, BufferReader& in) {
@@ -103,7 +106,8 @@ void AccountSetup::changePassword(Client& client, BufferReader& in) {
 
 AccountSetup::Result AccountSetup::rename(Account& account, const std::string& name) {
     if (name.empty()) return Result::NameBlank;
-    if (account.numbers[SignIn::kMayRename] == 0 || !isInaTozAtoZ0to9or_(name) || !isUsernameLengthValid(name))
+    if (account.numbers[SignIn::kMayRename] == 0 || !isInaTozAtoZ0to9or_(name) ||
+        !isUsernameLengthValid(name))
         return Result::RenameNotAllowed;
     if (!isUserNameNotInProhibited(name)) return Result::NameProhibited;
     if (server_.accounts().find(name)) return Result::NameTaken;

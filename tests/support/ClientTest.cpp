@@ -90,7 +90,8 @@ bool ClientTest::sees(std::string_view text) const {
 }
 
 bool ClientTest::seesPart(std::string_view partOfText) const {
-    return std::ranges::any_of(texts(), [&](const std::string& text) { return text.find(partOfText) != text.npos; });
+    return std::ranges::any_of(texts(),
+                               [&](const std::string& text) { return text.find(partOfText) != text.npos; });
 }
 
 bool ClientTest::seesImage(std::string_view name) const {

@@ -72,7 +72,8 @@ Json describeAll(const std::vector<T>& items) {
 
 Json wait(Driver& driver, const std::string& argument) {
     const auto seconds = parseNumbers(argument, 1);
-    if (!seconds || seconds->front() < 0 || seconds->front() > kLongestWaitSeconds) return failure("expected SECONDS, up to a day");
+    if (!seconds || seconds->front() < 0 || seconds->front() > kLongestWaitSeconds)
+        return failure("expected SECONDS, up to a day");
     driver.wait(seconds->front());
     return success();
 }
@@ -93,7 +94,9 @@ Json execute(Driver& driver, const std::string& command, const std::string& argu
     if (command == "quit") return success();
     if (command == "calls") return success({{"calls", describeAll(driver.calls())}});
     if (command == "look")
-        return success({{"screen", driver.screenName()}, {"nodes", describeAll(driver.look())}, {"missing", driver.missing()}});
+        return success({{"screen", driver.screenName()},
+                        {"nodes", describeAll(driver.look())},
+                        {"missing", driver.missing()}});
     if (command == "shot") return outcome(driver.saveShot(argument), "cannot write \"" + argument + '"');
     if (driver.hasEnded()) return failure("the client has ended");
     if (command == "wait") return wait(driver, argument);
@@ -101,8 +104,10 @@ Json execute(Driver& driver, const std::string& command, const std::string& argu
     if (command == "press") return touch(driver, &Driver::press, argument);
     if (command == "release") return touch(driver, &Driver::release, argument);
     if (command == "drag") return drag(driver, argument);
-    if (command == "tap-text") return outcome(driver.tapText(argument), "no text \"" + argument + "\" is shown");
-    if (command == "tap-image") return outcome(driver.tapImage(argument), "no picture \"" + argument + "\" is shown");
+    if (command == "tap-text")
+        return outcome(driver.tapText(argument), "no text \"" + argument + "\" is shown");
+    if (command == "tap-image")
+        return outcome(driver.tapImage(argument), "no picture \"" + argument + "\" is shown");
     if (command == "type") return outcome(driver.type(argument), "no edit box has the keyboard");
     if (command != "back") return failure("unknown command \"" + command + '"');
     driver.back();

@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr auto kDescription = R"(Runs the client without a display, on a clock that moves only when told. Without --server it starts a
+constexpr auto kDescription =
+    R"(Runs the client without a display, on a clock that moves only when told. Without --server it starts a
 stand-in of its own. It reads one command a line and answers each with one line of JSON:
   wait SECONDS                             run that many seconds of frames
   tap X Y, press X Y, release X Y          touch, in window pixels from the top left
@@ -23,7 +24,8 @@ stand-in of its own. It reads one command a line and answers each with one line 
 int main(int argc, char** argv) {
     using namespace pelvaro;
     CommandLine line;
-    if (const auto status = line.parse({"pelvaro-drive", kDescription, "a temporary folder", true}, argc, argv))
+    if (const auto status =
+            line.parse({"pelvaro-drive", kDescription, "a temporary folder", true}, argc, argv))
         return *status;
 
     Driver driver;

@@ -40,7 +40,8 @@ bool areWorkersIdle(const Traffic& client) {
 }
 
 /// Whether each side has all that the other wrote, and knows what the other closed.
-bool isDelivered(const Traffic& client, const standin::TcpFrontEnd& server, std::uint64_t earlierConnections) {
+bool isDelivered(const Traffic& client, const standin::TcpFrontEnd& server,
+                 std::uint64_t earlierConnections) {
     if (server.connectionsAccepted() < earlierConnections + client.connectionsOpened) return false;
     if (server.connectionsOpen() > (client.connected ? 1 : 0)) return false;
     if (!client.connected) return true;
@@ -83,7 +84,8 @@ Driver::~Driver() {
 }
 
 Peer& Driver::peer() {
-    if (!state_->peer) state_->peer = std::make_unique<Peer>(Peer::Options{{options_.seed, options_.startMillis}});
+    if (!state_->peer)
+        state_->peer = std::make_unique<Peer>(Peer::Options{{options_.seed, options_.startMillis}});
     return *state_->peer;
 }
 
@@ -102,11 +104,14 @@ void Driver::prepare() {
     wallclock::set(state.stoppedAt.value_or(options_.startMillis));
     chance::seed(options_.seed);
     state.application.emplace(hosts);
-    state.services.emplace(DesktopServices::Options{options_.practice, [](const std::string&) { return true; }});
+    state.services.emplace(
+        DesktopServices::Options{options_.practice, [](const std::string&) { return true; }});
 
     JavaBridge& java = JavaBridge::getInstance();
     for (const auto& [method, handler] : state.javaAnswers) java.overrideMethod(method, handler);
-    java.setObserver([&state](const JavaMethod& method, const JavaArgs& args) { state.note({method.name, args}); });
+    java.setObserver([&state](const JavaMethod& method, const JavaArgs& args) {
+        state.note({method.name, args});
+    });
     Audio::getInstance().setObserver([&state](const std::string& name) { state.note({.sound = name}); });
 }
 
@@ -129,7 +134,8 @@ void Driver::stop() {
     if (!state.peer) return;
     standin::TcpFrontEnd& tcp = state.peer->tcp();
     const auto limit = std::chrono::steady_clock::now() + kDeliveryLimit;
-    while ((tcp.serve(0us) || tcp.connectionsOpen() > 0) && std::chrono::steady_clock::now() < limit) {}
+    while ((tcp.serve(0us) || tcp.connectionsOpen() > 0) && std::chrono::steady_clock::now() < limit) {
+    }
 }
 
 bool Driver::isStarted() const {
@@ -152,7 +158,8 @@ void Driver::settle() {
     Peer* peer = options_.server.empty() ? state_->peer.get() : nullptr;
     const auto isSettled = [&] {
         const Traffic client = currentTraffic();
-        return areWorkersIdle(client) && (!peer || isDelivered(client, peer->tcp(), state_->earlierConnections));
+        return areWorkersIdle(client) &&
+               (!peer || isDelivered(client, peer->tcp(), state_->earlierConnections));
     };
     const auto limit = std::chrono::steady_clock::now() + kDeliveryLimit;
     while (!isSettled()) {
@@ -193,7 +200,8 @@ void Driver::tap(Vec2 pixel) {
 
 void Driver::drag(Vec2 from, Vec2 to) {
     press(from);
-    for (int step = 1; step <= kDragFrames; ++step) moveTo(from + (to - from) * (static_cast<float>(step) / kDragFrames));
+    for (int step = 1; step <= kDragFrames; ++step)
+        moveTo(from + (to - from) * (static_cast<float>(step) / kDragFrames));
     wait(kDragRestSeconds);
     release(to);
 }

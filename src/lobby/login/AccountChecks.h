@@ -13,7 +13,8 @@ inline constexpr char kNameProhibited[] = "Tên đăng nhập phải không ch�
 /// `name` without the characters that a name may not hold.
 std::string getValidatedName(std::string name);
 
-std::string checkRegistration(const std::string& name, const std::string& password, const std::string& retyped);
+std::string checkRegistration(const std::string& name, const std::string& password,
+                              const std::string& retyped);
 std::string checkRename(const std::string& name);
 std::string checkLink(const std::string& name, const std::string& password);
 std::string checkNewPassword(const std::string& password, const std::string& retyped);

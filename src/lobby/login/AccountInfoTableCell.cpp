@@ -35,11 +35,16 @@ AccountInfoTableCell::AccountInfoTableCell(const AccountInfo& account, Weak<IRem
     const auto addTime = [&](const std::string& text, float y) {
         ui::label(*this, text, 0.35f * h).color(kTimeColor).anchor(1, 0.5f).atFraction(0.83f, y);
     };
-    ui::label(*this, shortName(name_), 0.4f * h).color(colors::kYellow).anchor(0, 0.5f).atFraction(0.04f, 0.5f).maxWidth(0.57f * w);
+    ui::label(*this, shortName(name_), 0.4f * h)
+        .color(colors::kYellow)
+        .anchor(0, 0.5f)
+        .atFraction(0.04f, 0.5f)
+        .maxWidth(0.57f * w);
     addTime(getMonthDay(days / 32 + 1, days % 32), 0.68f);
     addTime(getMinHour(account.time / 60 % 24, account.time % 60), 0.3f);
     ui::bar(*this, {0.94f * w, 1}).opacity(70).atFraction(0.5f, 0);
-    ui::button(*this, "account_delete_account.png", "account_delete_account_press.png", [this] { deleteCallback(); })
+    ui::button(*this, "account_delete_account.png", "account_delete_account_press.png",
+               [this] { deleteCallback(); })
         .fitHeight(0.55f * h)
         .anchor(1, 0.5f)
         .atFraction(0.96f, 0.5f);

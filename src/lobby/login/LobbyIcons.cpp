@@ -7,8 +7,9 @@ namespace {
 
 using enum GameId;
 
-constexpr GameId kDefaultOrder[] = {Event, Lode, TLMNDemla, NewMaubinh, Coup, Soccer, Phom, Cotuong, Xam, Chan, Bacay,
-                                    TLMN, Poker, Xito, Maubinh, Lieng, LeaderBoard, XiDzach, Shop, Xeng, SocialNetwork, ThongBao};
+constexpr GameId kDefaultOrder[] = {
+    Event, Lode,  TLMNDemla, NewMaubinh, Coup,  Soccer,      Phom,    Cotuong, Xam,  Chan,          Bacay,
+    TLMN,  Poker, Xito,      Maubinh,    Lieng, LeaderBoard, XiDzach, Shop,    Xeng, SocialNetwork, ThongBao};
 constexpr GameId kNeedPayments[] = {Soccer, Lode, ThongBao, Shop};
 
 template <class Ids>
@@ -33,7 +34,8 @@ LobbyIcons LobbyIcons::build(const std::vector<GameId>& offered, bool payments) 
 void LobbyIcons::addScreenIconById(GameId id, const std::vector<GameId>& source, bool payments) {
     if (toInt(id) < 0 || toInt(id) >= kGameIdCount || holds(ids, id)) return;
     if (!payments) {
-        const auto hidden = std::ranges::count_if(kNeedPayments, [&](GameId paid) { return holds(source, paid); });
+        const auto hidden =
+            std::ranges::count_if(kNeedPayments, [&](GameId paid) { return holds(source, paid); });
         if (holds(kNeedPayments, id) || (id == Guild && hidden % 2 != 0)) return;
     }
     if (id == ThongBao) noticesPosition = static_cast<int>(ids.size());

@@ -29,7 +29,8 @@ using Device = SharedDataManager;
 /// Asks the server to choose the name of a fresh device's first account.
 constexpr auto kFirstQuickName = "_1";
 constexpr int kSocialLoginFromHere = 0;
-constexpr auto kOffline = "Hiện máy của bạn đang không kết nối mạng.\nHãy bật Wifi/3G để kết nối và thực hiện lại sau!";
+constexpr auto kOffline =
+    "Hiện máy của bạn đang không kết nối mạng.\nHãy bật Wifi/3G để kết nối và thực hiện lại sau!";
 
 SessionManager& session() {
     return SessionManager::getInstance();
@@ -103,7 +104,8 @@ void Login::update(float seconds) {
     ServerSettings& settings = ServerSettings::getInstance();
     if (!settings.isLoaded()) return;
     settings.clearLoaded();
-    if (const auto values = settings.values(); !values->informText.empty()) addChild(AlertDialog::createWithText(values->informText));
+    if (const auto values = settings.values(); !values->informText.empty())
+        addChild(AlertDialog::createWithText(values->informText));
 }
 
 void Login::backCallback() {
@@ -124,7 +126,9 @@ void Login::doLogin() {
     const std::string& name = form_->getNameBox().getText();
     if (name.empty()) return showToast(account::kNameMissing, 1, 4);
     if (!NetworkReachabilityChecker::networkAvailable())
-        return AlertDialog::showAlertDialog(this, "Hiện máy của bạn đang không kết nối mạng, hãy bật Wifi/3G để kết nối và thực hiện lại sau!");
+        return AlertDialog::showAlertDialog(
+            this,
+            "Hiện máy của bạn đang không kết nối mạng, hãy bật Wifi/3G để kết nối và thực hiện lại sau!");
     loginWithPara(name, form_->getPasswordBox().getText());
 }
 
@@ -132,15 +136,21 @@ void Login::doRegister() {
     getToast().unshow();
     const std::string& typedName = form_->getNameBox().getText();
     const std::string& password = form_->getPasswordBox().getText();
-    const std::string problem = account::checkRegistration(typedName, password, form_->getRetypeBox().getText());
+    const std::string problem =
+        account::checkRegistration(typedName, password, form_->getRetypeBox().getText());
     if (!problem.empty()) return showToast(problem, 0);
 
     const std::string name = account::getValidatedName(typedName);
     if (isEasyPassword(name, password))
-        return ask("Mật khẩu của bạn rất dễ đoán. \nBạn có muốn đặt lại mật khẩu bảo mật hơn không?", kEasyNewPassword);
+        return ask("Mật khẩu của bạn rất dễ đoán. \nBạn có muốn đặt lại mật khẩu bảo mật hơn không?",
+                   kEasyNewPassword);
     if (!NetworkReachabilityChecker::networkAvailable()) return showToast(kOffline, 2);
     if (name != typedName)
-        return proposeName(fmt::format("Tên đăng nhập chứa ký tự không hợp lệ.\nBạn muốn tạo tên đăng nhập là: {} phải không?", name), name);
+        return proposeName(
+            fmt::format(
+                "Tên đăng nhập chứa ký tự không hợp lệ.\nBạn muốn tạo tên đăng nhập là: {} phải không?",
+                name),
+            name);
     registerWithPara(name, password);
 }
 
@@ -170,8 +180,8 @@ void Login::loginWithPara(const std::string& name, const std::string& password) 
 void Login::registerWithPara(const std::string& name, const std::string& password) {
     isLogin_ = false;
     awaitAnswer();
-    session().registerPlayer(name, password, buildClientInfo(), Device::getContentProviderId(), Device::getMacAddress(),
-                             Device::getSubContentProvider());
+    session().registerPlayer(name, password, buildClientInfo(), Device::getContentProviderId(),
+                             Device::getMacAddress(), Device::getSubContentProvider());
 }
 
 void Login::forgotPassword(const std::string& name) {
@@ -181,10 +191,14 @@ void Login::forgotPassword(const std::string& name) {
     session().requestForgotPassword(name, Device::getClientId());
 }
 
-void Login::onFBLogin(SocialStatus status, const std::string& token, const std::string& socialId, const std::string& /*name*/) {
+void Login::onFBLogin(SocialStatus status, const std::string& token, const std::string& socialId,
+                      const std::string& /*name*/) {
     if (status == SocialStatus::Cancelled) return;
     if (status != SocialStatus::Success)
-        return AlertDialog::showAlertDialog(this, "Login Facebook lỗi!\n Xin vui lòng đăng nhập vào facebook apps trên thiết bị của bạn và thử lại!", kSocialLoginFailed);
+        return AlertDialog::showAlertDialog(this,
+                                            "Login Facebook lỗi!\n Xin vui lòng đăng nhập vào facebook apps "
+                                            "trên thiết bị của bạn và thử lại!",
+                                            kSocialLoginFailed);
     socialToken_ = token;
     socialId_ = socialId;
     awaitAnswer();
@@ -220,7 +234,8 @@ void Login::okCallback(int code) {
 void Login::cancelCallback(int code) {
     switch (code) {
         // "No, I do not want a safer password."
-        case kEasyNewPassword: return registerWithPara(form_->getNameBox().getText(), form_->getPasswordBox().getText());
+        case kEasyNewPassword:
+            return registerWithPara(form_->getNameBox().getText(), form_->getPasswordBox().getText());
         case kEasyPassword: return checkVersion();
         case kUpdateAvailable: return onLoginSuccess(reply_.name, reply_.password);
         case kSocialLoginFailed: return Director::getInstance().end();

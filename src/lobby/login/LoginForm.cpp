@@ -63,14 +63,16 @@ void LoginForm::addTabs(const Rect& border) {
     const auto addTab = [&](Tab tab, const char* caption, float side) {
         CMButton* button = tabs_->createTab(tab);
         tabs_->setTabCaption(tab, caption, kCaptionSize);
-        button->setPosition(center_.x + side * button->getWidth() / 2, border.maxY() + button->getHeight() / 2 - 6);
+        button->setPosition(center_.x + side * button->getWidth() / 2,
+                            border.maxY() + button->getHeight() / 2 - 6);
     };
     addTab(kLoginTab, "ĐĂNG NHẬP", -1);
     addTab(kRegisterTab, "ĐĂNG KÝ", 1);
 }
 
 void LoginForm::addLoginTab() {
-    auto remember = panel_->add(CMCheckBox::create("LoginCheckboxSelected.png", "LoginCheckbox.png", "Nhớ mật khẩu", kTextSize));
+    auto remember = panel_->add(
+        CMCheckBox::create("LoginCheckboxSelected.png", "LoginCheckbox.png", "Nhớ mật khẩu", kTextSize));
     remember.at(center_.x - kHalfRowWidth + remember->getWidth() / 2, center_.y);
     remember->setChecked(StoredLogin::isRemembered());
     remember->setCallback([box = remember.get()] { StoredLogin::setRemembered(box->isChecked()); });
@@ -84,7 +86,8 @@ void LoginForm::addLoginTab() {
 }
 
 void LoginForm::addSocialButton() {
-    auto button = panel_->add(CMButton::create("ĐĂNG NHẬP VỚI FACEBOOK", "LoginBtnFacebook.png", "LoginBtnFacebookPress.png", {}, kCaptionSize));
+    auto button = panel_->add(CMButton::create("ĐĂNG NHẬP VỚI FACEBOOK", "LoginBtnFacebook.png",
+                                               "LoginBtnFacebookPress.png", {}, kCaptionSize));
     button.at(rowCenter(-2))->setCallback(actions_.logInSocially);
     // The left end is the icon's.
     Label& caption = *button->getCaption();
@@ -92,9 +95,16 @@ void LoginForm::addSocialButton() {
 }
 
 void LoginForm::addVersionAndHotline() {
-    ui::label(*panel_, std::string("v") + kClientVersion, kCaptionSize).color(kFootnoteColor).anchor(0, 1).at(kMargin, kFrame.height - 28);
+    ui::label(*panel_, std::string("v") + kClientVersion, kCaptionSize)
+        .color(kFootnoteColor)
+        .anchor(0, 1)
+        .at(kMargin, kFrame.height - 28);
     if (!StoredLogin::isHotlineShown()) return;
-    const Rect caption = ui::label(*panel_, "Hotline: ", kTextSize).color(kFootnoteColor).anchor(0, 0).at(kMargin, 20)->getBoundingBox();
+    const Rect caption = ui::label(*panel_, "Hotline: ", kTextSize)
+                             .color(kFootnoteColor)
+                             .anchor(0, 0)
+                             .at(kMargin, 20)
+                             ->getBoundingBox();
     panel_->add(CMLabelTTF::create(ServerSettings::current()->phoneNumber, {}, kTextSize))
         .color(kFootnoteColor)
         .anchor(0, 0)
@@ -104,19 +114,22 @@ void LoginForm::addVersionAndHotline() {
 
 void LoginForm::chainReturnKeys() {
     nameBox_->setReturnCallback([this] { passwordBox_->focus(); });
-    passwordBox_->setReturnCallback([this] { tabs_->getSelectedTab() == kLoginTab ? actions_.logIn() : retypeBox_->focus(); });
+    passwordBox_->setReturnCallback(
+        [this] { tabs_->getSelectedTab() == kLoginTab ? actions_.logIn() : retypeBox_->focus(); });
     retypeBox_->setReturnCallback(actions_.registerAccount);
 }
 
 EditBox* LoginForm::addField(const std::string& placeholder, const std::string& text, int row, bool masked) {
-    auto box = panel_->add(CMEditBox::create("LoginText.png", kTextSize, placeholder, colors::kGray, text, colors::kWhite));
+    auto box = panel_->add(
+        CMEditBox::create("LoginText.png", kTextSize, placeholder, colors::kGray, text, colors::kWhite));
     box->setMaxLength(account::kMaxLength);
     box->setPassword(masked);
     return box.at(rowCenter(row)).get();
 }
 
 void LoginForm::addMainButton(Tab tab, const std::string& caption, Callback onPress) {
-    auto button = panel_->add(CMButton::create(caption, "LoginBtnOrange.png", "LoginBtnOrangePress.png", {}, kCaptionSize));
+    auto button = panel_->add(
+        CMButton::create(caption, "LoginBtnOrange.png", "LoginBtnOrangePress.png", {}, kCaptionSize));
     button.at(rowCenter(-1))->setCallback(std::move(onPress));
     button->getCaption()->setFace(Face::Bold);
     button->setTextColor(kMainCaptionColor, colors::kWhite, colors::kGray);

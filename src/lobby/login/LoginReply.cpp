@@ -112,7 +112,10 @@ void Login::onLoginReply(BufferReader& in) {
     form_->getNameBox().setText(reply_.name);
     form_->getPasswordBox().setText(reply_.password);
     if (!isEasyPassword(reply_.name, reply_.password)) return checkVersion();
-    AlertDialog::showAlertDialog(this, "Mật khẩu hiện tại của bạn rất dễ đoán.\nBạn nên thay đổi mật khẩu khi đăng nhập thành công vào hệ thống!", kEasyPassword);
+    AlertDialog::showAlertDialog(this,
+                                 "Mật khẩu hiện tại của bạn rất dễ đoán.\nBạn nên thay đổi mật khẩu khi đăng "
+                                 "nhập thành công vào hệ thống!",
+                                 kEasyPassword);
 }
 
 bool Login::shouldShowVietnamePayment(int loginType) {
@@ -163,8 +166,10 @@ void Login::checkVersion() {
     switch (VersionManager::compareVersion(kClientVersion, settings->version, settings->minVersion)) {
         case VersionStatus::UpToDate: return onLoginSuccess(reply_.name, reply_.password);
         case VersionStatus::UpdateAvailable:
-            return prompt("Đã có phiên bản mới hơn, hãy cập nhật để có trải nghiệm tốt hơn!", kUpdateAvailable);
-        case VersionStatus::UpdateRequired: return prompt("Phiên bản hiện tại đã quá cũ, bạn cần cập nhật!", kUpdateRequired);
+            return prompt("Đã có phiên bản mới hơn, hãy cập nhật để có trải nghiệm tốt hơn!",
+                          kUpdateAvailable);
+        case VersionStatus::UpdateRequired:
+            return prompt("Phiên bản hiện tại đã quá cũ, bạn cần cập nhật!", kUpdateRequired);
     }
 }
 
@@ -181,7 +186,8 @@ void Login::onLoginSuccess(const std::string& name, const std::string& password)
     } else if (isLogin_) {
         SwitchScene::switchToMainScreen(reply_.showBonusNews, reply_.bonusType);
     } else {
-        logAccountEvent("register", FacebookLog::Parameter{"registerMoney", std::to_string(session().getPlayer().money)});
+        logAccountEvent("register",
+                        FacebookLog::Parameter{"registerMoney", std::to_string(session().getPlayer().money)});
         SwitchScene::switchToChooseAvatarScreen(true, reply_.showBonusNews, reply_.bonusType);
     }
 }
@@ -218,8 +224,10 @@ void Login::onSocialAnswer(BufferReader& in) {
     if (!userConfigDialog_) return;
     const int result = in.readByteOr(0);
     if (action == AccountAction::SocialUnverified)
-        userConfigDialog_->processResultAndClose(result == kLinked, "Không kiểm tra được tài khoản facebook. Hãy thử lại.");
-    else if (action == AccountAction::Link && result >= kLinked && result - kLinked < std::ssize(kLinkResults))
+        userConfigDialog_->processResultAndClose(result == kLinked,
+                                                 "Không kiểm tra được tài khoản facebook. Hãy thử lại.");
+    else if (action == AccountAction::Link && result >= kLinked &&
+             result - kLinked < std::ssize(kLinkResults))
         userConfigDialog_->processResultAndClose(result == kLinked, kLinkResults[result - kLinked]);
 }
 

@@ -33,7 +33,8 @@ QuickPlayDialog::QuickPlayDialog() : BaseDialog("account_list_bg.png", ui::heigh
         .cellAt = [this](int row) { return make<AccountInfoTableCell>(accounts_[row], this); },
     });
     table_->setCellTouchedCallback([this](int row) { logIn(row); });
-    emptyNote_ = ui::label(*this, "Hiện không lưu tài khoản nào", ui::height(0.04f)).color(kPaleText).at(ui::center());
+    emptyNote_ =
+        ui::label(*this, "Hiện không lưu tài khoản nào", ui::height(0.04f)).color(kPaleText).at(ui::center());
 }
 
 void QuickPlayDialog::addButtons() {

@@ -5,7 +5,8 @@
 
 namespace pelvaro {
 
-RecommendFriendDialog::RecommendFriendDialog() : NamePrompt("Nhập nick giới thiệu", {ui::width(0.6f), ui::height(0.6f)}) {}
+RecommendFriendDialog::RecommendFriendDialog()
+    : NamePrompt("Nhập nick giới thiệu", {ui::width(0.6f), ui::height(0.6f)}) {}
 
 void RecommendFriendDialog::okCallback() {
     removeFromParent();

@@ -8,7 +8,9 @@ namespace pelvaro {
 class RequestUpdateDialog : public BaseDialog {
 public:
     explicit RequestUpdateDialog(const std::string& text);
-    static Ref<RequestUpdateDialog> createWithText(const std::string& text) { return make<RequestUpdateDialog>(text); }
+    static Ref<RequestUpdateDialog> createWithText(const std::string& text) {
+        return make<RequestUpdateDialog>(text);
+    }
 
     void setView(Weak<IConfirmDialogView> view, int code);
     void cancelCallback() override;

@@ -51,7 +51,8 @@ UserConfigDialog::UserConfigDialog(const std::string& name, bool blocking)
 
     // From the right, so that the leftmost enabled tab ends up selected.
     const SessionState& options = SessionManager::getInstance();
-    if (addTab(kPassword, options.hasNoPassword ? "Đặt mật khẩu" : "Đổi mật khẩu", !blocking)) buildPasswordTab();
+    if (addTab(kPassword, options.hasNoPassword ? "Đặt mật khẩu" : "Đổi mật khẩu", !blocking))
+        buildPasswordTab();
     if (addTab(kLink, "LK tài khoản", options.mayLinkAccount || blocking)) buildLinkTab(name);
     if (addTab(kRename, "Đổi tên", options.mayRename && !blocking)) buildRenameTab();
     tabs_->selectTab(tabs_->getSelectedTab());
@@ -72,14 +73,18 @@ bool UserConfigDialog::addTab(Tab tab, const std::string& caption, bool enabled)
 }
 
 void UserConfigDialog::buildRenameTab() {
-    addText(kRename, "Tên đăng nhập hiện thời của bạn là: " + SessionManager::getInstance().getPlayer().getName(), kHeadingY);
+    addText(kRename,
+            "Tên đăng nhập hiện thời của bạn là: " + SessionManager::getInstance().getPlayer().getName(),
+            kHeadingY);
     renameBox_ = addField(kRename, "Nhập tên đăng nhập mới:", 0, kNarrowField, false);
     addButtons(kRename, "Đồng ý", "Thôi", kButtonsY, [this] { rename(); });
-    addText(kRename, "Chú ý: Bạn chỉ được đổi tên duy nhất một lần.", kNoteY, Align::Center).setColor(colors::kYellow);
+    addText(kRename, "Chú ý: Bạn chỉ được đổi tên duy nhất một lần.", kNoteY, Align::Center)
+        .setColor(colors::kYellow);
 }
 
 void UserConfigDialog::buildLinkTab(const std::string& name) {
-    addText(kLink, "Nếu bạn đã có tài khoản Pelvaro, bạn có thể liên kết với tài khoản Facebook hiện tại", kHeadingY);
+    addText(kLink, "Nếu bạn đã có tài khoản Pelvaro, bạn có thể liên kết với tài khoản Facebook hiện tại",
+            kHeadingY);
     linkNameBox_ = addField(kLink, "Tên đăng nhập:", kFirstRowY, kWideField, false);
     linkNameBox_->setText(name);
     linkPasswordBox_ = addField(kLink, "Mật khẩu:", kFirstRowY - kRowHeight, kWideField, true);
@@ -97,7 +102,9 @@ void UserConfigDialog::buildPasswordTab() {
     const auto addRow = [&](const char* caption) {
         return addField(kPassword, caption, std::exchange(y, y - kRowHeight), kNarrowField, true);
     };
-    addText(kPassword, "Mật khẩu yêu cầu độ dài từ 6 đến 20 kí tự, nên chứa ít nhất một chữ cái in hoa và một chữ số.", kHeadingY);
+    addText(kPassword,
+            "Mật khẩu yêu cầu độ dài từ 6 đến 20 kí tự, nên chứa ít nhất một chữ cái in hoa và một chữ số.",
+            kHeadingY);
     if (hasPassword) oldPasswordBox_ = addRow("Mật khẩu cũ:");
     newPasswordBox_ = addRow(hasPassword ? "Mật khẩu mới:" : "Mật khẩu:");
     retypeBox_ = addRow(hasPassword ? "Nhập lại mật khẩu mới:" : "Nhập lại mật khẩu:");
@@ -122,7 +129,8 @@ EditBox* UserConfigDialog::addField(Tab tab, const std::string& caption, float y
     return box;
 }
 
-void UserConfigDialog::addButtons(Tab tab, const std::string& ok, const std::string& cancel, float y, Callback onOk) {
+void UserConfigDialog::addButtons(Tab tab, const std::string& ok, const std::string& cancel, float y,
+                                  Callback onOk) {
     const auto addOne = [&](const std::string& caption, float x, Callback onTap) {
         CMButton* button = add(CMButton::create(caption)).fitHeight(units(44)).at(spot(x, y));
         button->setCallback(std::move(onTap));
@@ -145,14 +153,16 @@ void UserConfigDialog::rename() {
 void UserConfigDialog::link() {
     const std::string& name = linkNameBox_->getText();
     const std::string& password = linkPasswordBox_->getText();
-    if (accept(account::checkLink(name, password), {name, password})) configListener_->onFacebookLink(name, password);
+    if (accept(account::checkLink(name, password), {name, password}))
+        configListener_->onFacebookLink(name, password);
 }
 
 void UserConfigDialog::changePassword() {
     const std::string old = oldPasswordBox_ ? oldPasswordBox_->getText() : "";
     const std::string& password = newPasswordBox_->getText();
-    const std::string problem = oldPasswordBox_ && old.empty() ? "Bạn cần nhập mật khẩu cũ."
-                                                               : account::checkNewPassword(password, retypeBox_->getText());
+    const std::string problem = oldPasswordBox_ && old.empty()
+                                    ? "Bạn cần nhập mật khẩu cũ."
+                                    : account::checkNewPassword(password, retypeBox_->getText());
     if (accept(problem, {.password = password})) configListener_->onChangePassword(old, password);
 }
 
