@@ -36,7 +36,7 @@ std::filesystem::path makeTemporaryFolder() {
 }
 
 bool areWorkersIdle(const Traffic& client) {
-    return client.outputIdle && client.httpIdle && client.input != Traffic::Input::Busy;
+    return client.outputIdle && client.httpIdle;
 }
 
 /// Whether each side has all that the other wrote, and knows what the other closed.

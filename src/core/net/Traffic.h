@@ -9,12 +9,10 @@ struct Traffic {
     enum class Input {
         /// There is no connection to read from.
         Idle,
-        /// Every whole packet that was read has been handed over, and the worker waits for more bytes.
+        /// No packet is held, and the worker is after the next one.
         Reading,
         /// A packet waits until a screen is ready for it.
         Holding,
-        /// Between two of the others; it gets there without anybody's help.
-        Busy,
     };
 
     /// Successful connects so far.
