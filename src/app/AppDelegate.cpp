@@ -3,9 +3,11 @@
 #include "app/Screens.h"
 #include "core/platform/ResourceManager.h"
 #include "core/session/ScreenFactories.h"
+#include "core/session/SessionManager.h"
 #include "core/session/SwitchScene.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "ui/dialogs/BusyIndicator.h"
 
 namespace pelvaro {
 
@@ -14,6 +16,8 @@ AppDelegate::AppDelegate(const HostOverrides& hosts) {
     HostOverrides::getInstance() = hosts;
     ResourceManager::install();
     registerScreens(ScreenFactories::getInstance());
+    SessionManager::getInstance().setBusyPresenter(
+        [](Node& parent) { BusyIndicator::getInstance().show(&parent); });
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
