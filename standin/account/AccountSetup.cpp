@@ -6,12 +6,6 @@
 #include "standin/Server.h"
 
 namespace pelvaro::standin {
-namespace {
-
-/// The first byte of `Request::ServerSuggest` and of its answers.
-enum class Suggestion : std::int8_t { Rename = 2, Renamed = 3, Link = 4, Linked = 5 };
-
-}  // namespace
 
 AccountSetup::AccountSetup(Server& server) : Feature(server), signIn_(server.find<SignIn>()) {
     server.onGuest(Request::SetupAccount, std::bind_front(&AccountSetup::serveSocialLogin, this));
@@ -24,20 +18,12 @@ AccountSetup::AccountSetup(Server& server) : Feature(server), signIn_(server.fin
             client.send(Packet(Event::AccountSetup, action, rename(client.account(), in.readString())));
     });
     server.on(Request::UpdatePassword, std::bind_front(&AccountSetup::changePassword, this));
-    server.onSubType(Request::ServerSuggest, Suggestion::Rename, [this](Client& client, BufferReader& in) {
-        client.send(
-            Packet(Event::ServerSuggest, Suggestion::Renamed, rename(client.account(), in.readString())));
-    });
-    // There is no network to ask whose token this is, so the token stands for the identity everywhere.
-    server.onSubType(Request::ServerSuggest, Suggestion::Link, [this](Client& client, BufferReader& in) {
-        client.send(
-            Packet(Event::ServerSuggest, Suggestion::Linked, link(&client.account(), in.readString())));
-    });
 }
 
 bool AccountSetup::serveSocialLogin(Client& guest, BufferReader& in) {
     if (guest.isSignedIn()) return false;
     const auto action = in.readAs<AccountAction>();
+    // There is no network to ask whose token this is, so the token stands for the identity.
     const std::string socialId = in.readString();
     in.readString();  // the network's own number for the player
     if (in.hasOverrun()) return true;

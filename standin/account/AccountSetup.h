@@ -22,6 +22,10 @@ public:
 
     explicit AccountSetup(Server& server);
 
+    Result rename(Account& account, const std::string& name);
+    /// Null is an account whose credentials were wrong.
+    Result link(Account* account, const std::string& socialId);
+
 private:
     bool serveSocialLogin(Client& guest, BufferReader& in);
     void registerSocially(Client& guest, const std::string& socialId, BufferReader& in);
@@ -29,8 +33,6 @@ private:
     void sendOptions(const Client& client);
     void moveToAccount(Client& client, BufferReader& in);
     void changePassword(Client& client, BufferReader& in);
-    Result rename(Account& account, const std::string& name);
-    Result link(Account* account, const std::string& socialId);
     Account* findBySocialId(const std::string& socialId);
 
     SignIn& signIn_;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "standin/Feature.h"
 
 namespace pelvaro::standin {
@@ -12,12 +10,6 @@ class Suggestions : public Feature {
 public:
     explicit Suggestions(Server& server);
     void onArrived(Client& client, Arrival arrival) override;
-
-private:
-    enum class Result : std::int8_t;
-
-    Result rename(Client& client, const std::string& name);
-    Result link(Client& client, const std::string& token);
 };
 
 }  // namespace pelvaro::standin
