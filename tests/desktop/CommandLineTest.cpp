@@ -14,7 +14,8 @@ TEST(CommandLine, ALaterOptionWins) {
 }
 
 TEST(CommandLine, ABadOptionGetsOneLineAndAFailingStatus) {
-    for (const char* option : {"--size=960", "--size=0x640", "--size=960x640x2", "--server=host", "--web=h:70000", "--seed=1"}) {
+    for (const char* option :
+         {"--size=960", "--size=0x640", "--size=960x640x2", "--server=host", "--web=h:70000", "--seed=1"}) {
         const char* argv[] = {"pelvaro", option};
         testing::internal::CaptureStderr();
         EXPECT_NE(CommandLine().parse({"pelvaro"}, 2, argv).value_or(0), 0) << option;

@@ -13,7 +13,8 @@ using DriveCommands = ClientTest;
 TEST_F(DriveCommands, AnswersEachLineAndStopsAtQuit) {
     startAtLoginForm();
     std::istringstream in(
-        "type x\ntap-text Tên đăng nhập\ntype Xin chào\nlook\ntap 1\nwait -1\ntap-image none.png\nfly\ncalls\nquit\nlook\n");
+        "type x\ntap-text Tên đăng nhập\ntype Xin chào\nlook\ntap 1\nwait -1\ntap-image "
+        "none.png\nfly\ncalls\nquit\nlook\n");
     std::stringstream out;
     runDriveCommands(*this, in, out);
 
@@ -21,8 +22,8 @@ TEST_F(DriveCommands, AnswersEachLineAndStopsAtQuit) {
     for (std::string line; std::getline(out, line);) lines.push_back(line);
     const auto ok = Eq(R"({"ok":true})");
     const auto refused = StartsWith(R"({"ok":false,"error":)");
-    const auto look = AllOf(HasSubstr(R"("screen":"LoginScreen")"), HasSubstr(R"({"text":"Xin chào","box":[)"),
-                            EndsWith(R"("missing":[]})"));
+    const auto look = AllOf(HasSubstr(R"("screen":"LoginScreen")"),
+                            HasSubstr(R"({"text":"Xin chào","box":[)"), EndsWith(R"("missing":[]})"));
     EXPECT_THAT(lines, ElementsAre(refused, ok, ok, look, refused, refused, refused, refused,
                                    HasSubstr(R"({"method":"getClientId","args":[]})"), ok));
 }

@@ -37,10 +37,14 @@ protected:
 
 TEST_F(StandinServer, AReusedIdGoesToTheHandlerOfTheClientsPlace) {
     std::vector<std::string> served;
-    server.onIf(kUnusedRequest, &Client::isAtTable, [&](Client&, BufferReader&) { served.push_back("table"); });
-    server.on(kUnusedRequest, [&](Client&, BufferReader& in) { served.push_back(std::to_string(in.readByte())); });
+    server.onIf(kUnusedRequest, &Client::isAtTable,
+                [&](Client&, BufferReader&) { served.push_back("table"); });
+    server.on(kUnusedRequest,
+              [&](Client&, BufferReader& in) { served.push_back(std::to_string(in.readByte())); });
     server.onSubType(kUnusedRequest, 7, [&](Client&, BufferReader&) { served.push_back("seven"); });
-    const auto ask = [&](FakeLink& link, int byte) { server.receive(link, Packet(kUnusedRequest).byte(byte)); };
+    const auto ask = [&](FakeLink& link, int byte) {
+        server.receive(link, Packet(kUnusedRequest).byte(byte));
+    };
 
     server.connect(second);
     ask(second, 1);
@@ -91,7 +95,8 @@ TEST(StandinTimers, RunInOrderEachAtItsOwnTime) {
 }
 
 TEST(StandinSavedState, KeepsAccountsButNoPlainPasswordAndSurvivesDamage) {
-    const auto folder = std::filesystem::temp_directory_path() / ("pelvaro-saved-" + std::to_string(getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("pelvaro-saved-" + std::to_string(getpid()));
     Accounts before;
     Account& saved = before.create("lan", "bi_mat");
     saved.money = 1234;

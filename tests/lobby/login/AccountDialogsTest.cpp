@@ -29,12 +29,15 @@ protected:
     /// Fills the frontmost fields, and agrees.
     void submit(const std::vector<std::string>& texts) {
         const auto boxes = findAll<EditBox>();
-        for (std::size_t i = 0; i < texts.size(); ++i) fill(*boxes[boxes.size() - texts.size() + i], texts[i]);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            fill(*boxes[boxes.size() - texts.size() + i], texts[i]);
         tapText("Đồng ý");
     }
 
     void onUserRename(const std::string& name) override { asked.push_back(name); }
-    void onChangePassword(const std::string& old, const std::string& next) override { asked.push_back(old + ">" + next); }
+    void onChangePassword(const std::string& old, const std::string& next) override {
+        asked.push_back(old + ">" + next);
+    }
     void sendRecommendFriend(const std::string& name) override { asked.push_back(name); }
 
     std::vector<std::string> asked;
@@ -62,7 +65,8 @@ TEST_F(AccountDialogs, ChecksANewPasswordAndAdoptsItOnlyOnSuccess) {
     EXPECT_EQ(player().password, "cu_123");
     dialog.processResultAndClose(true);
     EXPECT_FALSE(find<UserConfigDialog>());
-    EXPECT_THAT((std::array{player().password, saved().password, StoredLogin::getPassword()}), testing::Each("moi456"));
+    EXPECT_THAT((std::array{player().password, saved().password, StoredLogin::getPassword()}),
+                testing::Each("moi456"));
 }
 
 TEST_F(AccountDialogs, ARenameReachesThePlayerEvenWhenNothingIsRemembered) {

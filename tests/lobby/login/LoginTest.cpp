@@ -39,7 +39,8 @@ protected:
         submitLogin(name, password);
     }
     void reportSocialLogin(SocialStatus status = SocialStatus::Success) {
-        Java_com_vq_game_client_FacebookServiceAndroid_onFBLogin(static_cast<int>(status), "token", "77", "Lan");
+        Java_com_vq_game_client_FacebookServiceAndroid_onFBLogin(static_cast<int>(status), "token", "77",
+                                                                 "Lan");
         wait(0.1);
     }
     static std::vector<std::string> savedNames() {
@@ -74,9 +75,11 @@ TEST_F(LoginScreen, EachRefusalShowsItsTextAndKeepsTheForm) {
     const std::pair<Event, const char*> refusals[] = {
         {Event::LoginFailure, "Tên hoặc mật khẩu không đúng. Vui lòng thử lại!"},
         {Event::NameTaken, "Tên của bạn đã có trong hệ thống. Hãy chọn một tên khác!"},
-        {Event::TooManyRegistrations, "Đăng ký không thành công.\nSố lượng đăng kí trên cùng 1 máy đã vượt quá giới hạn."},
+        {Event::TooManyRegistrations,
+         "Đăng ký không thành công.\nSố lượng đăng kí trên cùng 1 máy đã vượt quá giới hạn."},
         {Event::DeviceLocked, "Điện thoại của bạn đã bị khóa, hãy liên lạc admin để được trợ giúp!"},
-        {Event::ForgotPasswordFailure, "Bạn cần nhập chính xác tên đăng nhập đã đăng ký ở trên điện thoại này!"},
+        {Event::ForgotPasswordFailure,
+         "Bạn cần nhập chính xác tên đăng nhập đã đăng ký ở trên điện thoại này!"},
     };
     startAtLoginForm();
     shot("login");
@@ -160,11 +163,14 @@ TEST_F(LoginScreen, TheReplyFillsTheSessionAndLeadsBackToTheTable) {
     Packet reply(Event::LoginSuccess);
     reply.bytes(-1, 0).int32(4321).byte(1).string("lan").string(kPassword).bytes(0, 1, GameId::Poker, 3, 9);
     // The mask ends after ten bytes, whatever the last one says.
-    reply.bytes(0x85, 0x81, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x81, 0x80).bytes(2, GameId::Xam, GameId::Phom);
+    reply.bytes(0x85, 0x81, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x81, 0x80)
+        .bytes(2, GameId::Xam, GameId::Phom);
     peer().answer(Request::Login, reply);
     startAtLoginForm();
     const auto table = make<Scene>();
-    ScreenFactories::getInstance().tables[GameId::Poker] = [weak = Weak<Scene>(table)] { return refOf(weak.get()); };
+    ScreenFactories::getInstance().tables[GameId::Poker] = [weak = Weak<Scene>(table)] {
+        return refOf(weak.get());
+    };
     submitLogin("lan", kPassword);
     ASSERT_TRUE(waitUntil([&] { return scene() == table.get(); }));
     EXPECT_EQ(session().getPlayer().money, 4321);
