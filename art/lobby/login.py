@@ -36,19 +36,19 @@ def apricot_branch():
 def logo():
     """Centred on the origin, about 860 wide."""
     suits = card_fan("10s Jh Qc Kd As", 0, -170, 300, spread=15, reach=1.15)
-    stacks = [chip_stack(-300, 330, 60, 5, "blue"), chip_stack(-190, 352, 64, 8, "red"),
-              chip_stack(300, 330, 60, 6, "green"), coin_stack(190, 350, 56, 7), coin_stack(80, 366, 52, 3),
-              chip_stack(-70, 372, 60, 3, "black"), coin(385, 350, 38), coin(-385, 352, 34)]
+    stacks = [chip_stack(-318, 366, 56, 6, "red"), chip_stack(-205, 388, 58, 4, "blue"),
+              chip_stack(318, 366, 56, 6, "green"), coin_stack(205, 388, 54, 5), coin_stack(85, 400, 52, 3),
+              chip_stack(-70, 402, 58, 3, "black"), coin(400, 384, 36), coin(-402, 386, 34)]
     return [circle(0, -40, 560, radial("#f2a63044", "#c4271e22", "#c4271e00")),
             rays(0, -40, 620, opacity=0.22, count=22),
             shadow(circle(0, -40, 372, radial("#d9372a", "#8c1210", "#4d0808", radius=0.55), stroke=GOLD_EDGE,
                           stroke_width=10), blur=22, dy=12, opacity=0.6),
             bronze_drum(0, -40, 354, opacity=0.5), suits,
-            ribbon(0, 186, 620, 76, "SÂN CHƠI BÀI VIỆT", "green"),
+            ribbon(0, 204, 620, 76, "SÂN CHƠI BÀI VIỆT", "green"),
             shadow(gold_text("Pelvaro", 0, 40, 236, width=850), blur=12, dy=10, opacity=0.7),
             shadow(stacks, blur=8, dy=6),
             [sparkle(*spot) for spot in [(-352, -36, 44), (330, 6, 34), (268, -330, 30), (-280, -300, 22),
-                                         (150, 262, 22)]]]
+                                         (168, 306, 22)]]]
 
 
 def room():
@@ -58,11 +58,11 @@ def room():
     return [rect(0, -180, 1920, 1440, radial("#24467e", NIGHT_LIGHT, NIGHT, centre=(0.27, 0.45), radius=0.85)),
             rect(0, -180, 1920, 1440, cloud_pattern(size=320, opacity=0.07)),
             bronze_drum(1500, 420, 560, opacity=0.07),
-            path(table, radial(FELT, FELT_DARK, "#032a1d", centre=(0.28, 0.15), radius=0.85)),
+            path(table, radial(FELT, FELT_DARK, "#032a1d", centre=(0.27, 0.1), radius=0.6)),
             shadow(line(rail, "#3d1d0c", 44), blur=10, dy=10), place(line(rail, "#7a4420", 12), 0, -10),
             place(line(rail, GOLD, 3), 0, 22),
             lantern(810, 110, 130, 300), lantern(660, 30, 84, 220), lantern(1830, 10, 90, 200),
-            place(logo(), 475, 560, 0.96), place(apricot_branch(), 0, -10, 0.85)]
+            place(logo(), 475, 545, 0.96), place(apricot_branch(), 0, -10, 0.85)]
 
 
 def form_button(fill, edge, *extra):
@@ -112,7 +112,7 @@ def login_form():
 def chooser():
     yield picture("account_list_bg.png", 640, 576, panel(6, 0, 628, 574), scale=1.5)
     yield picture("account_list_cell.png", 576, 404, rect(1, 1, 574, 402, WELL, 10, stroke="#3b5488", stroke_width=1.5))
-    yield from button_states("account_btn_choingay.png", 400, 58, "green", pressed_name="account_btn_choingay_press.png", scale=2)
+    yield from button_states("account_btn_choingay.png", 400, 58, "blue", pressed_name="account_btn_choingay_press.png", scale=2)
     bin_ = [path("M27 32H57L54 61Q54 64 51 64H33Q30 64 30 61Z", WHITE), line("M24 26H60M37 20H47", WHITE, 5),
             line("M37 39V56M47 39V56", RED, 3.5)]
     yield from states("account_delete_account.png", 84, 84, button(1, 1, 82, 80, "red"), place(bin_, 0, -2),
