@@ -37,10 +37,6 @@ Vec2 spot(float x, float y) {
     return ui::center() + Vec2{units(x), units(y)};
 }
 
-void chain(EditBox* from, EditBox* to) {
-    if (from) from->setReturnCallback([to] { to->focus(); });
-}
-
 }  // namespace
 
 UserConfigDialog::UserConfigDialog(const std::string& name, bool blocking)
@@ -88,7 +84,6 @@ void UserConfigDialog::buildLinkTab(const std::string& name) {
     linkNameBox_ = addField(kLink, "Tên đăng nhập:", kFirstRowY, kWideField, false);
     linkNameBox_->setText(name);
     linkPasswordBox_ = addField(kLink, "Mật khẩu:", kFirstRowY - kRowHeight, kWideField, true);
-    chain(linkNameBox_, linkPasswordBox_);
     addButtons(kLink, "Liên kết", blocking_ ? "Để sau" : "Thôi", kButtonsY, [this] { link(); });
     addText(kLink,
             blocking_ ? "Chú ý: Bạn có thể vào phần cài đặt để có thể thiết lập liên kết sau."
@@ -108,8 +103,6 @@ void UserConfigDialog::buildPasswordTab() {
     if (hasPassword) oldPasswordBox_ = addRow("Mật khẩu cũ:");
     newPasswordBox_ = addRow(hasPassword ? "Mật khẩu mới:" : "Mật khẩu:");
     retypeBox_ = addRow(hasPassword ? "Nhập lại mật khẩu mới:" : "Nhập lại mật khẩu:");
-    chain(oldPasswordBox_, newPasswordBox_);
-    chain(newPasswordBox_, retypeBox_);
     addButtons(kPassword, "Đồng ý", "Thôi", y, [this] { changePassword(); });
 }
 
@@ -125,6 +118,7 @@ EditBox* UserConfigDialog::addField(Tab tab, const std::string& caption, float y
                        .at(spot((kTextWidth - width) / 2, y));
     box->setMaxLength(account::kMaxLength);
     box->setPassword(masked);
+    box->setReturnCallback([this, box] { editBoxReturn(box); });
     tabs_->addTabChild(tab, box);
     return box;
 }
@@ -143,6 +137,12 @@ void UserConfigDialog::addButtons(Tab tab, const std::string& ok, const std::str
 void UserConfigDialog::setDialogEventListener(Weak<UserConfigEventListener> listener) {
     configListener_ = listener;
     BaseDialog::setDialogEventListener(dynamic_cast<BaseDialogEventLisener*>(listener.get()));
+}
+
+void UserConfigDialog::editBoxReturn(const EditBox* box) {
+    if (box == linkNameBox_) linkPasswordBox_->focus();
+    if (box == oldPasswordBox_) newPasswordBox_->focus();
+    if (box == newPasswordBox_) retypeBox_->focus();
 }
 
 void UserConfigDialog::rename() {

@@ -51,6 +51,7 @@ private:
     EditBox* addField(Tab tab, const std::string& caption, float y, float width, bool masked);
     void addButtons(Tab tab, const std::string& ok, const std::string& cancel, float y, Callback onOk);
 
+    void editBoxReturn(const EditBox* box);
     void rename();
     void link();
     void changePassword();
