@@ -1,6 +1,9 @@
 #include "app/Screens.h"
 
 #include "core/session/ScreenFactories.h"
+#include "lobby/home/MainScreen.h"
+#include "lobby/home/ThongBaoScene.h"
+#include "lobby/rooms/GameScreen.h"
 #include "lobby/login/Login.h"
 #include "shop/ChooseDefaultAvatarScene.h"
 #include "shop/ShoppingScene.h"
@@ -13,6 +16,10 @@ void registerScreens(ScreenFactories& screens) {
     screens.webPage = WebViewScene::scene;
 
     // Lobby.
+    screens.main = MainScreen::scene;
+    screens.mainAfterLogin = MainScreen::afterLogin;
+    screens.notices = ThongBaoScene::scene;
+    screens.roomLobby = GameScreen::scene;
     screens.login = Login::scene;
 
     // Social.

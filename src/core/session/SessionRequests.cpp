@@ -83,6 +83,7 @@ void SessionManager::leaveRoom() {
 }
 
 void SessionManager::joinTable(std::int8_t table, const std::string& password) {
+    if (password.empty()) return send<JoinTableCommand>(table);
     send<JoinTableCommand>(table, password);
 }
 

@@ -16,12 +16,6 @@ SessionManager& session() {
     return SessionManager::getInstance();
 }
 
-Packet joinTable(std::int8_t tableId, std::string_view password) {
-    Packet packet(Request::JoinTable, tableId);
-    if (!password.empty()) packet.string(password);
-    return packet;
-}
-
 void writeWithGroup(Packet& out, const Card& card) {
     out.bytes(card.encode(), card.group);
 }
@@ -54,9 +48,6 @@ MakeNewConnectionCommand::MakeNewConnectionCommand()
 ReconnectSessionCommand::ReconnectSessionCommand()
     : ConnectingNetworkCommand("Cannot connect to server for reconnect...", Request::ReconnectSession,
                                session().getPlayer().getName(), session().getPlayer().getPassword()) {}
-
-JoinTableCommand::JoinTableCommand(std::int8_t tableId, std::string_view password)
-    : RedoableNetworkCommand(joinTable(tableId, password)) {}
 
 ShowPhomCommand::ShowPhomCommand(std::span<const Card> cards)
     : NetworkCommand(Packet(Request::ShowPhom).each(cards, writeWithGroup)) {}

@@ -1,0 +1,101 @@
+#include "lobby/home/ConfigListView.h"
+
+#include "core/platform/Device.h"
+#include "core/platform/FacebookLog.h"
+#include "core/session/ServerSettings.h"
+#include "core/session/SessionManager.h"
+#include "core/session/SharedPreferences.h"
+#include "core/session/SwitchScene.h"
+#include "engine/Audio.h"
+#include "engine/JavaBridge.h"
+#include "lobby/Rows.h"
+#include "ui/dialogs/BusyIndicator.h"
+
+namespace pelvaro {
+namespace {
+
+constexpr char kSupportMail[] = "hotro@pelvaro.example";
+
+enum Row { kRules, kFeedback, kAccount, kSound, kVibration };
+
+void toggleSound() {
+    const bool on = !SharedPreferences::isSoundMode();
+    SharedPreferences::turnSoundMode(on);
+    Audio::getInstance().setEffectsVolume(on ? 1 : 0);
+    Audio::getInstance().setBackgroundMusicVolume(on ? 1 : 0);
+}
+
+}  // namespace
+
+ConfigListView::ConfigListView() : list_(lobby::addCentreList(*this)) {
+    list_->setCellTouchedCallback([this](int index) { onRowTouched(list_->cellAtIndex(index)->getTag()); });
+}
+
+// A switch's caption says what a touch will do.
+void ConfigListView::updateLayer() {
+    std::vector<Ref<Node>> rows;
+    const auto addRow = [&rows](Row row, const char* icon, const char* caption) {
+        rows.emplace_back(lobby::makeMenuRow(icon, caption))->setTag(row);
+    };
+    addRow(kRules, "help_help_icon.png", "Luật chơi");
+    if (SessionManager::getInstance().paymentsEnabled) addRow(kFeedback, "gmail_icon.png", "Gửi thư góp ý");
+    addRow(kAccount, "icon_change_password.png", "Thiết lập tài khoản");
+    if (SharedPreferences::isSoundMode())
+        addRow(kSound, "help_sound_icon.png", "Tắt âm thanh");
+    else
+        addRow(kSound, "help_sound_off_icon.png", "Bật âm thanh");
+    if (SharedPreferences::isVibrationMode())
+        addRow(kVibration, "help_vibration_icon.png", "Tắt rung");
+    else
+        addRow(kVibration, "help_vibration_off_icon.png", "Bật rung");
+    list_->setCells(std::move(rows), lobby::menuRowSize());
+}
+
+void ConfigListView::onRowTouched(int row) {
+    switch (row) {
+        case kRules: return SwitchScene::switchToWebView(newsUrl("/guide/luatchoi.html"));
+        case kFeedback: return NSMessageCompose::sendMailTo(kSupportMail);
+        case kAccount: return openAccountDialog();
+        case kSound: toggleSound(); break;
+        case kVibration: SharedPreferences::turnVibrationMode(!SharedPreferences::isVibrationMode()); break;
+    }
+    updateLayer();
+}
+
+void ConfigListView::openAccountDialog() {
+    FacebookLog::logEvent("buttonpress", "buttonName", "thietlaptaikhoan");
+    accountDialog_ = add(UserConfigDialog::create("", false));
+    accountDialog_->setDialogEventListener(this);
+}
+
+void ConfigListView::onEnterTransitionDidFinish() {
+    JavaBridge::getInstance().sendMessage("hideAdMobDialog");
+    SessionManager::getInstance().loadAccountConfig();
+}
+
+void ConfigListView::showBusy() {
+    BusyIndicator::getInstance().show(getParent());
+}
+
+void ConfigListView::onUserRename(const std::string& name) {
+    showBusy();
+    SessionManager::getInstance().renameAccount(name);
+}
+
+void ConfigListView::onFacebookLink(const std::string& name, const std::string& password) {
+    showBusy();
+    SessionManager::getInstance().linkAccount(name, password);
+}
+
+void ConfigListView::onChangePassword(const std::string& oldPassword, const std::string& newPassword) {
+    showBusy();
+    SessionManager::getInstance().changePassword(oldPassword, newPassword);
+}
+
+void ConfigListView::onUserConfigCompleted(bool success, const std::string& message) {
+    BusyIndicator::getInstance().close();
+    SessionManager::getInstance().loadAccountConfig();
+    if (accountDialog_) accountDialog_->processResultAndClose(success, message);
+}
+
+}  // namespace pelvaro

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/dialogs/BaseDialog.h"
+
+namespace pelvaro {
+
+class MenuItemToggle;
+class ScrollView;
+
+struct HotNews {
+    std::string title;
+    std::string content;
+
+    /// The items of the news page. The one about the top-up bonus is left out unless asked for.
+    static std::vector<HotNews> readAll(const std::string& page, bool withBonusNews);
+};
+
+/// The news shown after a login: up to three items, each under a tab.
+class HotNewsDialog : public BaseDialog {
+public:
+    /// There is at least one item.
+    explicit HotNewsDialog(std::vector<HotNews> items);
+    static Ref<HotNewsDialog> create(std::vector<HotNews> items) { return make<HotNewsDialog>(std::move(items)); }
+
+    /// Downloads the news page into the session, unless the player has had enough of it for today.
+    static void requestTodaysPage();
+
+private:
+    void addTextArea();
+    void addTabs();
+    void addBottomRow();
+    void selectTab(std::size_t tab);
+    void correctTabNewsOffset();
+    void unshowCallback();
+    /// A point measured from the middle, in heights of the panel.
+    Vec2 onPanel(float x, float y) const;
+
+    std::vector<HotNews> items_;
+    std::vector<Ref<MenuItemToggle>> tabs_;
+    Ref<MenuItemToggle> hideToday_;
+    Ref<ScrollView> scroll_;
+    Ref<Label> text_;
+};
+
+}  // namespace pelvaro
