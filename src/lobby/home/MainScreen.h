@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/session/model/GameId.h"
 #include "lobby/home/AppInviteLayer.h"
 #include "lobby/home/PromotedApps.h"
 #include "ui/screen/EventScene.h"
