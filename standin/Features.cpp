@@ -3,6 +3,7 @@
 #include "standin/account/Configuration.h"
 #include "standin/account/SignIn.h"
 #include "standin/account/Suggestions.h"
+#include "standin/lobby/Home.h"
 #include "standin/shop/Shop.h"
 #include "standin/shop/TopUp.h"
 
@@ -12,6 +13,7 @@ namespace pelvaro::standin {
 void addFeatures(Server& server) {
     server.add<Configuration>();
     server.add<SignIn>();
+    server.add<Home>();
     server.add<Suggestions>();
     server.add<Shop>();
     server.add<TopUp>();

@@ -23,7 +23,8 @@ struct Notice {
 constexpr Notice kNotices[] = {
     {4, 0, "Sự kiện ghép chữ đã bắt đầu",
      "Chơi bài để nhặt chữ rơi. Ghép đủ bộ chữ của tuần là bạn nhận ngay phần thưởng."},
-    {3, 2, "Ra mắt Mậu binh phiên bản mới", "Xếp bài nhanh hơn, có gợi ý xếp tự động và so chi rõ ràng từng lượt."},
+    {3, 2, "Ra mắt Mậu binh phiên bản mới",
+     "Xếp bài nhanh hơn, có gợi ý xếp tự động và so chi rõ ràng từng lượt."},
     {2, 6, "Bảo vệ tài khoản của bạn",
      "Ban quản trị không bao giờ hỏi mật khẩu. Hãy đặt mật khẩu riêng trong mục Thiết lập tài khoản."},
     {1, 14, "Chào mừng bạn đến với Pelvaro",
@@ -44,9 +45,9 @@ bool isUnread(Account& account, const Notice& notice) {
 /// Every tile but the second id of Chắn, the favourites first.
 std::vector<GameId> allTiles() {
     using enum GameId;
-    return {TLMN,     Phom,      Xam,      NewMaubinh, Poker,       Chan,  Lieng, Bacay, Xito,
-            XiDzach,  TLMNDemla, Maubinh,  Cotuong,    Coup,        Xeng,  Event, Soccer, Lode,
-            LotteResult, ThongBao, LeaderBoard, Shop,  SocialNetwork, AllGames, Guild};
+    return {TLMN,        Phom,      Xam,         NewMaubinh, Poker,         Chan,     Lieng, Bacay,  Xito,
+            XiDzach,     TLMNDemla, Maubinh,     Cotuong,    Coup,          Xeng,     Event, Soccer, Lode,
+            LotteResult, ThongBao,  LeaderBoard, Shop,       SocialNetwork, AllGames, Guild};
 }
 
 }  // namespace
@@ -68,14 +69,17 @@ void Home::sendProfile(Client& client) {
     Account& account = client.account();
     const auto unreadMail = std::min<std::int64_t>(account.numbers[kUnreadMail], 99);
     const auto unreadNotices = std::ranges::count_if(kNotices, std::bind_front(isUnread, std::ref(account)));
-    client.send(Packet(Event::MainProfile).bytes(unreadMail, account.avatar).int32(static_cast<int>(unreadNotices)));
+    client.send(
+        Packet(Event::MainProfile).bytes(unreadMail, account.avatar).int32(static_cast<int>(unreadNotices)));
 }
 
 void Home::listNotices(const Client& client) {
     constexpr std::int64_t kMillisPerDay = 86'400'000;
     Packet out(Event::Notices, static_cast<int>(std::size(kNotices)));
     for (const Notice& notice : kNotices)
-        out.int32(notice.id).int64(server_.now() - notice.daysAgo * kMillisPerDay).byte(isUnread(client.account(), notice));
+        out.int32(notice.id)
+            .int64(server_.now() - notice.daysAgo * kMillisPerDay)
+            .byte(isUnread(client.account(), notice));
     client.send(out);
 }
 
@@ -90,7 +94,8 @@ void Home::servePages() {
         return WebReply{webPage("Thông báo", body)};
     });
     for (const Notice& notice : kNotices)
-        servePage(server_, fmt::format("/notices/{}.html", notice.id), notice.title, fmt::format("<p>{}</p>", notice.text));
+        servePage(server_, fmt::format("/notices/{}.html", notice.id), notice.title,
+                  fmt::format("<p>{}</p>", notice.text));
     servePage(server_, "/fanpage.html", "Cộng đồng Pelvaro",
               "<p>Nơi người chơi gặp gỡ, khoe ván bài đẹp và đón tin sự kiện sớm nhất.</p>");
     serveRules(server_);

@@ -18,7 +18,8 @@ constexpr struct {
     const char* play;
     const char* win;
 } kRules[] = {
-    {GameId::TLMN, "Từ 2 đến 4 người, mỗi người 13 lá. Lá 3 nhỏ nhất, lá 2 lớn nhất; chất tăng dần: bích, chuồn, rô, cơ.",
+    {GameId::TLMN,
+     "Từ 2 đến 4 người, mỗi người 13 lá. Lá 3 nhỏ nhất, lá 2 lớn nhất; chất tăng dần: bích, chuồn, rô, cơ.",
      "Đánh lá lẻ, đôi, sám hoặc sảnh. Người sau chặn bằng bộ cùng loại lớn hơn, hoặc bỏ lượt đến hết vòng. "
      "Ba đôi thông, tứ quý và bốn đôi thông chặt được lá 2.",
      "Ai hết bài trước về nhất; những người còn lại chơi tiếp để phân hạng."},
@@ -26,13 +27,19 @@ constexpr struct {
      "Đánh và chặn bằng lá lẻ, đôi, sám hoặc sảnh. Đôi thông và tứ quý chặt được lá 2.",
      "Ván dừng khi có người hết bài. Mỗi người còn lại trả tiền theo số lá trên tay."},
     {GameId::Xam, "Từ 2 đến 4 người, mỗi người 10 lá. Chỉ so số, không so chất; lá 2 lớn nhất.",
-     "Đầu ván bạn có thể báo Sâm. Đánh lá lẻ, đôi, sám hoặc sảnh; tứ quý chặt được lá 2. Đừng để lá 2 lại sau cùng.",
+     "Đầu ván bạn có thể báo Sâm. Đánh lá lẻ, đôi, sám hoặc sảnh; tứ quý chặt được lá 2. Đừng để lá 2 lại "
+     "sau cùng.",
      "Ai hết bài trước ăn tiền theo số lá còn lại của làng. Báo Sâm mà bị chặn thì phải đền."},
-    {GameId::Phom, "Từ 2 đến 4 người, mỗi người 9 lá, người đi đầu 10 lá. Phỏm là từ ba lá cùng số, hoặc liên tiếp cùng chất.",
-     "Đến lượt, ăn lá người trước vừa đánh để tạo phỏm, hoặc bốc từ nọc; rồi đánh một lá. Vòng cuối hạ phỏm và gửi bài.",
+    {GameId::Phom,
+     "Từ 2 đến 4 người, mỗi người 9 lá, người đi đầu 10 lá. Phỏm là từ ba lá cùng số, hoặc liên tiếp cùng "
+     "chất.",
+     "Đến lượt, ăn lá người trước vừa đánh để tạo phỏm, hoặc bốc từ nọc; rồi đánh một lá. Vòng cuối hạ phỏm "
+     "và gửi bài.",
      "Ai ít điểm bài lẻ nhất thì thắng. Không còn bài lẻ là ù; không có phỏm nào là móm."},
-    {GameId::Chan, "Bộ bài 100 quân, mỗi người 19 quân. Chắn là hai quân giống hệt; cạ là hai quân cùng số khác chất.",
-     "Đến lượt, ăn quân dưới chiếu hoặc bốc nọc, rồi đánh một quân. Có sẵn ba quân giống quân vừa ra thì được chíu.",
+    {GameId::Chan,
+     "Bộ bài 100 quân, mỗi người 19 quân. Chắn là hai quân giống hệt; cạ là hai quân cùng số khác chất.",
+     "Đến lượt, ăn quân dưới chiếu hoặc bốc nọc, rồi đánh một quân. Có sẵn ba quân giống quân vừa ra thì "
+     "được chíu.",
      "Ù khi cả 20 quân thành chắn và cạ, với ít nhất 6 chắn. Xướng đúng cước để được tính điểm."},
     {GameId::Maubinh, "Từ 2 đến 4 người, mỗi người 13 lá.",
      "Xếp bài thành ba chi 5, 5 và 3 lá. Chi trước phải mạnh hơn chi sau, nếu không là binh lủng.",
@@ -45,7 +52,8 @@ constexpr struct {
      "Người có bộ bài mạnh nhất, hoặc người cuối cùng chưa úp, ăn hết tiền cược."},
     {GameId::Lieng, "Từ 2 đến 6 người, mỗi người 3 lá.", "Xem bài rồi lần lượt theo, tố thêm hoặc úp bỏ.",
      "Mạnh nhất là sáp, rồi đến liêng và ảnh. Nếu không ai có, so hàng đơn vị của tổng điểm."},
-    {GameId::Bacay, "Mỗi người 3 lá, từ Át đến 9. Một người làm chương.", "Đặt cược, nhận bài rồi lật để so với chương.",
+    {GameId::Bacay, "Mỗi người 3 lá, từ Át đến 9. Một người làm chương.",
+     "Đặt cược, nhận bài rồi lật để so với chương.",
      "Điểm là hàng đơn vị của tổng ba lá, tròn chục là 10 điểm. Bằng điểm thì so chất."},
     {GameId::XiDzach, "Mỗi người 2 lá. Lá hình tính 10 điểm; Át tính 1, 10 hoặc 11.",
      "Rút thêm, tối đa 5 lá, để được từ 16 đến 21 điểm. Nhà cái rút sau cùng và xét bài từng người.",
@@ -75,9 +83,10 @@ void serveRules(Server& server) {
     for (const auto& rules : kRules) {
         const std::string path = "/guide/luatchoi/" + getGameRulesPage(rules.game);
         const std::string name = getGameName(rules.game);
-        servePage(server, path, "Luật chơi " + name,
-                  fmt::format("<h2>Bắt đầu</h2><p>{}</p><h2>Cách chơi</h2><p>{}</p><h2>Thắng thua</h2><p>{}</p>",
-                              rules.deal, rules.play, rules.win));
+        servePage(
+            server, path, "Luật chơi " + name,
+            fmt::format("<h2>Bắt đầu</h2><p>{}</p><h2>Cách chơi</h2><p>{}</p><h2>Thắng thua</h2><p>{}</p>",
+                        rules.deal, rules.play, rules.win));
         index += fmt::format(R"(<p><a href="{}">{}</a></p>)", path, name);
     }
     servePage(server, "/guide/luatchoi.html", "Luật chơi", index);

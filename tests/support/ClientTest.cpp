@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include "core/session/Dates.h"
 #include "core/session/SessionManager.h"
 #include "engine/Director.h"
 #include "engine/Input.h"
@@ -43,6 +44,7 @@ standin::Client& ClientTest::client() {
 void ClientTest::logIn() {
     prepare();
     SessionManager::getInstance().addAccountToList(account().name, account().password);
+    if (!showsHotNews) SettingsStore::getInstance().setInteger("hotnewsDialog", getCurrentDate());
     start();
     EXPECT_TRUE(waitUntil([this] { return screenName() != kLoginScreen; })) << "still at the login screen";
     wait(kSettleSeconds);

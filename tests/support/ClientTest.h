@@ -24,6 +24,9 @@ public:
     /// In seconds of the client's time.
     static constexpr double kPatience = 10;
 
+    /// Whether `logIn` lets the day's news open over the main screen.
+    bool showsHotNews = false;
+
     standin::Server& server() { return peer().server(); }
     /// The player's account on the server, made on first use, so it can be set up before `logIn`.
     standin::Account& account();

@@ -52,7 +52,8 @@ AppInviteDialog* AppInviteDialog::showIfPromoted(Node& parent, const AppInfo& ap
     auto& session = SessionManager::getInstance();
     const std::string title = session.getAppInvitePromotionTitle(app.appId).value_or("");
     if (title.empty()) return nullptr;
-    return showAppInviteDialog(parent, app, type, title, session.getAppInvitePromotionContent(app.appId).value_or(""));
+    return showAppInviteDialog(parent, app, type, title,
+                               session.getAppInvitePromotionContent(app.appId).value_or(""));
 }
 
 Sprite& AppInviteDialog::addPhone(const std::string& content) {
@@ -74,7 +75,9 @@ void AppInviteDialog::addSteps(float fontSize, float right) {
     // Gives the top left corner of the step's second text.
     const auto addStep = [&](int step, const char* text) {
         const float y = panel.maxY() - (0.4f + static_cast<float>(step)) * panel.height / 6;
-        ui::picture(*this, fmt::format("char_{}_2.png", step)).fitHeight(fontSize).at(left - 0.8f * fontSize, y);
+        ui::picture(*this, fmt::format("char_{}_2.png", step))
+            .fitHeight(fontSize)
+            .at(left - 0.8f * fontSize, y);
         ui::label(*this, text, fontSize).anchor(0, 0.5f).at(left, y);
         return Vec2{left, y - 0.6f * fontSize};
     };
@@ -92,7 +95,9 @@ void AppInviteDialog::addSteps(float fontSize, float right) {
         ->setCallback([this] { copyReview(); });
 
     const Vec2 corner = addStep(3, "Mở lại app và nhận thưởng");
-    ui::paragraph(*this, "⚠️Phải bình chọn như hướng dẫn, admin sẽ check và trừ xu với những người làm sai!",
+    ui::paragraph(*this,
+                  "⚠️Phải bình chọn như hướng dẫn, admin sẽ check và trừ xu với những người làm "
+                  "sai!",
                   0.75f * fontSize, right - left, Align::Left)
         .color(colors::kRed)
         .anchor(0, 1)

@@ -41,10 +41,11 @@ void loadAppInfo() {
     session().appInvitesLoaded = false;
     http::Request request;
     request.url = ownWebUrl(fmt::format(
-        "/WebCommon/PromoteAppSettings.jsp?appid={}&clientid={}&providerid={}&ostype=androidport&version={}&time={}",
-        http::percentEncode(SharedDataManager::getAppId()), http::percentEncode(SharedDataManager::getClientId()),
-        SharedDataManager::getContentProviderId(), kClientVersion,
-        chance::between(0, std::numeric_limits<int>::max())));
+        "/WebCommon/"
+        "PromoteAppSettings.jsp?appid={}&clientid={}&providerid={}&ostype=androidport&version={}&time={}",
+        http::percentEncode(SharedDataManager::getAppId()),
+        http::percentEncode(SharedDataManager::getClientId()), SharedDataManager::getContentProviderId(),
+        kClientVersion, chance::between(0, std::numeric_limits<int>::max())));
     session().download(request, &SessionManager::onLoadAppInvites);
 }
 
@@ -52,8 +53,9 @@ void loadAppImage(const AppInfo& app) {
     if (app.isImageLoaded()) return;
     http::Request request;
     request.url = app.logoUrl;
-    http::send(std::move(request), session(),
-               [appId = app.appId](const http::Response& answer) { session().onLoadAppImages(appId, answer); });
+    http::send(std::move(request), session(), [appId = app.appId](const http::Response& answer) {
+        session().onLoadAppImages(appId, answer);
+    });
 }
 
 Size rowSize() {
@@ -89,7 +91,9 @@ Ref<Node> makeRow(const AppInfo& app) {
         .color(colors::kYellow)
         .anchor(0, 0.5f)
         .at(left, 0.85f * height);
-    ui::paragraph(*row, app.description, fontSize, textWidth, Align::Left).anchor(0, 0.5f).at(left, 0.4f * height);
+    ui::paragraph(*row, app.description, fontSize, textWidth, Align::Left)
+        .anchor(0, 0.5f)
+        .at(left, 0.4f * height);
     ui::label(*row, rewarded ? "Cài đặt và lĩnh thưởng" : "Hãy cài đặt và trải nghiệm", fontSize,
               faceNamed("Baskerville-SemiBoldItalic"))
         .anchor(0, 0.5f)

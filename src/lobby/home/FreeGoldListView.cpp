@@ -47,10 +47,12 @@ void requestToGetInstallNewApp() {
 FreeGoldListView::FreeGoldListView() {
     std::vector<Ref<Node>> rows;
     for (int row = 0; row < kRowCount; ++row)
-        if (isOffered(row)) rows.emplace_back(lobby::makeMenuRow(CELLS_ICON[row], CELLS_TEXT[row]))->setTag(row);
+        if (isOffered(row))
+            rows.emplace_back(lobby::makeMenuRow(CELLS_ICON[row], CELLS_TEXT[row]))->setTag(row);
     TableView* list = lobby::addCentreList(*this).get();
     list->setCells(std::move(rows), lobby::menuRowSize());
-    list->setCellTouchedCallback([this, list](int index) { onRowTouched(list->cellAtIndex(index)->getTag()); });
+    list->setCellTouchedCallback(
+        [this, list](int index) { onRowTouched(list->cellAtIndex(index)->getTag()); });
 }
 
 void FreeGoldListView::onRowTouched(int row) {

@@ -16,11 +16,12 @@ namespace pelvaro {
 namespace {
 
 constexpr std::array<const char*, kGameIdCount> kIconFiles = {
-    "icon_game_phom", "icon_game_3cay", "icon_game_xito", "icon_game_poker", "icon_game_tlmn", "icon_game_xam",
-    "icon_game_lieng", "icon_game_xeng", "icon_xoso", "icon_loalang", "icon_leaderboard", "icon_shop",
-    "icon_mxh", "icon_banghoi", "icon_game_xidzach", "icon_game_maubinh", "icon_game_chan", "icon_game_chan",
-    "icon_dropword", "icon_game_cotuong", "icon_game_coup", "icon_soccer", "icon_lode", "icon_game_tl_demla",
-    "icon_game_maubinh", "icon_pelvaro",
+    "icon_game_phom",    "icon_game_3cay",  "icon_game_xito", "icon_game_poker",    "icon_game_tlmn",
+    "icon_game_xam",     "icon_game_lieng", "icon_game_xeng", "icon_xoso",          "icon_loalang",
+    "icon_leaderboard",  "icon_shop",       "icon_mxh",       "icon_banghoi",       "icon_game_xidzach",
+    "icon_game_maubinh", "icon_game_chan",  "icon_game_chan", "icon_dropword",      "icon_game_cotuong",
+    "icon_game_coup",    "icon_soccer",     "icon_lode",      "icon_game_tl_demla", "icon_game_maubinh",
+    "icon_pelvaro",
 };
 
 float cellSide() {
@@ -140,7 +141,9 @@ void GameIconListView::joinGame(GameId game) {
 
 bool GameIconListView::recommendInstallApp(GameId game) {
     const auto advice = ServerSettings::current()->recommendGames.getRecommend(game);
-    if (advice) HMQCommon::CMDialog::createConfirmDialog(advice->getRecommendText(), this, {toInt(game)})->showDialog(this);
+    if (advice)
+        HMQCommon::CMDialog::createConfirmDialog(advice->getRecommendText(), this, {toInt(game)})
+            ->showDialog(this);
     return advice.has_value();
 }
 

@@ -42,8 +42,8 @@ std::vector<HotNews> HotNews::readAll(const std::string& page, bool withBonusNew
 void HotNewsDialog::requestTodaysPage() {
     if (SettingsStore::getInstance().getInteger(kHiddenDayKey) == getCurrentDate()) return;
     http::Request request;
-    request.url = newsUrl(
-        fmt::format("/metadata/ios_newshtml.html?time={}", chance::between(0, std::numeric_limits<int>::max())));
+    request.url = newsUrl(fmt::format("/metadata/ios_newshtml.html?time={}",
+                                      chance::between(0, std::numeric_limits<int>::max())));
     SessionManager::getInstance().download(request, &SessionManager::onLoadHotNewsHTML);
 }
 
@@ -60,7 +60,9 @@ Vec2 HotNewsDialog::onPanel(float x, float y) const {
 }
 
 void HotNewsDialog::addTextArea() {
-    auto frame = ui::picture(*this, "textview_news_bg.png").fitHeight(0.7f * getPanel().height).at(onPanel(0.18f, 0.05f));
+    auto frame = ui::picture(*this, "textview_news_bg.png")
+                     .fitHeight(0.7f * getPanel().height)
+                     .at(onPanel(0.18f, 0.05f));
     const Rect box = frame->getBoundingBox();
     const float border = 18 * frame->getScale();
     scroll_ = add(ScrollView::create({box.width - 2 * border, box.height - 2 * border}))
@@ -74,11 +76,12 @@ void HotNewsDialog::addTabs() {
     const float width = height * 100 / 53;
     for (std::size_t i = 0; i < std::min(items_.size(), kMaxTabs); ++i) {
         const Vec2 place = onPanel(-0.7f, 0.3f - 0.2f * static_cast<float>(i));
-        tabs_.push_back(
-            add(MenuItemToggle::create({"title_newitems.png", "title_newitems_pressed.png"}, [this, i] { selectTab(i); }))
-                .stretch(width, height)
-                .at(place));
-        auto title = ui::paragraph(*this, items_[i].title, fontSize(), 0.8f * width).at(place + Vec2{0.05f * width, 0});
+        tabs_.push_back(add(MenuItemToggle::create({"title_newitems.png", "title_newitems_pressed.png"},
+                                                   [this, i] { selectTab(i); }))
+                            .stretch(width, height)
+                            .at(place));
+        auto title = ui::paragraph(*this, items_[i].title, fontSize(), 0.8f * width)
+                         .at(place + Vec2{0.05f * width, 0});
         if (title->getContentSize().height > 0.8f * height) title.fitHeight(0.8f * height);
     }
 }
@@ -87,10 +90,10 @@ void HotNewsDialog::addBottomRow() {
     auto close = add(CommonButton::create("Đóng", [this] { removeFromParent(); }));
     const float y = getPanel().y + 0.6f * close->getHeight();
     close.at(onPanel(0.4f, 0).x, y);
-    hideToday_ =
-        add(MenuItemToggle::create({"LoginCheckbox.png", "LoginCheckboxSelected.png"}, [this] { unshowCallback(); }))
-            .fitHeight(ui::height(0.1f))
-            .at(onPanel(-0.5f, 0).x, y);
+    hideToday_ = add(MenuItemToggle::create({"LoginCheckbox.png", "LoginCheckboxSelected.png"},
+                                            [this] { unshowCallback(); }))
+                     .fitHeight(ui::height(0.1f))
+                     .at(onPanel(-0.5f, 0).x, y);
     ui::label(*this, "Không hiển thị", fontSize()).anchor(0, 0.5f).at(onPanel(-0.42f, 0).x, y);
 }
 

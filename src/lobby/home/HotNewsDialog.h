@@ -20,7 +20,9 @@ class HotNewsDialog : public BaseDialog {
 public:
     /// There is at least one item.
     explicit HotNewsDialog(std::vector<HotNews> items);
-    static Ref<HotNewsDialog> create(std::vector<HotNews> items) { return make<HotNewsDialog>(std::move(items)); }
+    static Ref<HotNewsDialog> create(std::vector<HotNews> items) {
+        return make<HotNewsDialog>(std::move(items));
+    }
 
     /// Downloads the news page into the session, unless the player has had enough of it for today.
     static void requestTodaysPage();

@@ -52,7 +52,8 @@ MainHeader::MainHeader(MainScreen& screen) {
     addButton("header_curve_right", 1.4f, 4.3f, &MainScreen::settingCallback);
     addButton("header_right", 1, 5.5f, &MainScreen::mailCallback);
     // The name plate overlaps both its neighbours.
-    ui::button(*this, "header_center.png", "header_center.png", handledBy(screen, &MainScreen::avatarCallback))
+    ui::button(*this, "header_center.png", "header_center.png",
+               handledBy(screen, &MainScreen::avatarCallback))
         .stretch(sixths(2.5f), bar())
         .at(sixths(3), y);
     for (const float x : {sixths(1), sixths(5)}) ui::bar(*this, {1, bar(0.6f)}, {255, 233, 160, 70}).at(x, y);
@@ -146,13 +147,15 @@ void MainFooter::showAppCount(int count, bool blink) {
                      .at(ui::width(0.75f), bar())
                      .z(kOverButtons);
         badge_->setCascade(true);
-        badgeCount_ =
-            ui::label(*badge_, "", badge_->getContentSize().height / 2, Face::Bold).color(colors::kRed).centered();
+        badgeCount_ = ui::label(*badge_, "", badge_->getContentSize().height / 2, Face::Bold)
+                          .color(colors::kRed)
+                          .centered();
     }
     badgeCount_->setString(std::to_string(count));
     if (!blink) return;
     stopBlinking();
-    badge_->runAction(act::repeatForever(act::sequence({act::fadeOut(0.2f), act::fadeIn(0.4f), act::delay(0.8f)})));
+    badge_->runAction(
+        act::repeatForever(act::sequence({act::fadeOut(0.2f), act::fadeIn(0.4f), act::delay(0.8f)})));
 }
 
 void MainFooter::stopBlinking() {

@@ -50,7 +50,8 @@ void sendDeepLinkURLToServer() {
 /// A store receipt is kept until the server has answered it.
 void resendPendingReceipt() {
     if (const auto receipt = session().getPendingReceipt())
- session().verifyTransactionReceipe(receipt->signature, receipt->purchaseData, SharedDataManager::getAppId());
+        session().verifyTransactionReceipe(receipt->signature, receipt->purchaseData,
+                                           SharedDataManager::getAppId());
 }
 
 }  // namespace
@@ -94,7 +95,8 @@ void MainScreen::greetFreshLogin() {
     if (!session().paymentsEnabled) return;
     HotNewsDialog::requestTodaysPage();
     if (!promotedApps::usesPromotionTexts()) return;
-    for (const auto& fields : promotedApps::configured()) session().sendGetAppPromotionRequest(fields.front());
+    for (const auto& fields : promotedApps::configured())
+        session().sendGetAppPromotionRequest(fields.front());
 }
 
 void MainScreen::update(float seconds) {

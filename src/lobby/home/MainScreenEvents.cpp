@@ -22,7 +22,11 @@ namespace {
 constexpr int kAccountChanged = 1;
 
 constexpr std::array kRenameFailures = {
-    "", "", "", "", "",
+    "",
+    "",
+    "",
+    "",
+    "",
     "Bạn chưa nhập tên mới",
     "Tên mới không hợp lệ",
     "Tên đăng nhập không được chứa admin,quantri,Pelvaro.",
@@ -42,20 +46,31 @@ void reportFailure(ConfigListView& settings, std::span<const char* const> texts,
     if (index < texts.size()) settings.onUserConfigCompleted(false, texts[index]);
 }
 
-enum class Referral : std::int8_t { Rewarded, SecondAccount, AlreadyNamed, TooLate, Unknown, Oneself, OverQuota };
+enum class Referral : std::int8_t {
+    Rewarded,
+    SecondAccount,
+    AlreadyNamed,
+    TooLate,
+    Unknown,
+    Oneself,
+    OverQuota
+};
 
 /// Empty for a code without a meaning.
 std::string readReferralResult(BufferReader& in) {
     switch (in.readAs<Referral>()) {
-        case Referral::Rewarded: return fmt::format("Người giới thiệu bạn đã được thưởng {}$", in.readInt32());
+        case Referral::Rewarded:
+            return fmt::format("Người giới thiệu bạn đã được thưởng {}$", in.readInt32());
         case Referral::SecondAccount:
             return "Đây là nick thứ 2 bạn đăng ký trên cùng 1 máy. Người giới thiệu bạn không được thưởng.";
         case Referral::AlreadyNamed:
-            return "Đã có người giới thiệu bạn và nhận thưởng rồi, người giới thiệu chỉ được thưởng 1 lần duy nhất";
+            return "Đã có người giới thiệu bạn và nhận thưởng rồi, người giới thiệu chỉ được thưởng 1 lần "
+                   "duy nhất";
         case Referral::TooLate:
-            return fmt::format("Thưởng này chỉ được áp dụng trong vào {0} tiếng, sau khi bạn đăng nhập. "
-                               "Đã quá {0} tiếng. Người giới thiệu bạn không được thưởng.",
-                               int{in.readByte()});
+            return fmt::format(
+                "Thưởng này chỉ được áp dụng trong vào {0} tiếng, sau khi bạn đăng nhập. "
+                "Đã quá {0} tiếng. Người giới thiệu bạn không được thưởng.",
+                int{in.readByte()});
         case Referral::Unknown: return "Người giới thiệu bạn không tồn tại.";
         case Referral::Oneself: return "Bạn không thể là người giới thiệu chính bạn.";
         case Referral::OverQuota:
@@ -112,7 +127,9 @@ int MainScreen::onCustomEvent(const QZEvent& event) {
         case Event::DeviceAlreadyRewarded:
             showAlertDialog("Bạn không được thưởng. Thiết bị này đã nhận thưởng rồi!");
             break;
-        case Event::RateAppReward: showAlertDialog(fmt::format("Bạn vừa được thưởng {} xu.", in.readInt32())); break;
+        case Event::RateAppReward:
+            showAlertDialog(fmt::format("Bạn vừa được thưởng {} xu.", in.readInt32()));
+            break;
         default: break;
     }
     return 1;

@@ -32,7 +32,8 @@ void promotedApps::openLink(const AppInfo& app) {
 bool InstallSuggestion::suggestInstallNewApp(Node& parent, IConfirmDialogView& view) {
     auto& session = SessionManager::getInstance();
     const auto settings = ServerSettings::current();
-    if (session.isSuggestInstallAppShowed() || !session.paymentsEnabled || settings->promoteSchemaApps.empty())
+    if (session.isSuggestInstallAppShowed() || !session.paymentsEnabled ||
+        settings->promoteSchemaApps.empty())
         return false;
     session.setSuggestInstallAppShowed(true);
 

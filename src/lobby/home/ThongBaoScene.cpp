@@ -46,7 +46,8 @@ Ref<Node> makeRow(const EventHtmlInfo& notice) {
     ui::label(*row, formatDate(static_cast<std::int64_t>(notice.time), "%d-%m-%Y"), fontSize)
         .anchor(0, 0)
         .at(left, 0.1f * height);
-    if (notice.isNew) ui::picture(*row, "icon_new_msg.png").fitHeight(0.8f * height).at(width - height / 2, height / 2);
+    if (notice.isNew)
+        ui::picture(*row, "icon_new_msg.png").fitHeight(0.8f * height).at(width - height / 2, height / 2);
     lobby::addSeparator(*row, width);
     return row;
 }
@@ -54,7 +55,8 @@ Ref<Node> makeRow(const EventHtmlInfo& notice) {
 void openNotice(const EventHtmlInfo& notice) {
     send<MarkAsReadEventHtmlCommand>(notice.id);
     const std::string player = http::percentEncode(SessionManager::getInstance().getPlayer().name);
-    SwitchScene::switchToWebView(notice.address + (contains(notice.address, "?") ? "&" : "?") + "user=" + player);
+    SwitchScene::switchToWebView(notice.address + (contains(notice.address, "?") ? "&" : "?") +
+                                 "user=" + player);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ public:
 
     ChooseBetMoneyLayer(const Amounts& amounts, Weak<ChooseBetMoneyEventListener> listener);
     /// Without a listener the panel makes the request itself.
-    static Ref<ChooseBetMoneyLayer> create(const Amounts& amounts, Weak<ChooseBetMoneyEventListener> listener) {
+    static Ref<ChooseBetMoneyLayer> create(const Amounts& amounts,
+                                           Weak<ChooseBetMoneyEventListener> listener) {
         return make<ChooseBetMoneyLayer>(amounts, listener);
     }
 

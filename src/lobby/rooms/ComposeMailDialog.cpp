@@ -18,8 +18,8 @@ ComposeMailDialog::ComposeMailDialog(const std::string& recipient, const std::st
     const float line = panel.height / 8;
     float top = panel.maxY();
     const auto addBox = [&](const char* placeholder, const std::string& text, float height, int maxLength) {
-        auto box = HMQCommon::CMEditBox::create({0.95f * panel.width, height}, "editbox_bg.png", std::floor(line / 2),
-                                     placeholder, colors::kGray, text);
+        auto box = HMQCommon::CMEditBox::create({0.95f * panel.width, height}, "editbox_bg.png",
+                                                std::floor(line / 2), placeholder, colors::kGray, text);
         box->setMaxLength(maxLength);
         top -= line / 5 + height;
         add(box).at(panel.center().x, top + height / 2);

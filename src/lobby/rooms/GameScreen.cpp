@@ -66,12 +66,14 @@ void GameScreen::buildHeader() {
         .at(ui::width(0.5f), ui::height() - bar)
         .z(zorder::kHeader);
 
-    auto back = add(make<CMButton>("clean.png", "clean.png")).stretch(ui::width() / 8, bar).at(ui::width() / 16, y);
+    auto back =
+        add(make<CMButton>("clean.png", "clean.png")).stretch(ui::width() / 8, bar).at(ui::width() / 16, y);
     back->setCallback([this] { backCallback(); });
     ui::picture(*this, "btn_back.png").fitHeight(bar / 2).at(back->getPosition());
 
-    menuButton_ =
-        add(make<CMButton>("spin_down.png", "spin_up.png")).fitHeight(0.75f * bar).at(ui::width(15.0f / 16), y);
+    menuButton_ = add(make<CMButton>("spin_down.png", "spin_up.png"))
+                      .fitHeight(0.75f * bar)
+                      .at(ui::width(15.0f / 16), y);
     menuButton_->setCallback([this] { menuCallback(); });
 
     const float tabWidth =
@@ -79,11 +81,11 @@ void GameScreen::buildHeader() {
     const bool board = isGameCo(session().gameId);
     const std::array captions = {board ? "CỜ CHẬM" : "BÌNH DÂN", board ? "CỜ CHỚP" : "SOLO", "NGẪU NHIÊN"};
     for (std::size_t i = 0; i < tabs_.size(); ++i) {
-        tabs_[i] = add(CMButton::create(Label::create(captions[i], 54, Face::Bold),
-                                        Sprite::create("header_tab.png"),
-                                        Sprite::create("header_tab_selected.png"), nullptr))
-                       .fitInside(tabWidth, bar)
-                       .at(ui::width(0.5f) + (static_cast<float>(i) - 1) * tabWidth, y);
+        tabs_[i] =
+            add(CMButton::create(Label::create(captions[i], 54, Face::Bold), Sprite::create("header_tab.png"),
+                                 Sprite::create("header_tab_selected.png"), nullptr))
+                .fitInside(tabWidth, bar)
+                .at(ui::width(0.5f) + (static_cast<float>(i) - 1) * tabWidth, y);
         tabs_[i]->setTextColor({151, 152, 15}, colors::kYellow, colors::kGray);
         tabs_[i]->setCallback([this, i] { selectTab(kTabTypes[i]); });
     }
@@ -99,13 +101,14 @@ void GameScreen::onEnterTransitionDidFinish() {
 void GameScreen::explainReason() {
     switch (std::exchange(reason_, {})) {
         case Reason::Kicked:
-            return lobby::ask(*this, "Bạn vừa bị đuổi khỏi bàn. Bạn có\nmuốn mua bảo bối chống đuổi không?", *this,
-                              kBuyKickShield);
+            return lobby::ask(*this, "Bạn vừa bị đuổi khỏi bàn. Bạn có\nmuốn mua bảo bối chống đuổi không?",
+                              *this, kBuyKickShield);
         case Reason::OutOfMoney:
-            return lobby::ask(*this, "Bạn không còn đủ tiền để chơi tiếp.\nBạn có muốn nạp tiền không?", *this,
-                              kTopUp);
+            return lobby::ask(*this, "Bạn không còn đủ tiền để chơi tiếp.\nBạn có muốn nạp tiền không?",
+                              *this, kTopUp);
         case Reason::TimedOut: return showAlertDialog("Bạn bị đuổi do hết thời gian chờ.");
-        case Reason::NeverReady: return showAlertDialog("Bạn bị đuổi do hết thời gian chờ\nmà không sẵn sàng.");
+        case Reason::NeverReady:
+            return showAlertDialog("Bạn bị đuổi do hết thời gian chờ\nmà không sẵn sàng.");
         case Reason::InviteFriends:
             return lobby::ask(*this,
                               fmt::format("Bạn có muốn mời bạn qua facebook và nhận {} xu/20 lời mời không?",
@@ -191,7 +194,8 @@ void GameScreen::okCallback(int code) {
         case lobby::kLogoutQuestion: return lobby::logOut();
         case kBuyKickShield:
             showBusy();
-            return send<GetShoppingItemCommand>(ShoppingItemManager::getInstance().getShoppingItem("unkickable").index);
+            return send<GetShoppingItemCommand>(
+                ShoppingItemManager::getInstance().getShoppingItem("unkickable").index);
     }
 }
 

@@ -28,8 +28,14 @@ Ref<Node> makeCell(const RoomInfo& room, int number) {
     const auto [width, height] = cellSize();
     auto cell = Node::create();
     cell->setTag(room.roomId);
-    ui::picture(*cell, "active_room.png").stretch(width, height).at(width / 2, height / 2).tag(kMarker).hidden();
-    ui::label(*cell, RoomListView::formatRoomName(number), 0.35f * height).at(width / 2, 0.65f * height).tag(kName);
+    ui::picture(*cell, "active_room.png")
+        .stretch(width, height)
+        .at(width / 2, height / 2)
+        .tag(kMarker)
+        .hidden();
+    ui::label(*cell, RoomListView::formatRoomName(number), 0.35f * height)
+        .at(width / 2, 0.65f * height)
+        .tag(kName);
 
     const auto addBar = [&cell, size = cellSize()](Color color, int tag) {
         return ui::picture(*cell, "progress_bar.png")
@@ -100,10 +106,12 @@ void RoomListView::updateLayout() {
 void RoomListView::scrollTo(int position) {
     const auto edge = [](int index) { return static_cast<float>(index) * cellSize().width; };
     const float showsFirst = -edge(std::max(position - 1, 0));
-    const float showsLast = strip_->getViewSize().width - edge(std::min(position + 2, strip_->getCellCount()));
+    const float showsLast =
+        strip_->getViewSize().width - edge(std::min(position + 2, strip_->getCellCount()));
     const auto [x, y] = strip_->getContentOffset();
     const float wanted = x < showsFirst ? showsFirst : std::min(x, showsLast);
-    const float target = std::min(std::max(wanted, strip_->minContainerOffset().x), strip_->maxContainerOffset().x);
+    const float target =
+        std::min(std::max(wanted, strip_->minContainerOffset().x), strip_->maxContainerOffset().x);
     strip_->setContentOffsetInDuration({target, y}, 0.1f);
 }
 

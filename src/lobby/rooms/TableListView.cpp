@@ -110,7 +110,10 @@ void TableListView::setNumberOfPlayesInTable(int position, int players) {
     const auto file = isGameCo(game_)
                           ? fmt::format("icon_banco_{}.png", players)
                           : fmt::format("{}{}_{}.png", chan ? "chan_table" : "icon_table", seats_, players);
-    ui::picture(*cell, file).fitHeight(unit(chan ? 1.3f : 1)).at(inCell(chan ? 0.47f : 0.5f, 0.5f)).tag(kPicture);
+    ui::picture(*cell, file)
+        .fitHeight(unit(chan ? 1.3f : 1))
+        .at(inCell(chan ? 0.47f : 0.5f, 0.5f))
+        .tag(kPicture);
 }
 
 void TableListView::setTableMoney(int position, int stake) {
@@ -129,13 +132,20 @@ void TableListView::setTableMoney(int position, int stake) {
 void TableListView::setTableLock(int position, bool locked) {
     Node* cell = clearPart(position, kLock);
     if (!cell || !locked) return;
-    ui::picture(*cell, "lock_icon.png").fitHeight(unit(0.25f)).at(unit(0.8f), unit(0.2f)).z(kOverPicture).tag(kLock);
+    ui::picture(*cell, "lock_icon.png")
+        .fitHeight(unit(0.25f))
+        .at(unit(0.8f), unit(0.2f))
+        .z(kOverPicture)
+        .tag(kLock);
 }
 
 void TableListView::setMaxPlayersInTable(int position, int seats) {
     Node* cell = clearPart(position, kSeatCount);
     if (!cell || seats == seats_) return;
-    ui::label(*cell, IntegerToString(seats), unit(0.22f)).at(unit(0.6f), unit(0.2f)).z(kOverPicture).tag(kSeatCount);
+    ui::label(*cell, IntegerToString(seats), unit(0.22f))
+        .at(unit(0.6f), unit(0.2f))
+        .z(kOverPicture)
+        .tag(kSeatCount);
 }
 
 void TableListView::setGameInProgress(int position, bool running) {

@@ -50,7 +50,8 @@ struct GetPlayersInRoomCommand : RedoableNetworkCommand {
 struct JoinTableCommand : RedoableNetworkCommand {
     explicit JoinTableCommand(std::int8_t tableId) : RedoableNetworkCommand(Request::JoinTable, tableId) {}
     /// For a locked table: the password is sent even when it is empty.
-    JoinTableCommand(std::int8_t tableId, std::string_view password) : RedoableNetworkCommand(Request::JoinTable, tableId, password) {}
+    JoinTableCommand(std::int8_t tableId, std::string_view password)
+        : RedoableNetworkCommand(Request::JoinTable, tableId, password) {}
 };
 
 /// Accepts an invitation, with its two id bytes in the order it carried them.
