@@ -4,6 +4,7 @@
 #include "standin/account/SignIn.h"
 #include "standin/account/Suggestions.h"
 #include "standin/lobby/Home.h"
+#include "standin/lobby/Promotions.h"
 #include "standin/shop/Shop.h"
 #include "standin/shop/TopUp.h"
 
@@ -14,6 +15,7 @@ void addFeatures(Server& server) {
     server.add<Configuration>();
     server.add<SignIn>();
     server.add<Home>();
+    server.add<Promotions>();
     server.add<Suggestions>();
     server.add<Shop>();
     server.add<TopUp>();
