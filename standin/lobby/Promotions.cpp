@@ -13,7 +13,13 @@
 namespace pelvaro::standin {
 namespace {
 
-enum class Referral : std::int8_t { Rewarded = 0, SameDevice = 1, AlreadyNamed = 2, Unknown = 4, Oneself = 5 };
+enum class Referral : std::int8_t {
+    Rewarded = 0,
+    SameDevice = 1,
+    AlreadyNamed = 2,
+    Unknown = 4,
+    Oneself = 5
+};
 enum Mode { kStorePage, kPromotionForm, kWebPage };
 
 struct App {
@@ -28,8 +34,10 @@ struct App {
 };
 
 constexpr App kApps[] = {
-    {"vn.pelvaro.baucua", "Bầu cua Pelvaro", "Lắc bầu cua ngày Tết cùng bạn bè.", 30'000, kPromotionForm, 0xC4271E, 5},
-    {"vn.pelvaro.caro", "Cờ caro Pelvaro", "Năm quân thẳng hàng là chiến thắng.", 10'000, kStorePage, 0x12805A, 4},
+    {"vn.pelvaro.baucua", "Bầu cua Pelvaro", "Lắc bầu cua ngày Tết cùng bạn bè.", 30'000, kPromotionForm,
+     0xC4271E, 5},
+    {"vn.pelvaro.caro", "Cờ caro Pelvaro", "Năm quân thẳng hàng là chiến thắng.", 10'000, kStorePage,
+     0x12805A, 4},
     {"vn.pelvaro.lichviet", "Lịch Việt", "Xem ngày âm lịch và giờ hoàng đạo.", 0, kWebPage, 0x1F5FB8, 8},
 };
 
@@ -73,10 +81,11 @@ Promotions::Promotions(Server& server) : Feature(server) {
         rewardInstall(client, Event::RecommendedAppReward, in.readString());
     });
     // At a table the same id declares a Sâm.
-    server.onIf(Request::GetAppPromotionInfo, [](const Client& client) { return !client.isAtTable(); },
-                [](Client& client, BufferReader& in) {
-                    client.send(Packet(Event::AppPromotion, in.readString(), "Game rất hay", "Chơi vui mỗi ngày"));
-                });
+    server.onIf(
+        Request::GetAppPromotionInfo, [](const Client& client) { return !client.isAtTable(); },
+        [](Client& client, BufferReader& in) {
+            client.send(Packet(Event::AppPromotion, in.readString(), "Game rất hay", "Chơi vui mỗi ngày"));
+        });
     server.on(Request::RateApp, [](Client& client, BufferReader&) {
         if (!claim(client.account(), "rated")) return client.send(Packet(Event::DeviceAlreadyRewarded));
         client.account().addMoney(kRatingReward);
@@ -103,15 +112,18 @@ void Promotions::serveApps() {
     server_.onWeb("/WebCommon/PromoteAppSettings.jsp", [this](const WebRequest&) {
         std::string list;
         for (const App& app : kApps)
-            list += fmt::format("android:{0};{1};1;{2:d};{3};http://{4}/apps/{0}.html;http://{4}/apps/{0}.png;{5};{6}\n",
-                                app.id, app.name, app.reward > 0, app.reward, server_.webHost(), app.description,
-                                static_cast<int>(app.mode));
+            list += fmt::format(
+                "android:{0};{1};1;{2:d};{3};http://{4}/apps/{0}.html;http://{4}/apps/{0}.png;{5};{6}\n",
+                app.id, app.name, app.reward > 0, app.reward, server_.webHost(), app.description,
+                static_cast<int>(app.mode));
         return WebReply{list, "text/plain; charset=utf-8"};
     });
     for (const App& app : kApps) {
-        server_.onWeb(fmt::format("/apps/{}.png", app.id),
-                      [&app](const WebRequest&) { return WebReply{logoOf(app), "image/png"}; });
-        servePage(server_, fmt::format("/apps/{}.html", app.id), app.name, fmt::format("<p>{}</p>", app.description));
+        server_.onWeb(fmt::format("/apps/{}.png", app.id), [&app](const WebRequest&) {
+            return WebReply{logoOf(app), "image/png"};
+        });
+        servePage(server_, fmt::format("/apps/{}.html", app.id), app.name,
+                  fmt::format("<p>{}</p>", app.description));
     }
     servePage(server_, "/store.html", "Pelvaro", "<p>Cổng game bài và cờ của người Việt.</p>");
 }
