@@ -7,6 +7,7 @@
 #include "standin/lobby/Promotions.h"
 #include "standin/shop/Shop.h"
 #include "standin/shop/TopUp.h"
+#include "standin/table/TableTalk.h"
 
 namespace pelvaro::standin {
 
@@ -16,6 +17,8 @@ void addFeatures(Server& server) {
     server.add<SignIn>();
     server.add<Home>();
     server.add<Promotions>();
+    server.add<Tables>();
+    server.add<TableTalk>();
     server.add<Suggestions>();
     server.add<Shop>();
     server.add<TopUp>();

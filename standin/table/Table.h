@@ -1,0 +1,188 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/session/model/Card.h"
+#include "standin/Server.h"
+#include "table/rules/Status.h"
+#include "table/rules/TableCodes.h"
+
+namespace pelvaro::standin {
+
+class Dealer;
+class Tables;
+
+/// Somebody at a table.
+struct Sitter {
+    Account* account = nullptr;
+    /// Null for a computer player.
+    Client* client = nullptr;
+    SeatStatus status = SeatStatus::NotReady;
+    bool observer = false;
+    /// Their screen has asked for the table; until then it is sent nothing.
+    bool loaded = false;
+    /// Their screen still shows the end of the last hand.
+    bool showsResult = false;
+    std::uint8_t syncCount = 0;
+    int cashAtDeal = 0;
+    std::int64_t idleSince = 0;
+
+    bool isComputer() const { return client == nullptr; }
+    bool isReady() const { return isReadyStatus(status) && !observer; }
+};
+
+/// How a table is found by the first person to join it.
+struct TableSetup {
+    int stake = 100;
+    /// How many players it admits.
+    int capacity = 4;
+    std::string password;
+    /// The computer players who are there already; the first of them owns the table.
+    int computers = 0;
+    /// More of them drop in between hands, until this many play.
+    int fillTo = 4;
+    /// Those already there are in the middle of a hand.
+    bool running = false;
+};
+
+/// One table of any game: seats, owner, readiness, stake and the run of hands. It comes to life when a person
+/// joins, and goes back to its setup when the last one has left.
+class Table {
+public:
+    using Call = std::function<void()>;
+
+    Table(Tables& tables, Server& server, GameId game, int room, int id, TableSetup setup);
+    ~Table();
+
+    // As the lobby lists it.
+
+    GameId game() const { return game_; }
+    int room() const { return room_; }
+    int id() const { return id_; }
+    int stake() const { return current_.stake; }
+    int capacity() const { return current_.capacity; }
+    const std::string& password() const { return current_.password; }
+    int playerCount() const;
+    bool isRunning() const { return isLive() ? playing_ : current_.running; }
+    /// Whether a person is here.
+    bool isLive() const { return dealer_ != nullptr; }
+    /// For a table that nobody is at.
+    void setUp(TableSetup setup) { current_ = setup_ = std::move(setup); }
+
+    // The seats. A lookup takes any number.
+
+    Sitter* at(Seat seat);
+    const Sitter* at(Seat seat) const;
+    Seat seatOf(const Account& account) const;
+    Seat owner() const;
+    /// In seat order.
+    std::vector<Seat> seats() const;
+    std::vector<Seat> readySeats() const;
+    bool isReady(Seat seat) const { return at(seat) && at(seat)->isReady(); }
+    /// The nearest ready seat after, or before, this one; this one when there is no other.
+    Seat nextReady(Seat seat) const;
+    Seat previousReady(Seat seat) const;
+
+    // For dealers.
+
+    Server& server() const { return server_; }
+    bool isPlaying() const { return playing_; }
+    int handsDealt() const { return handsDealt_; }
+    /// 0 for a seat that is not in a hand.
+    std::int64_t millisIntoHand(Seat seat) const {
+        return playing_ && isReady(seat) ? server_.now() - dealtAt_ : 0;
+    }
+    int cash(Seat seat) const { return at(seat) ? at(seat)->account->money : 0; }
+    void addCash(Seat seat, std::int64_t amount);
+    /// Takes `amount`, or all the cash when that is less; returns what was taken.
+    int payUpTo(Seat seat, int amount);
+    /// Credits a win less the house's fee.
+    void creditWin(Seat seat, int gross);
+    void send(Seat seat, const Packet& packet);
+    void broadcast(const Packet& packet, Seat except = kNoSeat);
+    /// Runs `move` for `seat`: after a human-like pause for a computer player, and for a person when their
+    /// `seconds` are up. It replaces what was awaited of that seat, and ends with the hand.
+    void await(Seat seat, Call move, double seconds = kTurnSeconds);
+    void stopAwaiting(Seat seat);
+    /// Runs `call` later, unless the hand has ended, or the next has begun, by then.
+    void after(double seconds, Call call);
+    /// The 52 cards, shuffled.
+    std::vector<Card> shuffledDeck();
+    /// The dealer has sent the last event of the hand; the screens need `secondsToShow` for it.
+    void finishHand(double secondsToShow = 0);
+    /// Between hands: a player stands up to watch, or sits down to play. The dealer tells the screens.
+    void setObserver(Seat seat, bool observer);
+
+    // Coming and going.
+
+    /// What `account` must have to play here.
+    bool admits(const Account& account) const;
+    bool hasRoom() const;
+    /// False when there is no room, or no dealer for the game.
+    bool join(Client& client);
+    /// `computer` takes a seat, if there is one; without a name, any that is free does.
+    Seat addComputer(Account* computer = nullptr);
+    /// `farewell` goes to the one who leaves.
+    void remove(Seat seat, const Packet& farewell = Packet(Event::LeaveTableSuccess));
+
+    // What the players ask.
+
+    bool offerToDealer(Seat seat, BufferReader& in);
+    /// Sends the whole table.
+    void load(Seat seat);
+    void checkSync(Seat seat, std::uint8_t count);
+    void ready(Seat seat);
+    void continueAfterHand(Seat seat);
+    void start(Seat seat);
+    void change(Seat seat, int stake, int capacity, const std::string& password);
+
+    // For tests.
+
+    /// While paused, nothing happens at the table unless a person makes it.
+    void setPaused(bool paused) { paused_ = paused; }
+    /// The next shuffle starts with these cards.
+    void stackDeck(std::vector<Card> top) { stacked_ = std::move(top); }
+    Dealer* dealer() const { return dealer_.get(); }
+
+private:
+    bool wake();
+    void sleep();
+    Seat seat(Account& account, Client* client);
+    Seat freeSeat() const;
+    Seat anyComputer() const;
+    void appointOwner();
+    void setStatus(Seat seat, SeatStatus status);
+    void writePlayer(Seat seat, const Sitter& viewer, Packet& out) const;
+    bool isEverybodyReady() const;
+    void deal();
+    /// Whatever happens by itself between hands, one thing a beat.
+    void beat();
+    void schedule(double seconds, std::function<bool()> stillWanted, Call call);
+
+    Tables& tables_;
+    Server& server_;
+    GameId game_;
+    int room_;
+    int id_;
+    TableSetup setup_;
+    TableSetup current_;
+    std::unique_ptr<Dealer> dealer_;
+    std::map<Seat, Sitter> sitters_;
+    std::vector<Card> stacked_;
+    bool playing_ = false;
+    bool paused_ = false;
+    int handsDealt_ = 0;
+    /// Grows whenever a hand begins or ends, which outdates every waiting call.
+    int phase_ = 0;
+    std::map<Seat, int> awaitSerials_;
+    std::int64_t dealtAt_ = 0;
+    std::int64_t quietUntil_ = 0;
+    TimerId nextBeat_;
+};
+
+}  // namespace pelvaro::standin
