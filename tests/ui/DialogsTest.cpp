@@ -58,9 +58,9 @@ TEST_F(Dialogs, ASilentServerGetsOneReconnectAndThenTheLoginScreen) {
     tap(kCorner);
     shot("busy");
     wait(7.5);
-    EXPECT_EQ(peer().count(Request::NewConnection), 0);
+    EXPECT_EQ(peer().count(Request::MakeNewConnection), 0);
     wait(8);
-    EXPECT_EQ(peer().count(Request::NewConnection), 1);
+    EXPECT_EQ(peer().count(Request::MakeNewConnection), 1);
     EXPECT_TRUE(sees("Xin chờ.."));
     wait(1);
     EXPECT_EQ(scene()->getTag(), static_cast<int>(SceneTag::Login));

@@ -12,6 +12,7 @@ namespace {
 class Suggestions : public UiTest {
 protected:
     void open(bool rename, bool link) {
+        answerJava("doLogin", JavaValue());
         account().numbers[standin::SignIn::kMayRename] = 1;
         push(Packet(Event::ServerSuggest).bytes(1, rename, link));
     }
@@ -20,7 +21,6 @@ protected:
         tapText("Đổi tên");
     }
     void answerSocialLogin(int status) {
-        answerJava("doLogin", JavaBridge::Handler());
         tapImage("btn_fblink_popup.png");
         Java_com_vq_game_client_FacebookServiceAndroid_onFBLogin(status, "token", "1", "An");
     }

@@ -56,6 +56,7 @@ const Key kKeys[] = {
     {"enablerateapp", &Settings::enableRateApp, Resets},
     {"hidemainitem", &Settings::hideMainItem, Resets},
     {"appstoreurl", &Settings::appStoreUrl},
+    {"purchasehelpurl", &Settings::purchaseHelpUrl},
     {"updateweburl", &Settings::updateWebUrl},
     {"notificationurl", &Settings::notificationUrl},
     {"link_bongda_logo", &Settings::linkBongdaLogo},
