@@ -25,10 +25,12 @@ void TableView::reloadData() {
     float end = 0;
     for (int index = 0; index < count; ++index) {
         const Size size = source_.cellSize(index);
-        const auto lane = static_cast<float>(index % std::max(1, lanes(size)));
+        const int laneCount = std::max(1, lanes(size));
+        const int lane = index % laneCount;
         if (lane == 0) along = end;
         end = std::max(end, along + (vertical ? size.height : size.width));
-        const Vec2 corner = vertical ? Vec2{lane * size.width, along} : Vec2{along, lane * size.height};
+        const float across = laneStart(lane, laneCount, vertical ? size.width : size.height);
+        const Vec2 corner = vertical ? Vec2{across, along} : Vec2{along, across};
         cells_.push_back({source_.cellAt(index), {corner.x, corner.y, size.width, size.height}});
     }
 

@@ -35,6 +35,8 @@ public:
 protected:
     /// How many cells stand side by side across the scrolling direction; a grid has more than one.
     virtual int lanes(Size /*cellSize*/) const { return 1; }
+    /// How far from the left (or top) edge a cell `breadth` across begins in that lane.
+    virtual float laneStart(int lane, int /*lanes*/, float breadth) const { return lane * breadth; }
     void onTap(Vec2 point) override;
 
 private:

@@ -1,6 +1,5 @@
 #include "tests/ui/UiTest.h"
 #include "ui/screen/HeaderBar.h"
-#include "ui/widgets/BitmapAlertText.h"
 #include "ui/widgets/BitmapCash.h"
 #include "ui/widgets/BitmapPot.h"
 #include "ui/widgets/GXMultiColumnTableView.h"
@@ -36,6 +35,7 @@ TEST_F(Widgets, ThePotStacksChipsByPowersOfFourAndEmptiesWhenItArrives) {
     pot.increaseMoney(9991);
     EXPECT_THAT(chips(), ElementsAre(4, 4, 4, 3, 3, 3, 2, 2));
     EXPECT_TRUE(sees("10.000"));
+    shot("pot");
 
     int moneyOnArrival = -1;
     pot.moveTo(0.5f, {}, [&] { moneyOnArrival = pot.getMoney(); });
@@ -45,7 +45,8 @@ TEST_F(Widgets, ThePotStacksChipsByPowersOfFourAndEmptiesWhenItArrives) {
 }
 
 TEST_F(Widgets, CashIsSpeltLeftwardsFromItsLastDigit) {
-    const auto cash = BitmapCash::create(-105);
+    const auto cash = stage().add(BitmapCash::create(-105)).at(ui::center());
+    shot("cash");
     std::map<float, std::string> byPlace;
     for (const auto& figure : cash->getChildren())
         byPlace[figure->getPositionX()] = static_cast<Sprite&>(*figure).getTextureName();
@@ -83,6 +84,7 @@ TEST_F(Widgets, ATabHeaderReportsItsBackButtonAndItsTabs) {
         std::vector<std::string>{"Thông tin", "Tài sản", "Thành tích"}, [&] { taps.push_back(-1); },
         [&](int tab) { taps.push_back(tab); }));
     tapText("Tài sản");
+    shot("tab-header");
     tapImage("btn_back.png");
     EXPECT_THAT(taps, ElementsAre(1, -1));
     EXPECT_EQ(header.getSelectedTab(), 1);

@@ -1,7 +1,6 @@
 #include "ui/dialogs/BaseDialog.h"
 
 #include <cmath>
-#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -13,7 +12,6 @@
 namespace pelvaro {
 namespace {
 
-constexpr int kPanelZ = std::numeric_limits<int>::min() + 1;
 constexpr Color kBackdropColor{8, 50, 83, 200};
 
 struct SharedOverlay {
@@ -41,8 +39,12 @@ BaseDialog::BaseDialog(const std::string& picture, float width, float height, bo
 }
 
 void BaseDialog::initWithBackground(const std::string& picture, float width, float height, bool backdrop) {
-    if (backdrop) ui::bar(*this, windowSize(), kBackdropColor).at(ui::center()).z(kPanelZ - 1);
-    background_ = add(makePanel(picture, width, height)).at(ui::center()).z(kPanelZ);
+    // A negative z would put buttons on the panel behind the dialog, which takes every touch; so the panel goes
+    // under the earlier children by their being added again.
+    const std::vector<Ref<Node>> earlier = getChildren();
+    if (backdrop) ui::bar(*this, windowSize(), kBackdropColor).at(ui::center());
+    background_ = add(makePanel(picture, width, height)).at(ui::center());
+    for (const auto& child : earlier) addChild(child);
 }
 
 void BaseDialog::cancelCallback() {

@@ -53,4 +53,10 @@ int GXMultiColumnTableView::lanes(Size cellSize) const {
     return columnCount_;
 }
 
+float GXMultiColumnTableView::laneStart(int lane, int lanes, float breadth) const {
+    const float room = getDirection() == Direction::Horizontal ? getViewSize().height : getViewSize().width;
+    const float share = std::max(room / lanes, breadth);
+    return lane * share + (share - breadth) / 2;
+}
+
 }  // namespace pelvaro

@@ -26,6 +26,8 @@ public:
 
 protected:
     int lanes(Size cellSize) const override;
+    /// The lanes share the view evenly, with each cell in the middle of its own.
+    float laneStart(int lane, int lanes, float breadth) const override;
 
 private:
     int columnCount_ = 1;
