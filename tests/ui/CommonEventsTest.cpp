@@ -59,7 +59,8 @@ TEST_F(CommonEvents, EachShowsItsTextAndMovesTheMoney) {
         EXPECT_EQ(session().getPlayer().money - before, test.money);
         EXPECT_EQ(stage().moneyRefreshes, int{test.refreshes});
         if (test.event.getType() == Packet(Event::PlainReceiptPurchase).getType()) shot("alert");
-        if (test.event.getType() == Packet(Event::BuyItemFailure).getType() && !test.text.empty()) shot("toast");
+        if (test.event.getType() == Packet(Event::BuyItemFailure).getType() && !test.text.empty())
+            shot("toast");
         back();
         stage().getToast().unshow();
     }
@@ -69,7 +70,8 @@ TEST_F(CommonEvents, SomeOnlyChangeTheSession) {
     Packet stakes = Packet(Event::Lode).byte(1).int32(150);
     for (int stake = 1; stake <= 150; ++stake) stakes.int32(stake);
     SettingsStore::getInstance().setString("iapKey", "signature");
-    for (const Packet& event : {stakes, Packet(Event::KickRight), Packet(Event::InviteKey).byte(42), Packet(Event::StorePurchase, 1)})
+    for (const Packet& event : {stakes, Packet(Event::KickRight), Packet(Event::InviteKey).byte(42),
+                                Packet(Event::StorePurchase, 1)})
         push(event);
     EXPECT_EQ(session().maxLotteryStakes.back(), 100);
     EXPECT_TRUE(session().kickRight);
@@ -105,7 +107,9 @@ TEST_F(CommonEvents, ANoticeRunsTwiceWithTheTextOfTheEventPage) {
 }
 
 TEST_F(CommonEvents, LettersAreADialogForTheWinnerAndANoticeForTheOthers) {
-    const auto letters = [](const char* name) { return Packet(Event::DropWord, name).byte(2).string("P").string("E"); };
+    const auto letters = [](const char* name) {
+        return Packet(Event::DropWord, name).byte(2).string("P").string("E");
+    };
     push(letters("an"));
     EXPECT_TRUE(waitForText("Chúc mừng an vừa nhận được chữ P E "));
 

@@ -10,7 +10,8 @@ using Dialogs = UiTest;
 TEST_F(Dialogs, AQuestionTellsItsViewTheAnswerAndThenThatItClosed) {
     const auto ask = [&]() -> ConfirmDialog& {
         stage().heard.clear();
-        ConfirmDialog& dialog = *stage().add(ConfirmDialog::createWithText("Bạn có muốn rời bàn chơi không?"));
+        ConfirmDialog& dialog =
+            *stage().add(ConfirmDialog::createWithText("Bạn có muốn rời bàn chơi không?"));
         dialog.setView(&stage(), 7);
         return dialog;
     };
@@ -19,7 +20,8 @@ TEST_F(Dialogs, AQuestionTellsItsViewTheAnswerAndThenThatItClosed) {
     tapText("Đồng ý");
     EXPECT_THAT(stage().heard, ElementsAre("ok 7", "onClosed"));
 
-    for (const Callback& cancel : std::vector<Callback>{[&] { tapText("Thôi"); }, [&] { back(); }, [&] { tap(kCorner); }}) {
+    for (const Callback& cancel :
+         std::vector<Callback>{[&] { tapText("Thôi"); }, [&] { back(); }, [&] { tap(kCorner); }}) {
         ask();
         cancel();
         EXPECT_THAT(stage().heard, ElementsAre("cancel 7", "onCancel", "onClosed"));

@@ -15,7 +15,9 @@ using Kit = UiTest;
 struct Listener : CMTouchEventListener, CMDialogEventListener {
     void onTouch(Node*, const Touch&) override { ++taps; }
     void onTouchCancelled(Node*, const Touch&) override { ++cancels; }
-    void onDialogClose(CMDialog& dialog) override { answers.emplace_back(dialog.getDialogResult(), dialog.getCallbackParams()); }
+    void onDialogClose(CMDialog& dialog) override {
+        answers.emplace_back(dialog.getDialogResult(), dialog.getCallbackParams());
+    }
 
     int taps = 0;
     int cancels = 0;
@@ -40,7 +42,8 @@ TEST_F(Kit, AButtonReportsOnlyTouchesThatEndOnItWhileItIsEnabled) {
 }
 
 TEST_F(Kit, ACheckBoxHasToggledByTheTimeItReports) {
-    CMCheckBox& box = *stage().add(CMCheckBox::create("btnOk.png", "btnCancel.png", "Nhớ", 30)).at(ui::center());
+    CMCheckBox& box =
+        *stage().add(CMCheckBox::create("btnOk.png", "btnCancel.png", "Nhớ", 30)).at(ui::center());
     std::vector<bool> states;
     box.setCallback([&] { states.push_back(box.isChecked()); });
     tapText("Nhớ");
@@ -88,7 +91,8 @@ TEST_F(Kit, TheDatePickerAddsItsDateOnlyWhenConfirmedAndHidesThePlatformsPicker)
         tapText(button);
         EXPECT_EQ(javaCalls("setVisible").back(), JavaArgs{false});
     }
-    EXPECT_THAT(listener.answers, ElementsAre(std::pair{true, CMDialog::Params{"09/03/2025"}}, std::pair{false, CMDialog::Params{}}));
+    EXPECT_THAT(listener.answers, ElementsAre(std::pair{true, CMDialog::Params{"09/03/2025"}},
+                                              std::pair{false, CMDialog::Params{}}));
 }
 
 TEST_F(Kit, AnEndlessActionEndsWhenItIsStopped) {

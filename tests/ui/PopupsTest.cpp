@@ -29,7 +29,8 @@ protected:
 TEST_F(Suggestions, BadNamesAreRefusedWithoutAskingTheServer) {
     open(true, true);
     shot("suggestions");
-    for (const auto& [name, text] : {std::pair{kName, "Mời bạn nhập tên"}, {"a-b", "chỉ được chứa"}, {"xAdMinx", "phải không chứa"}}) {
+    for (const auto& [name, text] :
+         {std::pair{kName, "Mời bạn nhập tên"}, {"a-b", "chỉ được chứa"}, {"xAdMinx", "phải không chứa"}}) {
         renameTo(name);
         EXPECT_TRUE(seesPart(text)) << name;
     }
@@ -80,9 +81,9 @@ TEST_F(Suggestions, AnAnswerAfterThePopupClosedGoesToTheScreen) {
 using ItemDialog = UiTest;
 
 const ShoppingItem& firstOnSale(ItemType type) {
-    return *std::ranges::find_if(ShoppingItemManager::getInstance().items(), [type](const ShoppingItem& item) {
-        return item.type == type && item.price > 0 && !item.special;
-    });
+    return *std::ranges::find_if(
+        ShoppingItemManager::getInstance().items(),
+        [type](const ShoppingItem& item) { return item.type == type && item.price > 0 && !item.special; });
 }
 
 TEST_F(ItemDialog, AnOfferShowsTheServersTermsAndBuysTheItem) {

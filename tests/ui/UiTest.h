@@ -2,8 +2,8 @@
 
 #include "core/net/wire/Event.h"
 #include "core/net/wire/Request.h"
+#include "core/session/ScreenFactories.h"
 #include "core/session/SessionManager.h"
-#include "engine/Director.h"
 #include "tests/support/ClientTest.h"
 #include "ui/Ui.h"
 
@@ -24,14 +24,18 @@ struct PlainScreen : EventScene, IConfirmDialogView {
     std::vector<std::string> heard;
 };
 
-/// A logged-in player on a `PlainScreen`.
+/// A logged-in player on a `PlainScreen`, which stands in for the main screen.
 class UiTest : public ClientTest {
 protected:
     void SetUp() override {
-        logIn();
+        prepare();
+        session().addAccountToList(account().name, account().password);
+        start();
+        ScreenFactories& screens = ScreenFactories::getInstance();
+        screens.main = [](bool, int) { return make<PlainScreen>(); };
+        screens.mainAfterLogin = screens.main;
+        ASSERT_NE(waitForScreen<PlainScreen>(), nullptr);
         wait(0.5);
-        Director::getInstance().replaceScene(make<PlainScreen>());
-        frame();
     }
 
     PlainScreen& stage() const { return *screen<PlainScreen>(); }

@@ -11,7 +11,8 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         server().onWeb("/first.html", [](const standin::WebRequest&) {
-            return standin::WebReply{R"(<title>Trang đầu</title><h1>Chúc mừng năm mới</h1><p>Vạn sự như ý.</p>)"};
+            return standin::WebReply{
+                R"(<title>Trang đầu</title><h1>Chúc mừng năm mới</h1><p>Vạn sự như ý.</p>)"};
         });
     }
     static std::string url() { return newsUrl("/first.html"); }

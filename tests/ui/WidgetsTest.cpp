@@ -50,8 +50,10 @@ TEST_F(Widgets, CashIsSpeltLeftwardsFromItsLastDigit) {
     std::map<float, std::string> byPlace;
     for (const auto& figure : cash->getChildren())
         byPlace[figure->getPositionX()] = static_cast<Sprite&>(*figure).getTextureName();
-    EXPECT_THAT(byPlace, ElementsAre(testing::Pair(testing::_, "char_minus.png"), testing::Pair(testing::_, "char_1_2.png"),
-                                     testing::Pair(testing::_, "char_0_2.png"), testing::Pair(0, "char_5_2.png")));
+    EXPECT_THAT(
+        byPlace,
+        ElementsAre(testing::Pair(testing::_, "char_minus.png"), testing::Pair(testing::_, "char_1_2.png"),
+                    testing::Pair(testing::_, "char_0_2.png"), testing::Pair(0, "char_5_2.png")));
 }
 
 TEST_F(Widgets, AGridFitsItsColumnsAndTellsASwipeFromATap) {

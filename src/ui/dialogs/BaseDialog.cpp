@@ -39,8 +39,8 @@ BaseDialog::BaseDialog(const std::string& picture, float width, float height, bo
 }
 
 void BaseDialog::initWithBackground(const std::string& picture, float width, float height, bool backdrop) {
-    // A negative z would put buttons on the panel behind the dialog, which takes every touch; so the panel goes
-    // under the earlier children by their being added again.
+    // A negative z would put buttons on the panel behind the dialog, which takes every touch; so the panel
+    // goes under the earlier children by their being added again.
     const std::vector<Ref<Node>> earlier = getChildren();
     if (backdrop) ui::bar(*this, windowSize(), kBackdropColor).at(ui::center());
     background_ = add(makePanel(picture, width, height)).at(ui::center());

@@ -107,8 +107,10 @@ void GameServerSuggestDialog::initRename() {
                    .scale(pictureScale_)
                    .at(0.402f * width, step);
     nameBox_->setMaxLength(kLongestName);
-    nameBox_->setEditingBeganCallback(
-        [this] { messageToast_->unshow(); noticeToast_->setText("CHÚ Ý: bạn chỉ được đổi tên một lần duy nhất.", 1, 0); });
+    nameBox_->setEditingBeganCallback([this] {
+        messageToast_->unshow();
+        noticeToast_->setText("CHÚ Ý: bạn chỉ được đổi tên một lần duy nhất.", 1, 0);
+    });
     nameBox_->setEditingEndedCallback([this] { noticeToast_->unshow(); });
 
     const auto write = [&](const std::string& text, Color color, float x, float y) {
