@@ -10,7 +10,10 @@ namespace pelvaro {
 using namespace store;
 
 GameAssets GameAssets::create() {
-    return {0, {{"Xu", XU_CURRENCY_ITEM_ID}}, {kMoneyPacks.begin(), kMoneyPacks.end()}};
+    GameAssets assets;
+    assets.currencies_ = {{"Xu", XU_CURRENCY_ITEM_ID}};
+    assets.currencyPacks_.assign(kMoneyPacks.begin(), kMoneyPacks.end());
+    return assets;
 }
 
 void Store::initialize(const std::string& name, GameAssets assets, const Options& options) {
@@ -23,8 +26,9 @@ void Store::initialize(const std::string& name, GameAssets assets, const Options
 
 void Store::buyMarketItem(std::string_view productId, const std::string& payload) {
     if (!billingSupported_) return customEvents::dispatch(event::kBillingNotSupported);
+    const auto& packs = assets_.getCurrencyPacks();
     const auto isWanted = [&](const MoneyPack& pack) { return pack.itemId == productId; };
-    if (std::none_of(assets_.currencyPacks.begin(), assets_.currencyPacks.end(), isWanted))
+    if (std::none_of(packs.begin(), packs.end(), isWanted))
         return customEvents::dispatch(event::kUnexpectedError);
 
     const std::string id(productId);

@@ -15,17 +15,22 @@ struct StoreCurrency {
 };
 
 /// What the game sells in the platform's store: one currency in three packs, and no goods.
-struct GameAssets {
+class GameAssets {
+public:
     static constexpr std::string_view XU_CURRENCY_ITEM_ID = "game_xu";
     static constexpr std::string_view XUCOIN_1USD = kMoneyPacks[0].itemId;
     static constexpr std::string_view XUCOIN_5USD = kMoneyPacks[1].itemId;
     static constexpr std::string_view XUCOIN_20USD = kMoneyPacks[2].itemId;
 
-    int version = 0;
-    std::vector<StoreCurrency> currencies;
-    std::vector<MoneyPack> currencyPacks;
-
     static GameAssets create();
+
+    int getVersion() const { return 0; }
+    const std::vector<StoreCurrency>& getCurrencies() const { return currencies_; }
+    const std::vector<MoneyPack>& getCurrencyPacks() const { return currencyPacks_; }
+
+private:
+    std::vector<StoreCurrency> currencies_;
+    std::vector<MoneyPack> currencyPacks_;
 };
 
 /// The client's side of the platform's store. It only starts things: every outcome is one of `store::event`.
