@@ -56,7 +56,7 @@ std::optional<int> CommandLine::parse(const Program& program, int argc, const ch
            "The window (default: 960x640)")
         ->type_name("WxH")
         ->check(checkSize);
-    app.add_flag("--practice", practice, "Offer a practice account in place of the social network");
+    app.add_flag("--practice", practice, "Offer a practice social-network account and a practice store");
     if (program.takesSeed) app.add_option("--seed", seed, "Seed of all chance (default: 1)")->type_name("N");
     try {
         app.parse(argc, argv);

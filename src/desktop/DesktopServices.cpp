@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/session/model/Text.h"
+#include "desktop/PracticeStore.h"
 #include "desktop/services/Services.h"
 #include "engine/Log.h"
 
@@ -38,6 +39,7 @@ DesktopServices::DesktopServices(const Options& options) {
     desktop::answerReportingCalls();
     desktop::answerLinkCalls(open);
     desktop::answerSocialCalls(options.practice);
+    if (options.practice) desktop::offerPracticeStore();
     desktop::answerPageLoaderCalls();
     desktop::answerWebViewCalls(open);
     desktop::answerDatePickerCalls();

@@ -13,7 +13,7 @@ public:
     using UrlOpener = std::function<bool(const std::string& url)>;
 
     struct Options {
-        /// Offers a local practice account in place of the social network.
+        /// Offers a local practice account and store in place of the social network and the real store.
         bool practice = false;
         /// When empty, the desktop's own browser, mail program or dialler.
         UrlOpener openUrl;

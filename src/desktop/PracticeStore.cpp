@@ -9,7 +9,7 @@
 #include "engine/Director.h"
 #include "shop/store/StoreEvents.h"
 
-namespace pelvaro {
+namespace pelvaro::desktop {
 namespace {
 
 using namespace store;
@@ -37,4 +37,4 @@ void offerPracticeStore() {
     });
 }
 
-}  // namespace pelvaro
+}  // namespace pelvaro::desktop
