@@ -22,7 +22,8 @@ void store(const SessionManager::Receipt& receipt) {
 
 void SessionManager::verifyTransactionReceipe(const std::string& signature, const std::string& purchaseData,
                                               const std::string& appId) {
-    if (showBusy_ && purchaseNode) showBusy_(*purchaseNode);
+    Node* parent = purchaseNode ? purchaseNode.get() : Director::getInstance().getRunningScene();
+    if (showBusy_ && parent) showBusy_(*parent);
     store({signature, purchaseData});
     send<VerifyTransactionReceiptCommand>(signature, purchaseData, appId);
 }

@@ -50,13 +50,13 @@ Ref<Node> makeInstruction(const MessageOption& option) {
 
 tninahnLayer::tninahnLayer(const std::array<MessageOption, 2>& options,
                            const std::function<void(int)>& onSelect) {
-    addPlate(1.2f, 0.37f).at(point(0, 0.66f));
+    addPlate(1.2f, 0.39f).at(point(0, 0.655f));
     ui::label(*this, dailyLimits(), textSize()).at(point(0, 0.69f));
     ui::label(*this, "(Nhấn nút Nạp để hệ thống tự động soạn " + textMessage() + " cho bạn)", textSize())
         .at(point(0, 0.52f));
 
-    addOption(options[0], 0.36f, [onSelect] { onSelect(0); });
-    if (options[1].price > 0) addOption(options[1], 0.15f, [onSelect] { onSelect(1); });
+    addOption(options[0], 0.35f, [onSelect] { onSelect(0); });
+    if (options[1].price > 0) addOption(options[1], 0.145f, [onSelect] { onSelect(1); });
 }
 
 void tninahnLayer::addOption(const MessageOption& option, float y, Callback onPress) {

@@ -32,7 +32,7 @@ void ChoiceDialog::addRadio(const std::string& caption, Vec2 point, float height
                           .fitHeight(height)
                           .at(point));
     add(MenuItemLabel::create(Label::create(caption, ui::height(0.05f)), choose))
-        .maxWidth(0.23f * getPanel().width)
+        .maxWidth(0.22f * getPanel().width)
         .anchor(0, 0.5f)
         .at(point.x + 0.05f * getPanel().width, point.y);
 }
@@ -55,8 +55,8 @@ Placed<EditBox> ChoiceDialog::addTextBox(Size size, float fontSize, const std::s
 
 Ref<EditBox> ChoiceDialog::addTitledBox(const std::string& title, float y, const std::string& text) {
     const float h = ui::height();
-    ui::label(*this, title, 0.05f * h).at(panelPoint(-0.33f, y));
-    return addTextBox({0.5f * h, 0.1f * h}, 0.05f * h, text).at(panelPoint(0.17f, y));
+    ui::label(*this, title, 0.05f * h).at(panelPoint(-0.3f, y));
+    return addTextBox({0.44f * h, 0.09f * h}, 0.05f * h, text).at(panelPoint(0.165f, y));
 }
 
 }  // namespace pelvaro

@@ -23,7 +23,7 @@ int readAmount(const std::string& text) {
 
 SetMoneyDialog::SetMoneyDialog(int current, std::span<const int> presets)
     : ChoiceDialog({ui::height(0.8f), ui::height(0.6f)}) {
-    amount_ = addTitledBox("Tiền cược", 0.38f, IntegerToString(current));
+    amount_ = addTitledBox("Tiền cược", 0.35f, IntegerToString(current));
     amount_->setInputMode(EditBox::InputMode::Numeric);
 
     for (std::size_t i = 0; i < std::min(presets.size(), kPresetCount); ++i) {

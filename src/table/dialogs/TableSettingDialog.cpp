@@ -15,7 +15,7 @@ constexpr float kFiveRadioColumns[] = {-0.45f, -0.25f, -0.05f, 0.15f, 0.35f};
 TableSettingDialog::TableSettingDialog(int seatCount, int playerCount, const std::string& password)
     : ChoiceDialog({ui::height(0.8f), ui::height(0.4f)}), playerCount_(playerCount) {
     // Not masked: it is a join code to pass on, and a new owner can read it nowhere else.
-    password_ = addTitledBox("Mật khẩu", 0.3f, password);
+    password_ = addTitledBox("Mật khẩu", 0.27f, password);
 
     using Columns = std::span<const float>;
     int count = kFewestPlayers;
