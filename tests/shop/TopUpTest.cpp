@@ -26,7 +26,9 @@ protected:
         wait(0.5);
     }
     /// The provider's answer up to its lists of carriers that are out of service.
-    static Packet providerInfo() { return Packet(Event::ContentProviderInfo).string("222").string("111").string("NAP"); }
+    static Packet providerInfo() {
+        return Packet(Event::ContentProviderInfo).string("222").string("111").string("NAP");
+    }
     /// The store takes the order and says no more until the test does.
     void holdPurchases() { answerJava(store::kLaunchPurchase.name, JavaValue()); }
 };
@@ -81,7 +83,8 @@ TEST_F(TopUpTest, EachMessageOptionOpensTheComposerWithItsOwnNumber) {
     EXPECT_TRUE(seesPart("15.000 (15.000$)"));
     shot("top-up-message");
     for (const CommonButton* button : findAll<CommonButton>()) tap(*button);
-    EXPECT_THAT(javaCalls(java::kSendTextMessage.name), ElementsAre(JavaArgs{"111", "NAP"}, JavaArgs{"222", "NAP"}));
+    EXPECT_THAT(javaCalls(java::kSendTextMessage.name),
+                ElementsAre(JavaArgs{"111", "NAP"}, JavaArgs{"222", "NAP"}));
 }
 
 TEST_F(TopUpTest, AShortListOfMessagesLeavesOneOption) {
@@ -143,7 +146,8 @@ TEST_F(TopUpTest, APurchaseThatEndsAfterTheScreenWasLeftIsStillForwardedIfItHasA
 
     customEvents::dispatch(store::event::kMarketPurchase, {{store::key::kSignature, "signed"}});
     EXPECT_FALSE(session().getPendingReceipt());
-    customEvents::dispatch(store::event::kMarketPurchase, {{store::key::kSignature, "signed"}, {store::key::kPurchaseRecord, "{}"}});
+    customEvents::dispatch(store::event::kMarketPurchase,
+                           {{store::key::kSignature, "signed"}, {store::key::kPurchaseRecord, "{}"}});
     EXPECT_TRUE(waitForRequest(Request::VerifyTransactionReceipt));
     EXPECT_TRUE(find<BusyIndicator>());
     customEvents::dispatch(store::event::kUnexpectedError);

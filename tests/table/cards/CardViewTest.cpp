@@ -1,7 +1,7 @@
+#include "engine/Input.h"
 #include "table/cards/TouchBitmapButton.h"
 #include "table/cards/TouchableBitmapCard.h"
 #include "tests/table/BareStageTest.h"
-#include "engine/Input.h"
 
 namespace pelvaro {
 namespace {
@@ -11,8 +11,10 @@ using Tile = std::pair<std::string, int>;
 
 class CardViewTest : public BareStageTest {
 protected:
-    TouchableBitmapCard& addCard(CardTexture texture, int number, int suit, const CardHandling& handling = {}) {
-        auto card = stage().add(TouchableBitmapCard::createWithTextureType(texture, number, suit)).at(ui::center());
+    TouchableBitmapCard& addCard(CardTexture texture, int number, int suit,
+                                 const CardHandling& handling = {}) {
+        auto card =
+            stage().add(TouchableBitmapCard::createWithTextureType(texture, number, suit)).at(ui::center());
         card->setHandling(handling);
         return *card;
     }
@@ -30,8 +32,8 @@ protected:
 
 TEST_F(CardViewTest, AComposedCardPicksItsTilesByNumberAndSuit) {
     auto& card = addCard(CardTexture::Composed, Card::kAce, 3);
-    EXPECT_THAT(shownTiles(), ElementsAre(Tile{"vedivizodu_bg_card.png", 5}, Tile{"card_black_number.png", 12},
-                                          Tile{"card_type.png", 3}));
+    EXPECT_THAT(shownTiles(), ElementsAre(Tile{"vedivizodu_bg_card.png", 5},
+                                          Tile{"card_black_number.png", 12}, Tile{"card_type.png", 3}));
     card.setValue(2, 2);
     EXPECT_THAT(shownTiles(), ElementsAre(Tile{"vedivizodu_bg_card.png", 5}, Tile{"card_red_number.png", 0},
                                           Tile{"card_type.png", 2}));
@@ -64,8 +66,9 @@ TEST_F(CardViewTest, AFlipLeavesNoCoverBehindEvenWhenRestarted) {
 }
 
 TEST_F(CardViewTest, AJitteryTapSelectsAndADragOnlyMoves) {
-    auto& card = addCard(CardTexture::Whole, 5, 0,
-                         {.allowTouch = true, .touchToMove = true, .touchToSelect = true, .selectedOffset = {0, 20}});
+    auto& card =
+        addCard(CardTexture::Whole, 5, 0,
+                {.allowTouch = true, .touchToMove = true, .touchToSelect = true, .selectedOffset = {0, 20}});
     drag(middle_, middle_ + Vec2{20, 20});
     EXPECT_TRUE(card.isSelected());
     EXPECT_EQ(card.getPosition(), (Vec2{480, 340}));

@@ -91,7 +91,8 @@ TEST_F(ChatTest, OnlyAnExactCodeIsAnEmoticonAndALongTextIsCutBetweenCharacters) 
     box_->showChatDialog(true);
     wait(0.5);
     const std::string start(59, 'a');
-    for (const std::string& text : {std::string(":-s"), std::string(":-S "), start + "ế"}) box_->addChat("an", text);
+    for (const std::string& text : {std::string(":-s"), std::string(":-S "), start + "ế"})
+        box_->addChat("an", text);
     EXPECT_TRUE(seesImage("emo_32.png"));
     EXPECT_FALSE(seesImage("emo_17.png"));
     EXPECT_TRUE(sees("an: " + start));

@@ -48,8 +48,11 @@ TEST_F(FormDialogsTest, APresetFillsTheStakeBox) {
 }
 
 TEST_F(FormDialogsTest, ATypedStakeThatIsNoIntCountsAsZero) {
-    const std::pair<const char*, int> cases[] = {
-        {"2147483647", 2147483647}, {"2147483648", 0}, {"4294967396", 0}, {"99999999999999999999", 0}, {"", 0}};
+    const std::pair<const char*, int> cases[] = {{"2147483647", 2147483647},
+                                                 {"2147483648", 0},
+                                                 {"4294967396", 0},
+                                                 {"99999999999999999999", 0},
+                                                 {"", 0}};
     for (const auto& [typed, amount] : cases) {
         openStakeDialog();
         find<EditBox>()->setText(typed);
@@ -60,7 +63,10 @@ TEST_F(FormDialogsTest, ATypedStakeThatIsNoIntCountsAsZero) {
 }
 
 TEST_F(FormDialogsTest, CancellingTellsNobody) {
-    for (const Callback& cancel : std::vector<Callback>{[this] { tapText("Thôi"); }, [this] { back(); }, [this] { tap({5, 5}); }}) {
+    for (const Callback& cancel : std::vector<Callback>{[this] { tapText("Thôi"); }, [this] { back(); },
+                                                        [this] {
+                                                            tap({5, 5});
+                                                        }}) {
         openStakeDialog();
         cancel();
         EXPECT_FALSE(find<SetMoneyDialog>());

@@ -18,13 +18,15 @@ protected:
         for (const Request id : {Request::InvitePlayer, Request::GetFriendsToInvite}) peer().silence(id);
     }
 
-    const std::vector<PlayerInfo> players_{{1500, "an", 2},        {2'000'000'000, "binh_co_mot_cai_ten_that_dai", 7},
-                                           {98'000, "chi", 11},    {0, "dung", -5},
-                                           {450'000, "giang", 14}, {10, "hoa", 3}};
+    const std::vector<PlayerInfo> players_{
+        {1500, "an", 2},        {2'000'000'000, "binh_co_mot_cai_ten_that_dai", 7},
+        {98'000, "chi", 11},    {0, "dung", -5},
+        {450'000, "giang", 14}, {10, "hoa", 3}};
 };
 
 TEST_F(InviteDialogTest, TheTickedPlayersAreInvitedInRowOrder) {
-    PlayerListViewDialog::showDialog(&stage(), players_, InviteTab::WaitingRoom, "Hãy mời thêm người chơi để bắt đầu");
+    PlayerListViewDialog::showDialog(&stage(), players_, InviteTab::WaitingRoom,
+                                     "Hãy mời thêm người chơi để bắt đầu");
     EXPECT_EQ(findAll<InvitedPlayerInfoSprite>().size(), 5u);
     tapText("Chọn tất cả");
     EXPECT_EQ(countImages("LoginCheckboxSelected.png"), 6);
