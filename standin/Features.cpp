@@ -5,6 +5,7 @@
 #include "standin/account/Suggestions.h"
 #include "standin/lobby/Home.h"
 #include "standin/lobby/Promotions.h"
+#include "standin/lobby/Rooms.h"
 #include "standin/shop/Shop.h"
 #include "standin/shop/TopUp.h"
 #include "standin/table/TableTalk.h"
@@ -18,6 +19,7 @@ void addFeatures(Server& server) {
     server.add<Home>();
     server.add<Promotions>();
     server.add<Tables>();
+    server.add<Rooms>();
     server.add<TableTalk>();
     server.add<Suggestions>();
     server.add<Shop>();
