@@ -16,6 +16,7 @@
 namespace pelvaro {
 
 BaseScene::BaseScene() {
+    SessionManager::getInstance().noticeBoardHeight = ui::height();
     marquee_ = add(make<InforScrollBoard>());
     toast_ = add(BitmapToast::create()).at(ui::point(0.5f, 0.85f));
     setReadsUpright(true);

@@ -1,5 +1,6 @@
 #include "ui/screen/InforScrollBoard.h"
 
+#include "core/session/SessionManager.h"
 #include "ui/Layout.h"
 
 namespace pelvaro {
@@ -18,7 +19,8 @@ InforScrollBoard::InforScrollBoard() {
 
 void InforScrollBoard::show(int, const std::string& text) {
     setZOrder(zorder::kMarquee);
-    setPosition(ui::point(0.5f, 1 - kStripHeight / 2));
+    setPosition(ui::width(0.5f),
+                SessionManager::getInstance().noticeBoardHeight - ui::height(kStripHeight / 2));
     setVisible(true);
     text_->setString(text);
     text_->stopAllActions();
