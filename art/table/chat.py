@@ -30,5 +30,6 @@ def assets():
     yield picture("auto_chat_bg.png", 960, 192, rect(0, 0, 960, 192, linear(IVORY, "#f3e3b8")),
                   rect(0, 0, 960, 192, cloud_pattern(GOLD_DARK, 0.12)),
                   [rect(0, y, 960, 3, GOLD_DARK) for y in (0, 189)])
+    # The lowest 13 stay on screen while the box is up, over the top seat's frame text, so they are clear.
     yield picture("chat_dialog_bg.png", 512, 256,
-                  rect(1.5, -20, 509, 274.5, "#02060f", 14, stroke=GOLD, stroke_width=2))
+                  rect(1.5, -20, 509, 261.5, "#02060f", 14, stroke=GOLD, stroke_width=2))

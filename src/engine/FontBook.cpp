@@ -118,7 +118,8 @@ void FontBook::draw(Bitmap& target, Vec2 corner, std::string_view text, Face fac
                          rounded(corner.y));
         } else {
             // Stacked accents make the bitmap taller at the top, so the baseline is found from its bottom.
-            const int belowBaseline = TTF_FontHeight(font) - TTF_FontAscent(font) + outline;
+            // The outline adds its width below, and the ascent that is reported holds it twice.
+            const int belowBaseline = TTF_FontHeight(font) - TTF_FontAscent(font) + 3 * outline;
             target.blend(glyphs, left - outline,
                          rounded(corner.y + kAscent * em) + belowBaseline - glyphs.height);
         }

@@ -40,13 +40,13 @@ void GameBitmapTable::init() {
     tableSetting_ = getNumberOfSeats(session().gameId);
 
     topMenu_ = add(Menu::create());
+    autoContinue_ = add(make<AutoContinue>([this] { continueCallback(); }));
     initBackground();
     initTableButton();
     initTableBetMoneyText();
     initInviteSprites();
     initChatLayer();
 
-    autoContinue_ = add(make<AutoContinue>([this] { continueCallback(); }));
     controlBar_ = add(make<GameControlButtonBar>());
     betSlider_ = BitmapScrollBar::create();
     betSlider_->setView(this);
@@ -65,8 +65,9 @@ void GameBitmapTable::initBackground() {
 
 void GameBitmapTable::initGameIcon(GameId game) {
     const std::string file = getGameNameFile(game);
-    if (!file.empty())
-        ui::picture(*this, file).fitHeight(ui::height(0.058f)).at(ui::point(0.59f, 0.47f)).z(-1);
+    if (file.empty()) return;
+    autoContinue_->hideWhileShown(
+        ui::picture(*this, file).fitHeight(ui::height(0.058f)).at(ui::point(0.59f, 0.47f)).z(-1));
 }
 
 void GameBitmapTable::initTableBetMoneyText() {

@@ -218,6 +218,8 @@ private:
     void onChangedPlayerMoney(const std::string& name, int amount);
     void onGoldBoxRewardReturn(int amount);
     void onGeneralErrorReturn(TableError error);
+    void onTableLeaveSuccess(BufferReader& in);
+    void onTimeoutLeave(BufferReader& in);
     void onTableLeaveFailure();
 
     // TableButtons.cpp

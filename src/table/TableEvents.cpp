@@ -27,7 +27,7 @@ PlayerInfo readInvitee(BufferReader& in) {
     return PlayerInfo::create(money, name, in.readByte(), true);
 }
 
-/// These two events may only turn their usual reason into an invitation.
+/// The byte that may come with a plain leave or a time-out counts only when it is an invitation.
 LeaveReason readInvitationOr(BufferReader& in, LeaveReason usual) {
     return in.readAs<LeaveReason>() == LeaveReason::InviteForBonus ? LeaveReason::InviteForBonus : usual;
 }
@@ -106,8 +106,8 @@ void GameBitmapTable::dispatch(const QZEvent& event) {
         case Event::GoldBoxRemainTime: return goldBox_->onGoldBoxRemainTimeReturn(in.readInt32());
         case Event::GoldBoxReward: return onGoldBoxRewardReturn(in.readInt32());
 
-        case Event::LeaveTableSuccess: return leaveTable(readInvitationOr(in, LeaveReason::OwnWish));
-        case Event::TimeoutLeave: return leaveTable(readInvitationOr(in, LeaveReason::TimedOut));
+        case Event::LeaveTableSuccess: return onTableLeaveSuccess(in);
+        case Event::TimeoutLeave: return onTimeoutLeave(in);
         case Event::Kicked: return leaveTable(readKickReason(in));
         case Event::LeaveTableFailure: return onTableLeaveFailure();
         case Event::KickBlocked: return showToast("Có bảo bối bảo vệ, bạn không thể đuổi!");
@@ -294,7 +294,15 @@ void GameBitmapTable::onGoldBoxRewardReturn(int amount) {
     }
 }
 
-// Refusals.
+// Leaving, and refusals.
+
+void GameBitmapTable::onTableLeaveSuccess(BufferReader& in) {
+    leaveTable(readInvitationOr(in, LeaveReason::OwnWish));
+}
+
+void GameBitmapTable::onTimeoutLeave(BufferReader& in) {
+    leaveTable(readInvitationOr(in, LeaveReason::TimedOut));
+}
 
 void GameBitmapTable::onGeneralErrorReturn(TableError error) {
     if (error == TableError::NotEnoughMoney) showToast(kNotEnoughMoney);

@@ -210,10 +210,12 @@ void RoundBetGameBitmapTable::animatePotAndUpdateTablePot() {
 void RoundBetGameBitmapTable::animatePotAndMoveTablePotToPlayer(std::span<const Seat> winners) {
     const auto players = getGameLogic().findWinners(winners);
     const Seat winner = players.empty() ? kNoSeat : players.front()->getSeat();
-    animatePot([this, winner] {
-        updateTablePotCallback();
-        animateTablePotToWinPlayer(winner);
-    });
+    animatePot([this, winner] { updateTablePotAndMovePotToPlayer(winner); });
+}
+
+void RoundBetGameBitmapTable::updateTablePotAndMovePotToPlayer(Seat winner) {
+    updateTablePotCallback();
+    animateTablePotToWinPlayer(winner);
 }
 
 void RoundBetGameBitmapTable::animatePot(Callback arrived) {

@@ -59,6 +59,7 @@ private:
     void raise(int amount);
     void animatePot(Callback arrived);
     void updateTablePotCallback();
+    void updateTablePotAndMovePotToPlayer(Seat winner);
     void animateTablePotToWinPlayer(Seat winner);
     void hideTablePot();
 

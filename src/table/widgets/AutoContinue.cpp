@@ -25,7 +25,12 @@ void AutoContinue::start(int seconds) {
 
 void AutoContinue::cancel() {
     unschedule(kTimer);
-    setVisible(false);
+    showBanner(false);
+}
+
+void AutoContinue::showBanner(bool shown) {
+    setVisible(shown);
+    if (covered_) covered_->setVisible(!shown);
 }
 
 bool AutoContinue::isCounting() const {
@@ -45,7 +50,7 @@ void AutoContinue::autoContinueTask() {
     removeChild(number_.get());
     number_ = add(GameBitmapNumber::create(continueTimeCount_, 2, ui::height(0.04f), false))
                   .at(banner_->getPosition() + Vec2{ui::height(0.24f), -ui::height(0.02f)});
-    setVisible(true);
+    showBanner(true);
 }
 
 }  // namespace pelvaro

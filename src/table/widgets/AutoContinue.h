@@ -16,14 +16,18 @@ public:
     bool isCounting() const;
     /// The number moves with the banner.
     void setBannerY(float y);
+    /// What stands in the banner's place and would peep out from under it.
+    void hideWhileShown(Weak<Node> node) { covered_ = node; }
 
 private:
     void autoContinueTask();
+    void showBanner(bool shown);
 
     Callback timeUp_;
     int continueTimeCount_ = 0;
     Ref<Sprite> banner_;
     Ref<Node> number_;
+    Weak<Node> covered_;
 };
 
 }  // namespace pelvaro

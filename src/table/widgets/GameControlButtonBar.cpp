@@ -110,7 +110,10 @@ void GameControlButtonBar::showAt(Slot slot, float left) {
     const float height = buttonHeight();
     const Vec2 middle{left + width / 2, height / 2};
     place(bottom_[slot].item).stretch(width, height).at(middle);
-    bottom_[slot].caption->setPosition(middle + Vec2{kSlotLooks[slot].captionShift * height, 0});
+    const float shift = kSlotLooks[slot].captionShift * height;
+    // A shifted caption gives up a little of its size, so as not to touch the button's edge.
+    const float room = width - 2 * std::abs(shift) - 0.5f * height;
+    place(bottom_[slot].caption).scale(1).maxWidth(room).at(middle + Vec2{shift, 0});
     bottom_[slot].setVisible(true);
 }
 

@@ -9,9 +9,11 @@ namespace pelvaro {
 
 BitmapAlertText::BitmapAlertText(const std::string& text) {
     setCascade(true);
-    ui::label(*this, text, ui::height(0.06f), faceNamed("Optima-ExtraBlack"))
-        .color(colors::kYellow)
-        ->enableOutline(colors::kBlack, std::max(3.0f, std::floor(ui::height(0.008f))));
+    const TextStyle style{.size = ui::height(0.06f),
+                          .face = faceNamed("Optima-ExtraBlack"),
+                          .align = Align::Center,
+                          .outlineWidth = std::max(3.0f, std::floor(ui::height(0.008f)))};
+    add(Label::create(text, style)).color(colors::kYellow);
 }
 
 }  // namespace pelvaro
