@@ -236,6 +236,20 @@ TEST_F(LoginScreen, RecoversThePasswordOfAnAccountMadeOnThisDevice) {
     EXPECT_EQ(form().getPasswordBox().getText(), made.password);
 }
 
+TEST_F(LoginScreen, ShowsTheOperatorsNoticeOnceAndSendsNothingOffline) {
+    configure("informtext", "Bảo trì lúc 2 giờ");
+    answerJava(, false);
+    prepare();
+    session().addAccountToList(account().name, kPassword);
+    start();
+    ASSERT_TRUE(waitForText("Bảo trì lúc 2 giờ"));
+    tapText("Đồng ý");
+    wait(1);
+    EXPECT_FALSE(sees("Bảo trì lúc 2 giờ"));
+    EXPECT_TRUE(seesPart("không kết nối mạng"));
+    EXPECT_THAT(peer().requests(), testing::IsEmpty());
+}
+
 class NewSocialLogin : public LoginScreen {
 protected:
     void SetUp() override {
