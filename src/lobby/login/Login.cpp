@@ -19,6 +19,7 @@
 #include "lobby/login/LoginForm.h"
 #include "lobby/login/QuickPlayDialog.h"
 #include "lobby/login/StoredLogin.h"
+#include "lobby/rooms/InviteToPlayDialog.h"
 #include "ui/Ui.h"
 
 namespace pelvaro {
@@ -60,6 +61,7 @@ Login::Login(int reason) : EventScene(Registration::Manual) {
         .forgotPassword = [this] { ForgotPasswordDialog::showDialog(this, form_->getNameBox().getText()); },
         .callHotline = [this] { ask("Bạn chắc chắn muốn gọi cho \nngười trợ giúp?", kCallHotline); },
     }));
+    InviteToPlayDialog::stopIgnoringInvitations();
     session().loadAccountList();
 
     if (reason == SwitchScene::kLoggedInElsewhere) {

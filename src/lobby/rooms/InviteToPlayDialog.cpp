@@ -49,6 +49,10 @@ bool InviteToPlayDialog::ignoreInvitation() {
     return state().ignored;
 }
 
+void InviteToPlayDialog::stopIgnoringInvitations() {
+    state().ignored = false;
+}
+
 void InviteToPlayDialog::addIgnoreBox() {
     const float side = 0.08f * getPanel().width;
     const Vec2 place = ui::center() - Vec2{2 * side, 0};

@@ -16,8 +16,9 @@ public:
     }
 
     static bool isShowing();
-    /// Whether the player refuses invitations, which holds for the rest of the run.
+    /// Whether the player refuses invitations, which holds until the login screen is next shown.
     static bool ignoreInvitation();
+    static void stopIgnoringInvitations();
 
     void setView(Weak<IInvitationToPlayView> view) { view_ = view; }
     void okCallback();

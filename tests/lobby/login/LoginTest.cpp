@@ -238,7 +238,7 @@ TEST_F(LoginScreen, RecoversThePasswordOfAnAccountMadeOnThisDevice) {
 
 TEST_F(LoginScreen, ShowsTheOperatorsNoticeOnceAndSendsNothingOffline) {
     configure("informtext", "Bảo trì lúc 2 giờ");
-    answerJava(, false);
+    answerJava("isInternetAvailable", 0);
     prepare();
     session().addAccountToList(account().name, kPassword);
     start();
