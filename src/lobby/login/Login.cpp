@@ -159,8 +159,6 @@ void Login::doRegister() {
 void Login::doLoginFacebook() {
     isLogin_ = true;
     if (!NetworkReachabilityChecker::networkAvailable()) return AlertDialog::showAlertDialog(this, kOffline);
-    // The screen before this one ended after this one was made, and may have cleared the listener.
-    social_.setEventListener(this);
     social_.doLogin();
 }
 

@@ -39,6 +39,8 @@ protected:
         submitLogin(name, password);
     }
     void reportSocialLogin(SocialStatus status = SocialStatus::Success) {
+        answerJava("doLogin", JavaValue{});
+        tapText("ĐĂNG NHẬP VỚI FACEBOOK");
         Java_com_vq_game_client_FacebookServiceAndroid_onFBLogin(static_cast<int>(status), "token", "77",
                                                                  "Lan");
         wait(0.1);
@@ -238,7 +240,7 @@ TEST_F(LoginScreen, RecoversThePasswordOfAnAccountMadeOnThisDevice) {
 
 TEST_F(LoginScreen, ShowsTheOperatorsNoticeOnceAndSendsNothingOffline) {
     configure("informtext", "Bảo trì lúc 2 giờ");
-    answerJava("isInternetAvailable", 0);
+    answerJava("isInternetAvailable", JavaValue{0});
     prepare();
     session().addAccountToList(account().name, kPassword);
     start();
