@@ -24,7 +24,7 @@ protected:
     Ref<EditBox> addTitledBox(const std::string& title, float y, const std::string& text);
 
     /// Where radios stand when there are three to a row.
-    static constexpr float kRadioColumns[] = {-0.45f, -0.13f, 0.2f};
+    static constexpr float kRadioColumns[] = {-0.425f, -0.115f, 0.195f};
 
 private:
     void resetAllRadio();

@@ -8,7 +8,7 @@ namespace pelvaro {
 namespace {
 
 constexpr int kFewestPlayers = 2;
-constexpr float kFiveRadioColumns[] = {-0.45f, -0.25f, -0.05f, 0.15f, 0.35f};
+constexpr float kFiveRadioColumns[] = {-0.42f, -0.23f, -0.04f, 0.15f, 0.34f};
 
 }  // namespace
 
