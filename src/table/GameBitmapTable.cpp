@@ -111,6 +111,12 @@ void GameBitmapTable::onEnterTransitionDidFinish() {
     requestTableState();
 }
 
+void GameBitmapTable::onExit() {
+    EventScene::onExit();
+    // A reveal that is cut short here would keep every event from the next screen.
+    session().unlockNetworkThread();
+}
+
 void GameBitmapTable::showToast(const std::string& text, int lines, float seconds) {
     toast_->setText(text, lines, seconds);
 }

@@ -88,6 +88,7 @@ protected:
     };
 
     void onEnterTransitionDidFinish() override;
+    void onExit() override;
 
     // The steps of `init`.
 

@@ -41,6 +41,16 @@ TEST_F(SyncTest, ACheckClosesTheGateAndReportsTheCount) {
     EXPECT_EQ(table().getPlayer("Lan")->getCash(), kCash + 132);
 }
 
+TEST_F(SyncTest, TheNetworkLockHoldsEventsButDoesNotOutliveTheTable) {
+    sitAsOwner();
+    session().lockNetworkThread();
+    push(joins({"Tuấn", 0}));
+    EXPECT_FALSE(sees("Tuấn"));
+    SwitchScene::switchBackToGameScreen(0);
+    wait(0.1);
+    EXPECT_FALSE(session().isNetworkLocked());
+}
+
 TEST_F(SyncTest, SilenceBringsAPingThenReconnectsThenTheLoginScreen) {
     sitAsOwner();
     peer().setSilent(true);
