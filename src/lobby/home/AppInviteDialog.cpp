@@ -17,6 +17,8 @@ namespace {
 
 /// In the phone picture's own pixels.
 constexpr float kReviewFontSize = 34;
+/// Pure red cannot be read on the dark panel.
+constexpr Color kWarningRed{255, 105, 90};
 
 std::string heading(const AppInfo& app, AppInviteType type) {
     const std::string reward = formatNumber(app.reward);
@@ -34,7 +36,7 @@ AppInviteDialog::AppInviteDialog(const AppInfo& app, AppInviteType type, std::st
     const Rect panel = getPanel();
     const Sprite& phone = addPhone(content);
     const float fontSize = phone.getScale() * kReviewFontSize * 1.5f;
-    auto text = ui::paragraph(*this, heading(app, type), fontSize, 0.95f * panel.width)
+    auto text = ui::paragraph(*this, heading(app, type), fontSize, 0.9f * panel.width)
                     .at(panel.center().x, panel.maxY() - 1.5f * fontSize);
     if (text->getContentSize().height > 2.5f * fontSize) text.fitHeight(2.5f * fontSize);
     // The left of the phone's picture is empty.
@@ -99,7 +101,7 @@ void AppInviteDialog::addSteps(float fontSize, float right) {
                   "⚠️Phải bình chọn như hướng dẫn, admin sẽ check và trừ xu với những người làm "
                   "sai!",
                   0.75f * fontSize, right - left, Align::Left)
-        .color(colors::kRed)
+        .color(kWarningRed)
         .anchor(0, 1)
         .at(corner);
 }

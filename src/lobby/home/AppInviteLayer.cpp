@@ -90,18 +90,18 @@ Ref<Node> makeRow(const AppInfo& app) {
     ui::label(*row, app.name, 1.2f * fontSize, Face::Bold)
         .color(colors::kYellow)
         .anchor(0, 0.5f)
-        .at(left, 0.85f * height);
+        .at(left, 0.76f * height);
     ui::paragraph(*row, app.description, fontSize, textWidth, Align::Left)
         .anchor(0, 0.5f)
-        .at(left, 0.4f * height);
+        .at(left, 0.5f * height);
     ui::label(*row, rewarded ? "Cài đặt và lĩnh thưởng" : "Hãy cài đặt và trải nghiệm", fontSize,
               faceNamed("Baskerville-SemiBoldItalic"))
         .anchor(0, 0.5f)
-        .at(left, 0.12f * height);
+        .at(left, 0.24f * height);
     if (rewarded)
         ui::label(*row, formatMoney(app.reward), fontSize)
             .color(colors::kYellow)
-            .at(width - ui::height(0.35f), height / 2);
+            .anchor(1, 0.5f).at(width - ui::height(0.3f), height / 2);
 
     const Vec2 place{width - ui::height(0.15f), height / 2};
     const Size button =

@@ -49,10 +49,9 @@ public:
         if (GameIconListView::isActiveIcon(id)) pressed_ = addLook("_pressed.png").hidden();
 
         const float size = 0.12f * side;
-        add(Label::create(GameIconListView::getIconText(id),
-                          {.size = size, .face = Face::Bold, .outlineColor = {6, 12, 28}, .outlineWidth = 2}))
-            .color({255, 243, 208})
-            .at(side / 2, 0.7f * size);
+        ui::label(*this, GameIconListView::getIconText(id), size)
+            .color({222, 230, 246})
+            .at(side / 2, 0.55f * size);
     }
 
 private:

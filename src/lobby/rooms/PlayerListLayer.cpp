@@ -43,10 +43,9 @@ void PlayerTableCell::playWithCallback() {
 
 PlayerListLayer::PlayerListLayer() {
     constexpr Color kShade{10, 20, 44};
-    const Size area{ui::width(), ui::height(0.69f)};
-    const Vec2 corner{0, ui::height(0.125f)};
-    add(LayerColor::create(kShade, area)).at(corner);
-    list_ = add(TableView::create(area)).at(corner);
+    const Size area{ui::width(), ui::height(0.75f)};
+    add(LayerColor::create(kShade, area));
+    list_ = add(TableView::create(area));
     list_->setCellTouchedCallback([this](int row) {
         const auto& player = players_[static_cast<std::size_t>(row)];
         addChild(PlayerMenuDialog::create(player.name, player.friendship));

@@ -1,0 +1,237 @@
+#include "lobby/home/MainScreen.h"
+
+#include "core/session/SessionManager.h"
+#include "core/session/SwitchScene.h"
+#include "engine/EditBox.h"
+#include "engine/TableView.h"
+#include "standin/account/Configuration.h"
+#include "standin/account/SignIn.h"
+#include "tests/support/ClientTest.h"
+
+namespace pelvaro {
+namespace {
+
+class MainScreenTest : public ClientTest {
+protected:
+    void configure(const std::string& key, standin::Configuration::Value value) {
+        server().find<standin::Configuration>().set(key, std::move(value));
+    }
+
+    void showOnly(std::vector<GameId> icons) {
+        server().find<standin::SignIn>().beforeWelcome([icons](auto&, standin::Welcome& welcome) { welcome.icons = icons; });
+    }
+
+    void install(const std::string& appId) {
+        answerJava("isInstalled", [appId](const JavaArgs& args) { return std::get<std::string>(args[0]) == appId ? 1 : 0; });
+    }
+
+    /// Whether a text with this part went to the platform's side since the last question.
+    bool handedOver(const std::string& part) {
+        return std::ranges::any_of(calls(), [&](const Call& call) {
+            return std::ranges::any_of(call.args, [&](const JavaValue& arg) {
+                const auto* text = std::get_if<std::string>(&arg);
+                return text && text->find(part) != std::string::npos;
+            });
+        });
+    }
+};
+
+TEST_F(MainScreenTest, ShowsThePlayerAndSwitchesPanels) {
+    account().money = 1'234'500;
+    logIn();
+    shot("main");
+    EXPECT_TRUE(sees("1.234.500$") && sees("Nhiệm vụ") && sees("Tiến lên MN"));
+
+    tapText("Tiền thưởng");
+    shot("free-gold");
+    EXPECT_TRUE(sees("Nhiệm vụ hàng ngày") && sees("Bình chọn 5* trên Store"));
+    EXPECT_FALSE(sees("Tiến lên MN"));
+
+    tapImage("settings_icon.png");
+    tapText("Tắt âm thanh");
+    shot("settings");
+    EXPECT_TRUE(sees("Gửi thư góp ý") && sees("Bật âm thanh") && seesImage("help_sound_off_icon.png"));
+
+    tapText("Home");
+    EXPECT_TRUE(sees("Nhiệm vụ") && sees("Tiến lên MN"));
+    for (const char* page : {"main-2", "main-3"}) {
+        find<TableView>()->setContentOffset(find<TableView>()->getContentOffset() - Vec2{1000, 0});
+        shot(page);
+    }
+}
+
+TEST_F(MainScreenTest, HidesPaymentsAndPromotionsWhenTold) {
+    showsHotNews = true;
+    configure("promoteschemaapps", "vn.app;http://127.0.0.1/app;Ứng dụng");
+    server().find<standin::SignIn>().beforeWelcome([](auto&, standin::Welcome& welcome) { welcome.loginType = -1; });
+    logIn();
+    EXPECT_TRUE(sees("Home") && sees("Cao thủ") && sees("Nạp tiền"));
+    EXPECT_FALSE(sees("Không hiển thị") || seesImage("icon_notice.png"));
+
+    tapText("Tiền thưởng");
+    EXPECT_EQ(find<TableView>()->getCellCount(), 3);
+    tapImage("settings_icon.png");
+    EXPECT_FALSE(sees("Gửi thư góp ý"));
+    back();
+    EXPECT_TRUE(seesPart("Bạn có muốn thoát không?"));
+}
+
+TEST_F(MainScreenTest, TheInstallSuggestionStandsInForTheLogoutQuestion) {
+    configure("promoteschemaapps", ";http://127.0.0.1/none;Rỗng,short;x,vn.app;http://127.0.0.1/app;Ứng dụng");
+    logIn();
+    for (const auto& request : peer().requests(Request::GetAppPromotionInfo))
+        EXPECT_NE(BufferReader(request).readString(), "");
+    back();
+    EXPECT_TRUE(seesPart("ra mắt ứng dụng Ứng dụng miễn phí"));
+    tapText("Thôi");
+    EXPECT_TRUE(waitUntil([&] { return screen<MainScreen>() == nullptr; }, 1));
+}
+
+TEST_F(MainScreenTest, ARecommendationComesBeforeItsGame) {
+    showOnly({GameId::Poker, GameId::Chan, GameId::Guild});
+    configure("recommendgames", "force;http://127.0.0.1/poker;Hãy tải Poker;3,suggest;http://127.0.0.1/chan;Hãy tải Chắn;17");
+    logIn();
+    tapText("Bang hội");
+    EXPECT_TRUE(sees("Chức năng đang được phát triển"));
+    tapText("Poker");
+    tapText("Thôi");
+    tapText("Poker");
+    tapText("Đồng ý");
+    EXPECT_TRUE(handedOver("/poker"));
+    tapText("Chắn");
+    tapText("Thôi");
+    ASSERT_TRUE(waitForRequest(Request::JoinGame));
+    EXPECT_EQ(peer().last(Request::JoinGame).readAs<GameId>(), GameId::Chan);
+    EXPECT_EQ(peer().count(Request::JoinGame), 1);
+}
+
+TEST_F(MainScreenTest, HotNewsShowUntilSwitchedOffForTheDay) {
+    showsHotNews = true;
+    logIn();
+    ASSERT_TRUE(waitForText("Chào xuân"));
+    shot("hot-news");
+    EXPECT_TRUE(sees("Cao thủ"));
+    EXPECT_FALSE(sees("Khuyến mãi"));
+    tapText("Ghép chữ");
+    EXPECT_TRUE(seesPart("Sự kiện ghép chữ"));
+    tapImage("LoginCheckbox.png");
+    tapText("Đóng");
+
+    restart();
+    ASSERT_NE(waitForScreen<MainScreen>(), nullptr);
+    wait(1);
+    EXPECT_FALSE(sees("Chào xuân"));
+}
+
+TEST_F(MainScreenTest, AnInstalledAppIsRewardedAndLeavesTheList) {
+    logIn();
+    tapText("Tải app(+xu)");
+    wait(1.2);
+    shot("apps");
+    EXPECT_TRUE(sees("3") && sees("30.000$") && sees("Hãy cài đặt và trải nghiệm"));
+
+    tapText("Bầu cua Pelvaro");
+    EXPECT_TRUE(sees("Hãy cài đặt, đánh giá \"Bầu cua Pelvaro\" theo bước sau để nhận 30.000 xu:"));
+    shot("app-form");
+    tapImage("copy.png");
+    EXPECT_TRUE(sees("Đã copy nội dung bình chọn"));
+    tapText("Đồng ý");
+    EXPECT_TRUE(handedOver("/apps/vn.pelvaro.baucua.html"));
+
+    install("vn.pelvaro.baucua");
+    tapText("Bầu cua Pelvaro");
+    ASSERT_TRUE(waitForText("Bạn vừa được thưởng 30000$"));
+    wait(1.1);
+    EXPECT_TRUE(sees("130.000$") && sees("2"));
+    EXPECT_FALSE(sees("Bầu cua Pelvaro"));
+}
+
+TEST_F(MainScreenTest, RatingIsRewardedAtTheSecondTouch) {
+    logIn();
+    tapText("Tiền thưởng");
+    wait(0.3);
+    for (const char* answer : {"Thôi", "Đồng ý"}) {
+        tapText("Bình chọn 5* trên Store");
+        EXPECT_TRUE(seesPart("Hãy đánh giá \"Pelvaro\" 5 sao"));
+        tapText(answer);
+    }
+    tapText("Bình chọn 5* trên Store");
+    EXPECT_TRUE(waitForText("Bạn vừa được thưởng 5000 xu."));
+}
+
+TEST_F(MainScreenTest, AnswersAreAnnounced) {
+    logIn();
+    const std::pair<Packet, const char*> answers[] = {
+        {Packet(Event::InstallReward, "", 0), "sử dụng khuyến mãi"},
+        {Packet(Event::PromotionAlreadyUsed), "sử dụng khuyến mại"},
+        {Packet(Event::RecommendedAppReward, "", 250), "100.250$"},
+        {Packet(Event::ReferralResult).byte(0).int32(700), "đã được thưởng 700$"},
+        {Packet(Event::ReferralResult).bytes(3, 24), "vào 24 tiếng, sau khi bạn đăng nhập. Đã quá 24 tiếng."},
+        {Packet(Event::WrongOldPassword), "mật khẩu cũ bị sai"},
+    };
+    for (const auto& [answer, text] : answers) {
+        push(answer);
+        EXPECT_TRUE(seesPart(text)) << text;
+        tapText("Đồng ý");
+    }
+    push(Packet(Event::ReferralResult).byte(7));
+    push(Packet(Event::AccountSetup, AccountAction::Rename).byte(-3));
+    push(Packet(Event::MainProfile).bytes(12, 99));
+    EXPECT_FALSE(sees("Đồng ý"));
+    EXPECT_TRUE(sees("12"));
+    push(Packet(Event::AccountSetup, AccountAction::Link).byte(1).int32(42));
+    EXPECT_TRUE(sees("42$"));
+}
+
+TEST_F(MainScreenTest, AChangedPasswordIsTheOneToReconnectWith) {
+    logIn();
+    tapImage("settings_icon.png");
+    wait(0.3);
+    tapText("Thiết lập tài khoản");
+    tapText("Đổi mật khẩu");
+    const auto boxes = findAll<EditBox>();
+    ASSERT_EQ(boxes.size(), 3u);
+    fill(*boxes[0], kPassword);
+    for (const auto* box : {boxes[1], boxes[2]}) fill(*box, "Moi_82kd");
+    tapText("Đồng ý");
+    ASSERT_TRUE(waitForText("Thay đổi mật khẩu thành công"));
+    EXPECT_EQ(SessionManager::getInstance().getPlayer().password, "Moi_82kd");
+}
+
+TEST_F(MainScreenTest, TheDeepLinkIsReportedOnceAndIntact) {
+    std::vector<std::string> reports;
+    server().onWeb("/WebCommon/device/", [&](const standin::WebRequest& request) {
+        reports.push_back(request.query.at("info"));
+        return standin::WebReply{};
+    });
+    answerJava("loadDeelLinkURL", std::string("pelvaro://moi?a=1&b=2 3"));
+    logIn();
+    SwitchScene::switchBackToMainScreen();
+    wait(0.5);
+    EXPECT_EQ(reports, std::vector<std::string>{"pelvaro://moi?a=1&b=2 3"});
+}
+
+TEST_F(MainScreenTest, ANoticeOpensItsPageAndIsThenRead) {
+    std::string reader;
+    server().onWeb("/notices/3.html", [&](const standin::WebRequest& request) {
+        reader = request.query.at("user");
+        return standin::WebReply{};
+    });
+    showOnly({GameId::ThongBao});
+    logIn();
+    EXPECT_TRUE(sees("4"));
+    tapText("Thông báo");
+    ASSERT_TRUE(waitForText("10-03-2025"));
+    shot("notices");
+    SessionManager::getInstance().getPlayer().name = "a&b #c";
+    tapText("Ra mắt Mậu binh phiên bản mới");
+    wait(1);
+    EXPECT_EQ(reader, "a&b #c");
+
+    SwitchScene::switchToThongBaoScreen();
+    ASSERT_TRUE(waitForText("10-03-2025"));
+    EXPECT_EQ(countImages("icon_new_msg.png"), 3);
+}
+
+}  // namespace
+}  // namespace pelvaro
