@@ -16,7 +16,18 @@ namespace {
 
 constexpr char kSupportMail[] = "hotro@pelvaro.example";
 
-enum Row { kRules, kFeedback, kAccount, kSound, kVibration };
+enum Row { kRules, kFeedback, kAccount, kSound, kVibration, kRowCount };
+
+// A switch's caption says what a touch will do.
+constexpr const char* CONFIG_CELLS_ICON[kRowCount] = {"help_help_icon.png", "gmail_icon.png", "icon_change_password.png", "help_sound_icon.png", "help_vibration_icon.png"};
+constexpr const char* CONFIG_CELLS_ICON_OFF[kRowCount] = {"help_help_icon.png", "gmail_icon.png", "icon_change_password.png", "help_sound_off_icon.png", "help_vibration_off_icon.png"};
+constexpr const char* CONFIG_CELLS_TEXT[kRowCount] = {"Luật chơi", "Gửi thư góp ý", "Thiết lập tài khoản", "Tắt âm thanh", "Tắt rung"};
+constexpr const char* CONFIG_CELLS_TEXT_OFF[kRowCount] = {"Luật chơi", "Thông báo", "Thiết lập tài khoản", "Bật âm thanh", "Bật rung"};
+
+bool isOn(int row) {
+    if (row == kSound) return SharedPreferences::isSoundMode();
+    return row != kVibration || SharedPreferences::isVibrationMode();
+}
 
 void toggleSound() {
     const bool on = !SharedPreferences::isSoundMode();
@@ -31,23 +42,13 @@ ConfigListView::ConfigListView() : list_(lobby::addCentreList(*this)) {
     list_->setCellTouchedCallback([this](int index) { onRowTouched(list_->cellAtIndex(index)->getTag()); });
 }
 
-// A switch's caption says what a touch will do.
 void ConfigListView::updateLayer() {
     std::vector<Ref<Node>> rows;
-    const auto addRow = [&rows](Row row, const char* icon, const char* caption) {
-        rows.emplace_back(lobby::makeMenuRow(icon, caption))->setTag(row);
-    };
-    addRow(kRules, "help_help_icon.png", "Luật chơi");
-    if (SessionManager::getInstance().paymentsEnabled) addRow(kFeedback, "gmail_icon.png", "Gửi thư góp ý");
-    addRow(kAccount, "icon_change_password.png", "Thiết lập tài khoản");
-    if (SharedPreferences::isSoundMode())
-        addRow(kSound, "help_sound_icon.png", "Tắt âm thanh");
-    else
-        addRow(kSound, "help_sound_off_icon.png", "Bật âm thanh");
-    if (SharedPreferences::isVibrationMode())
-        addRow(kVibration, "help_vibration_icon.png", "Tắt rung");
-    else
-        addRow(kVibration, "help_vibration_off_icon.png", "Bật rung");
+    for (int row = 0; row < kRowCount; ++row) {
+        if (row == kFeedback && !SessionManager::getInstance().paymentsEnabled) continue;
+        rows.push_back(isOn(row) ? lobby::makeMenuRow(CONFIG_CELLS_ICON[row], CONFIG_CELLS_TEXT[row]) : lobby::makeMenuRow(CONFIG_CELLS_ICON_OFF[row], CONFIG_CELLS_TEXT_OFF[row]));
+        rows.back()->setTag(row);
+    }
     list_->setCells(std::move(rows), lobby::menuRowSize());
 }
 

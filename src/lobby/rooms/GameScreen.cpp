@@ -237,9 +237,6 @@ int GameScreen::onCustomEvent(const QZEvent& event) {
             closeBusy();
             showToast("Không thể chơi cùng");
             break;
-        // The player menu's mail composer waits for one of these.
-        case Event::MailSent:
-        case Event::MailRecipientUnknown: closeBusy(); break;
         default: break;
     }
     return 1;
