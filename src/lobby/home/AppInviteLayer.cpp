@@ -101,7 +101,8 @@ Ref<Node> makeRow(const AppInfo& app) {
     if (rewarded)
         ui::label(*row, formatMoney(app.reward), fontSize)
             .color(colors::kYellow)
-            .anchor(1, 0.5f).at(width - ui::height(0.3f), height / 2);
+            .anchor(1, 0.5f)
+            .at(width - ui::height(0.3f), height / 2);
 
     const Vec2 place{width - ui::height(0.15f), height / 2};
     const Size button =

@@ -19,10 +19,16 @@ constexpr char kSupportMail[] = "hotro@pelvaro.example";
 enum Row { kRules, kFeedback, kAccount, kSound, kVibration, kRowCount };
 
 // A switch's caption says what a touch will do.
-constexpr const char* CONFIG_CELLS_ICON[kRowCount] = {"help_help_icon.png", "gmail_icon.png", "icon_change_password.png", "help_sound_icon.png", "help_vibration_icon.png"};
-constexpr const char* CONFIG_CELLS_ICON_OFF[kRowCount] = {"help_help_icon.png", "gmail_icon.png", "icon_change_password.png", "help_sound_off_icon.png", "help_vibration_off_icon.png"};
-constexpr const char* CONFIG_CELLS_TEXT[kRowCount] = {"Luật chơi", "Gửi thư góp ý", "Thiết lập tài khoản", "Tắt âm thanh", "Tắt rung"};
-constexpr const char* CONFIG_CELLS_TEXT_OFF[kRowCount] = {"Luật chơi", "Thông báo", "Thiết lập tài khoản", "Bật âm thanh", "Bật rung"};
+constexpr const char* CONFIG_CELLS_ICON[kRowCount] = {"help_help_icon.png", "gmail_icon.png",
+                                                      "icon_change_password.png", "help_sound_icon.png",
+                                                      "help_vibration_icon.png"};
+constexpr const char* CONFIG_CELLS_ICON_OFF[kRowCount] = {
+    "help_help_icon.png", "gmail_icon.png", "icon_change_password.png", "help_sound_off_icon.png",
+    "help_vibration_off_icon.png"};
+constexpr const char* CONFIG_CELLS_TEXT[kRowCount] = {"Luật chơi", "Gửi thư góp ý", "Thiết lập tài khoản",
+                                                      "Tắt âm thanh", "Tắt rung"};
+constexpr const char* CONFIG_CELLS_TEXT_OFF[kRowCount] = {"Luật chơi", "Thông báo", "Thiết lập tài khoản",
+                                                          "Bật âm thanh", "Bật rung"};
 
 bool isOn(int row) {
     if (row == kSound) return SharedPreferences::isSoundMode();
@@ -46,7 +52,9 @@ void ConfigListView::updateLayer() {
     std::vector<Ref<Node>> rows;
     for (int row = 0; row < kRowCount; ++row) {
         if (row == kFeedback && !SessionManager::getInstance().paymentsEnabled) continue;
-        rows.push_back(isOn(row) ? lobby::makeMenuRow(CONFIG_CELLS_ICON[row], CONFIG_CELLS_TEXT[row]) : lobby::makeMenuRow(CONFIG_CELLS_ICON_OFF[row], CONFIG_CELLS_TEXT_OFF[row]));
+        rows.push_back(isOn(row)
+                           ? lobby::makeMenuRow(CONFIG_CELLS_ICON[row], CONFIG_CELLS_TEXT[row])
+                           : lobby::makeMenuRow(CONFIG_CELLS_ICON_OFF[row], CONFIG_CELLS_TEXT_OFF[row]));
         rows.back()->setTag(row);
     }
     list_->setCells(std::move(rows), lobby::menuRowSize());

@@ -18,11 +18,13 @@ protected:
     }
 
     void showOnly(std::vector<GameId> icons) {
-        server().find<standin::SignIn>().beforeWelcome([icons](auto&, standin::Welcome& welcome) { welcome.icons = icons; });
+        server().find<standin::SignIn>().beforeWelcome(
+            [icons](auto&, standin::Welcome& welcome) { welcome.icons = icons; });
     }
 
     void install(const std::string& appId) {
-        answerJava("isInstalled", [appId](const JavaArgs& args) { return std::get<std::string>(args[0]) == appId ? 1 : 0; });
+        answerJava("isInstalled",
+                   [appId](const JavaArgs& args) { return std::get<std::string>(args[0]) == appId ? 1 : 0; });
     }
 
     /// Whether a text with this part went to the platform's side since the last question.
@@ -63,7 +65,8 @@ TEST_F(MainScreenTest, ShowsThePlayerAndSwitchesPanels) {
 TEST_F(MainScreenTest, HidesPaymentsAndPromotionsWhenTold) {
     showsHotNews = true;
     configure("promoteschemaapps", "vn.app;http://127.0.0.1/app;Ứng dụng");
-    server().find<standin::SignIn>().beforeWelcome([](auto&, standin::Welcome& welcome) { welcome.loginType = -1; });
+    server().find<standin::SignIn>().beforeWelcome(
+        [](auto&, standin::Welcome& welcome) { welcome.loginType = -1; });
     logIn();
     EXPECT_TRUE(sees("Home") && sees("Cao thủ") && sees("Nạp tiền"));
     EXPECT_FALSE(sees("Không hiển thị") || seesImage("icon_notice.png"));
@@ -77,7 +80,8 @@ TEST_F(MainScreenTest, HidesPaymentsAndPromotionsWhenTold) {
 }
 
 TEST_F(MainScreenTest, TheInstallSuggestionStandsInForTheLogoutQuestion) {
-    configure("promoteschemaapps", ";http://127.0.0.1/none;Rỗng,short;x,vn.app;http://127.0.0.1/app;Ứng dụng");
+    configure("promoteschemaapps",
+              ";http://127.0.0.1/none;Rỗng,short;x,vn.app;http://127.0.0.1/app;Ứng dụng");
     logIn();
     for (const auto& request : peer().requests(Request::GetAppPromotionInfo))
         EXPECT_NE(BufferReader(request).readString(), "");
@@ -89,7 +93,8 @@ TEST_F(MainScreenTest, TheInstallSuggestionStandsInForTheLogoutQuestion) {
 
 TEST_F(MainScreenTest, ARecommendationComesBeforeItsGame) {
     showOnly({GameId::Poker, GameId::Chan, GameId::Guild});
-    configure("recommendgames", "force;http://127.0.0.1/poker;Hãy tải Poker;3,suggest;http://127.0.0.1/chan;Hãy tải Chắn;17");
+    configure("recommendgames",
+              "force;http://127.0.0.1/poker;Hãy tải Poker;3,suggest;http://127.0.0.1/chan;Hãy tải Chắn;17");
     logIn();
     tapText("Bang hội");
     EXPECT_TRUE(sees("Chức năng đang được phát triển"));

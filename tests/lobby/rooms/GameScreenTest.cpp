@@ -2,14 +2,14 @@
 
 #include "core/session/SessionManager.h"
 #include "core/session/SwitchScene.h"
+#include "core/session/model/Format.h"
 #include "engine/EditBox.h"
 #include "lobby/rooms/PlayerListLayer.h"
 #include "lobby/rooms/PopupMenuDialog.h"
 #include "lobby/rooms/TableListView.h"
-#include "core/session/model/Format.h"
-#include "ui/widgets/BitmapToast.h"
 #include "tests/support/ClientTest.h"
 #include "ui/dialogs/BusyIndicator.h"
+#include "ui/widgets/BitmapToast.h"
 
 namespace pelvaro {
 namespace {
@@ -75,7 +75,14 @@ TEST_F(GameScreenTest, LeadsFromTheMainScreenToARoomAndBack) {
 
 TEST_F(GameScreenTest, EveryRoadAsksForItsTable) {
     enterLobby();
-    push(Packet(Event::TableList).byte(8).byte(4).int32(700).byte(kFourSeats | 1).byte(7).int32(900).byte(kFourSeats | kLocked | 1));
+    push(Packet(Event::TableList)
+             .byte(8)
+             .byte(4)
+             .int32(700)
+             .byte(kFourSeats | 1)
+             .byte(7)
+             .int32(900)
+             .byte(kFourSeats | kLocked | 1));
     expectSeatRequest(Packet(Request::JoinTable).byte(4), [&] { tapText("700"); });
     for (const std::string password : {"1234", ""}) {
         expectSeatRequest(Packet(Request::JoinTable).byte(7).string(password), [&] {
@@ -165,8 +172,8 @@ TEST_F(GameScreenTest, BoardGamesAndChanHaveTheirOwnFurniture) {
 
 TEST_F(GameScreenTest, SaysWhyThePlayerIsBack) {
     enterLobby();
-    const char* explanations[] = {"bị đuổi khỏi bàn", "không còn đủ tiền", "hết thời gian chờ.", "không sẵn sàng",
-                                  "nhận 5000 xu/20 lời mời"};
+    const char* explanations[] = {"bị đuổi khỏi bàn", "không còn đủ tiền", "hết thời gian chờ.",
+                                  "không sẵn sàng", "nhận 5000 xu/20 lời mời"};
     int reason = 0;
     for (const char* explanation : explanations) {
         SwitchScene::switchBackToGameScreen(++reason);
@@ -194,7 +201,9 @@ TEST_F(GameScreenTest, ListsWaitingPlayersAndActsOnThem) {
     listPlayers();
     shot("waiting-players");
     auto names = texts();
-    std::erase_if(names, [](const auto& text) { return text != "Anh" && text != "Bình" && text != "Chi" && text != "Dũng"; });
+    std::erase_if(names, [](const auto& text) {
+        return text != "Anh" && text != "Bình" && text != "Chi" && text != "Dũng";
+    });
     EXPECT_EQ(names, (std::vector<std::string>{"Anh", "Chi", "Dũng", "Bình"}));
 
     peer().answer(Request::JoinFriendTable, Packet(Event::JoinFriendFailure));
