@@ -1,6 +1,7 @@
 #include "app/Screens.h"
 
 #include "core/session/ScreenFactories.h"
+#include "games/shedding/tienlen/TLMNBitmapTable.h"
 #include "lobby/home/MainScreen.h"
 #include "lobby/home/ThongBaoScene.h"
 #include "lobby/login/Login.h"
@@ -32,6 +33,7 @@ void registerScreens(ScreenFactories& screens) {
     // Side games.
 
     // Shedding and melding games.
+    screens.tables[GameId::TLMN] = TLMNBitmapTable::scene;
 
     // Comparison and betting games.
 

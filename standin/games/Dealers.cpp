@@ -1,3 +1,4 @@
+#include "standin/games/shedding/TLMNDealer.h"
 #include "standin/table/Dealer.h"
 
 namespace pelvaro::standin {
@@ -5,6 +6,7 @@ namespace pelvaro::standin {
 std::unique_ptr<Dealer> makeDealer(Table& table) {
     switch (table.game()) {
             // Shedding and melding games.
+        case GameId::TLMN: return std::make_unique<TLMNDealer>(table);
 
             // Comparison and betting games.
 

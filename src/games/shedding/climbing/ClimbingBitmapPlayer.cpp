@@ -1,0 +1,94 @@
+#include "games/shedding/climbing/ClimbingBitmapPlayer.h"
+
+#include "table/cards/SingleLineBitmapCardSuite.h"
+
+namespace pelvaro {
+namespace {
+
+constexpr int kPassMarkZ = 300;
+
+}  // namespace
+
+ClimbingBitmapPlayer::ClimbingBitmapPlayer(const GamePlayer& player, int handSize)
+    : M4GameBitmapPlayer(player), handSize_(handSize), cardsCount_(handSize),
+      passMark_(place(Sprite::create("lostturn.png")).fitHeight(0.5f * getHeight()).z(kPassMarkZ).hidden()) {}
+
+void ClimbingBitmapPlayer::addToTable(Node& table) {
+    M4GameBitmapPlayer::addToTable(table);
+    table.addChild(passMark_);
+}
+
+void ClimbingBitmapPlayer::removeFromTable() {
+    M4GameBitmapPlayer::removeFromTable();
+    passMark_->removeFromParent();
+}
+
+void ClimbingBitmapPlayer::prepareANewGame() {
+    M4GameBitmapPlayer::prepareANewGame();
+    resetTurn();
+}
+
+void ClimbingBitmapPlayer::removeFromHandCardSuite(const BaseCardSuite& cards) {
+    BaseCardSuite hand = getHand();
+    for (const Card& card : cards) hand.remove(card);
+    setHand(std::move(hand));
+}
+
+void ClimbingBitmapPlayer::leaveTurn() { place(passMark_).at(getPosition()).visible(true); }
+
+void ClimbingBitmapPlayer::resetTurn() { passMark_->setVisible(false); }
+
+void ClimbingBitmapPlayer::animateDealCard(const BaseCardSuite& cards) {
+    setNormalAndBitmapHandCardSuite(cards);
+    getHandRow().setFaceState(FaceState::Up);
+    getHandRow().animateArrangeCard();
+    passMark_->setPosition(getPosition());  // the seat has just stepped aside
+}
+
+void ClimbingBitmapPlayer::allowControlHandCards(ICardEventListener* listener) {
+    SingleLineBitmapCardSuite& row = getHandRow();
+    row.setAllowTouch(true);
+    row.setTouchToMove(true);
+    row.setTouchToSelect(true);
+    row.setSelectedChange(0, 0.2f * getHeight());
+    row.allowMultiSelect = true;
+    row.setView(listener);
+}
+
+void ClimbingBitmapPlayer::dontAllowControlHandCards() { getHandRow().setAllowTouch(false); }
+
+void ClimbingBitmapPlayer::selectBitmapCard(const BaseCardSuite& cards) {
+    for (const auto& view : getHandRow()) view->selectCard(cards.contains(view->getCard()));
+}
+
+BaseCardSuite ClimbingBitmapPlayer::findSelectedCards() const { return getHandRow().getSelectedCards(); }
+
+void ClimbingBitmapPlayer::setPosition0() {
+    M4GameBitmapPlayer::setPosition0();
+    const auto [w, h] = windowSize();
+    getHandRow().setCenter({(w + getWidth()) / 2, 0.2f * h});
+    getHandRow().setCardStep({(w - getWidth()) / static_cast<float>(handSize_), 0});
+    setSplashPoint({0.5f * w, 0.2f * h});
+}
+
+void ClimbingBitmapPlayer::setPosition1() {
+    M4GameBitmapPlayer::setPosition1();
+    layRowOnSeat({});
+}
+
+void ClimbingBitmapPlayer::setPosition2() {
+    M4GameBitmapPlayer::setPosition2();
+    layRowOnSeat({});
+}
+
+void ClimbingBitmapPlayer::setPosition3() {
+    M4GameBitmapPlayer::setPosition3();
+    layRowOnSeat({});
+}
+
+void ClimbingBitmapPlayer::layRowOnSeat(Vec2 step) {
+    getHandRow().setCenter(getPosition());
+    getHandRow().setCardStep(step);
+}
+
+}  // namespace pelvaro

@@ -1,0 +1,152 @@
+#include "games/shedding/climbing/ClimbingBitmapTable.h"
+
+#include <algorithm>
+
+#include "core/net/wire/WireCards.h"
+#include "core/session/SessionManager.h"
+#include "engine/Audio.h"
+#include "table/cards/SingleLineBitmapCardSuite.h"
+
+namespace pelvaro {
+
+void ClimbingBitmapTable::init() {
+    M4GameBitmapTable::init();
+    const auto [w, h] = windowSize();
+    middleRow_ = SingleLineBitmapCardSuite::createWithCardTextureType(CardTexture::Whole);
+    middleRow_->setCenter({0.5f * w, 0.6f * h});
+    middleRow_->setCardStep({w / 20, 0});
+    middleRow_->addToParent(*this);
+}
+
+void ClimbingBitmapTable::removePlayerFromTable(Seat seat) {
+    M4GameBitmapTable::removePlayerFromTable(seat);
+    getGameLogic().forgetDiscarder(seat);
+}
+
+bool ClimbingBitmapTable::needConfirmWhenLeaveGame() const {
+    return getMe() && !getMe()->isFinishGame() && M4GameBitmapTable::needConfirmWhenLeaveGame();
+}
+
+std::optional<BaseCardSuite> ClimbingBitmapTable::readSet(BufferReader& in) const {
+    const std::vector<Card> cards = readCards(in);
+    if (std::ssize(cards) > getGameLogic().rules().handSize() || !std::ranges::all_of(cards, &Card::isValid)) return std::nullopt;
+    return getGameLogic().rules().ordered(cards);
+}
+
+BaseCardSuite ClimbingBitmapTable::readSyncedSet(BufferReader& in) {
+    std::vector<Card> cards = readCountedCards(in);
+    std::erase_if(cards, [](const Card& card) { return !card.isValid(); });
+    return BaseCardSuite(std::move(cards));
+}
+
+bool ClimbingBitmapTable::beginDeal(Seat firstSeat) {
+    if (!onDealCard()) return false;
+    resetTurn();
+    getGameLogic().updateGameStateWhenDealCard(firstSeat);
+    return true;
+}
+
+void ClimbingBitmapTable::takeMyHand(const BaseCardSuite& cards) {
+    if (!getMe()) return;
+    getMe()->animateDealCard(cards);
+    getMe()->allowControlHandCards(this);
+}
+
+bool ClimbingBitmapTable::isValidGameTableWhenReceiveDiscard(const BaseCardSuite& cards) const {
+    const auto isMine = [this](const Card& card) { return getMe()->getHandListCard().contains(card); };
+    return getActivePlayer() && (!isMyTurn() || std::ranges::all_of(cards, isMine));
+}
+
+void ClimbingBitmapTable::showDiscard(const BaseCardSuite& cards) {
+    removeCurrentDiscardList();
+    animateDiscard(*getActivePlayer(), cards);
+    // Last, since a moving card silences every other effect.
+    if (getGameLogic().rules().isCutter(cards)) Audio::getInstance().playEffect("laught.wav");
+}
+
+void ClimbingBitmapTable::animateDiscard(ClimbingBitmapPlayer& player, const BaseCardSuite& cards) {
+    if (&player == getMe()) {
+        SingleLineBitmapCardSuite& hand = player.getHandRow();
+        for (const Card& card : cards) {
+            const auto held = hand.findCard(card.number, card.suit);
+            if (!held) continue;
+            middleRow_->addCard(card.number, card.suit)->setPosition(held->getPosition());
+            hand.removeCardFromScreen(card.number, card.suit);
+        }
+        hand.animateArrangeCard();
+        player.removeFromHandCardSuite(cards);
+    } else {
+        middleRow_->addCards(cards, player.getPosition());
+    }
+    middleRow_->synchronizeAnimateArrangeCard();
+}
+
+void ClimbingBitmapTable::animateSynDiscardCard(Seat seat) {
+    const Vec2 from = getPlayer(seat) ? getPlayer(seat)->getPosition() : middleRow_->getCenter();
+    middleRow_->addCards(getGameLogic().turn().currentSet, from);
+    middleRow_->animateArrangeCard();
+}
+
+void ClimbingBitmapTable::removeCurrentDiscardList() { middleRow_->removeAllCardsFromScreen(); }
+
+void ClimbingBitmapTable::resetTurn() {
+    for (auto* player : getGameLogic().getReadyPlayers()) player->resetTurn();
+    processSlash();
+    getGameLogic().updateStateWhenResetTurn();
+}
+
+void ClimbingBitmapTable::processSlash() {
+    if (getGameLogic().processSlash()) showAlertMoneyBaseOnCurrentChangeCash("Bị chặt", "Chặt");
+}
+
+void ClimbingBitmapTable::updateNextActivePlayer() {
+    if (!getGameLogic().updateNextActivePlayer()) abandonTable();
+}
+
+void ClimbingBitmapTable::showTurnButtons() {
+    if (!isMyTurn()) return getControlBar().invisibleAllButton();
+    const bool offersHint = !isNewTurn() && getGameLogic().canBeatTable();
+    if (offersHint) createAutoChooseButton(ButtonSlot::kInnerLeft);
+    createDiscardButton(offersHint ? ButtonSlot::kOuterLeft : ButtonSlot::kInnerLeft);
+    if (!isNewTurn()) createLeaveTurnButton(ButtonSlot::kInnerRight);
+    getControlBar().showBottomButton(offersHint ? 2 : 1, isNewTurn() ? 0 : 1);
+}
+
+void ClimbingBitmapTable::createDiscardButton(ButtonSlot slot) {
+    getControlBar().setBottomButton(slot, "Đánh bài", [this] { discard(); });
+}
+
+void ClimbingBitmapTable::createLeaveTurnButton(ButtonSlot slot) {
+    getControlBar().setBottomButton(slot, "Bỏ lượt", [this] { leaveTurn(); });
+}
+
+void ClimbingBitmapTable::createAutoChooseButton(ButtonSlot slot) {
+    getControlBar().setBottomButton(slot, "Chọn nhanh", [this] { autoChoose(); });
+}
+
+void ClimbingBitmapTable::discard() {
+    if (!getMe()) return;
+    const ClimbingTableLogic& logic = getGameLogic();
+    const BaseCardSuite selected = logic.rules().ordered(getMe()->findSelectedCards());
+    // A hand that is one set can be led without choosing it.
+    const BaseCardSuite& play = selected.empty() && isNewTurn() ? getMe()->getHandListCard() : selected;
+    if (logic.ableToDiscard(play)) return SessionManager::getInstance().discard(play);
+    showToast(selected.empty() ? "Bạn chưa chọn lá bài nào" : "Bài đánh không hợp lệ");
+}
+
+void ClimbingBitmapTable::leaveTurn() { SessionManager::getInstance().discard(BaseCardSuite()); }
+
+void ClimbingBitmapTable::autoChoose() {
+    if (getMe()) getMe()->selectBitmapCard(getGameLogic().autoChoose());
+}
+
+bool ClimbingBitmapTable::touchEnded(TouchableBitmapCard& card) {
+    if (card.isSelected() || !getMe()) return true;
+    BaseCardSuite hint = getGameLogic().autoChoose(card.getCard());
+    if (hint.empty()) return true;
+    hint.remove(card.getCard());  // the tap itself goes on to select it
+    getMe()->selectBitmapCard(hint);
+    return true;
+}
+
+}  // namespace pelvaro

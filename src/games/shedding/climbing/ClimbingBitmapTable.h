@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+
+#include "games/shedding/climbing/ClimbingTableLogic.h"
+#include "table/M4GameBitmapTable.h"
+#include "table/cards/ICardEventListener.h"
+
+namespace pelvaro {
+
+/// What the screens of the climbing games share: the cards in the middle, the buttons of a turn, and the
+/// choosing and sending of a play.
+class ClimbingBitmapTable : public TableWithLogic<ClimbingTableLogic, M4GameBitmapTable>, public ICardEventListener {
+public:
+    void init() override;
+    bool touchEnded(TouchableBitmapCard& card) override;
+    bool isNewTurn() const { return getGameLogic().turn().newTurn; }
+
+protected:
+    void removePlayerFromTable(Seat seat) override;
+    void removeOtherItemsFromTable() override { removeCurrentDiscardList(); }
+    bool needConfirmWhenLeaveGame() const override;
+    std::string getExitDuringGameTitle() const override { return getPunishExitTitle(); }
+
+    /// The cards to the end of the payload, in the game's order; nothing when one of them is no card.
+    std::optional<BaseCardSuite> readSet(BufferReader& in) const;
+    /// A count and its cards, in the order sent; whatever is no card is left out.
+    static BaseCardSuite readSyncedSet(BufferReader& in);
+
+    /// The steps of a deal that come before the game's own: false when it must be ignored.
+    bool beginDeal(Seat firstSeat);
+    void takeMyHand(const BaseCardSuite& cards);
+    /// Whether the active player can have played these cards; the game tests its own status.
+    bool isValidGameTableWhenReceiveDiscard(const BaseCardSuite& cards) const;
+    /// Replaces the middle with the active player's play.
+    void showDiscard(const BaseCardSuite& cards);
+    /// Moves cards from a seat to the middle; later events wait until they are there.
+    void animateDiscard(ClimbingBitmapPlayer& player, const BaseCardSuite& cards);
+    void animateSynDiscardCard(Seat seat);
+    void removeCurrentDiscardList();
+    void resetTurn();
+    void processSlash();
+    void updateNextActivePlayer();
+    /// The buttons while sets are being played.
+    void showTurnButtons();
+
+private:
+    void createDiscardButton(ButtonSlot slot);
+    void createLeaveTurnButton(ButtonSlot slot);
+    void createAutoChooseButton(ButtonSlot slot);
+    void discard();
+    void leaveTurn();
+    void autoChoose();
+
+    Ref<SingleLineBitmapCardSuite> middleRow_;
+};
+
+}  // namespace pelvaro

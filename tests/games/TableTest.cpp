@@ -1,0 +1,154 @@
+#include "tests/games/TableTest.h"
+
+#include <fmt/ranges.h>
+
+namespace pelvaro {
+namespace {
+
+constexpr double kLookEvery = 0.25;
+/// The ping after 5 s of silence, the first attempt 8 s later, and some slack.
+constexpr double kReconnectSeconds = 40;
+
+int fromEnvironment(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value ? std::atoi(value) : fallback;
+}
+
+}  // namespace
+
+std::string describeTable(TableFixture& fixture) {
+    const GameBitmapTable& table = fixture.table();
+    std::string text = fmt::format("status {}, turn {}\nbuttons {}\ncards {}\n", static_cast<int>(table.getGameStatus()),
+                                   table.getGameLogic().getActivePlayerPosition(), table.getControlBar().getVisibleCaptions(), fixture.faceUpCards());
+    for (const GameBitmapPlayer* player : table.getGameLogic().getPlayers())
+        text += fmt::format("seat {}: {} has {}\n", player->getSeat(), player->getName(), player->getCash());
+    return text;
+}
+
+std::ostream& operator<<(std::ostream& out, const TableCase& param) {
+    return out << (param.seating.owner ? "OwnerOf" : "GuestOf") << param.seating.players;
+}
+
+std::vector<TableCase> casesOf(const GameRow& row) {
+    std::vector<TableCase> cases;
+    for (int players = 2; players <= getNumberOfSeats(row.game); ++players)
+        for (const bool owner : {true, false}) cases.push_back({row, {players, owner}});
+    return cases;
+}
+
+TableTest::TableTest() {
+    const Seating& seating = GetParam().seating;
+    options().seed = fromEnvironment("PELVARO_SEED", 0) * 100 + seating.players * 2 + seating.owner;
+    random_.seed(options().seed);
+}
+
+int TableTest::hands() const {
+    const auto cases = static_cast<int>(casesOf(row()).size());
+    return std::max(2, (fromEnvironment("PELVARO_HANDS", 0) + cases - 1) / cases);
+}
+
+double TableTest::randomSeconds(double most) { return std::uniform_real_distribution(0.0, most)(random_); }
+
+std::string TableTest::describe() { return row().describe ? row().describe(*this) : describeTable(*this); }
+
+void TableTest::play(double seconds) {
+    const std::int64_t end = server().now() + static_cast<std::int64_t>(seconds * 1000);
+    while (serverTable().isPlaying() && server().now() < end && !HasFailure()) {
+        wait(kLookEvery);
+        row().move(*this);
+    }
+}
+
+void TableTest::playToTheEnd() {
+    play(row().longestHand);
+    ASSERT_FALSE(serverTable().isPlaying()) << "the hand does not end\n" << describeTable(*this);
+    serverTable().setPaused(true);
+    ASSERT_TRUE(waitUntil([&] { return !isHandInProgress(table().getGameStatus()); }, 60)) << describeTable(*this);
+    pauseTable();
+    expectCashAgrees();
+    // However a long run goes, the player can afford the next hand.
+    if (const int lost = kMoney - account().money; lost > kMoney / 2) {
+        account().addMoney(lost);
+        push(Packet(Event::PlayerMoneyChanged, account().name, lost));
+    }
+    serverTable().setPaused(false);
+}
+
+void TableTest::rejoin(double secondsMissed) {
+    peer().forgetRequests();
+    peer().cutConnections();
+    serverTable().send(mySeat(), Packet(Event::PlayerNewLevel).byte(mySeat()).int32(account().level));
+    serverTable().setPaused(secondsMissed == 0);
+    wait(secondsMissed);
+    serverTable().setPaused(true);
+    ASSERT_TRUE(waitForRequest(Request::Syn, kReconnectSeconds));
+    pauseTable();
+}
+
+TEST_P(TableTest, CleanHands) {
+    ASSERT_NO_FATAL_FAILURE(sitDown(row().game, GetParam().seating));
+    for (int hand = 0; hand < hands() && !HasFailure(); ++hand) {
+        peer().forgetRequests();
+        ASSERT_NO_FATAL_FAILURE(startHand());
+        playToTheEnd();
+        EXPECT_TRUE(row().mayReload || peer().count(Request::GetGameTableInfor) == 0) << "the table was asked for again";
+        EXPECT_EQ(peer().count(Request::ReconnectSession), 0);
+    }
+}
+
+TEST_P(TableTest, Rejoining) {
+    ASSERT_NO_FATAL_FAILURE(sitDown(row().game, GetParam().seating));
+    int compared = 0;
+    for (int hand = 0; compared < hands() / 2 && hand < 10 * hands() && !HasFailure(); ++hand) {
+        ASSERT_NO_FATAL_FAILURE(startHand());
+        play(randomSeconds(hand % 2 == 0 ? 25 : 4));
+        pauseTable();
+        if (serverTable().isPlaying()) {
+            const std::string stayed = describe();
+            ASSERT_NO_FATAL_FAILURE(rejoin(0));
+            EXPECT_EQ(describe(), stayed);
+            ++compared;
+            // And once more, while the others play on.
+            ASSERT_NO_FATAL_FAILURE(rejoin(0.5 + randomSeconds(4)));
+        }
+        serverTable().setPaused(false);
+        playToTheEnd();
+    }
+    EXPECT_GT(compared, 0);
+}
+
+TEST_P(TableTest, APlayerLeavesInMidHand) {
+    ASSERT_NO_FATAL_FAILURE(sitDown(row().game, GetParam().seating));
+    ASSERT_NO_FATAL_FAILURE(startHand());
+    play(randomSeconds(4));
+    std::vector<Seat> others = serverTable().readySeats();
+    std::erase(others, mySeat());
+    serverTable().remove(others[random_() % others.size()]);
+    ASSERT_NO_FATAL_FAILURE(playToTheEnd());
+
+    ASSERT_NO_FATAL_FAILURE(startHand());
+    playToTheEnd();
+}
+
+TEST_P(TableTest, ArrivingInMidHand) {
+    Seating seating = GetParam().seating;
+    const int seats = isGameCo(row().game) ? 3 : getNumberOfSeats(row().game);
+    if (seating.owner) {
+        // Somebody else arrives.
+        ASSERT_NO_FATAL_FAILURE(sitDown(row().game, seating));
+        ASSERT_NO_FATAL_FAILURE(startHand());
+        play(randomSeconds(4));
+        serverTable().addComputer();
+    } else {
+        ASSERT_NO_FATAL_FAILURE(sitDown(row().game, {std::min(seating.players + 1, seats), false, true}));
+        ASSERT_TRUE(serverTable().isPlaying());
+        EXPECT_FALSE(table().amIReady());
+    }
+    ASSERT_NO_FATAL_FAILURE(playToTheEnd());
+    if (isGameCo(row().game) && !seating.owner) return;  // there is no seat for an observer to take
+
+    ASSERT_NO_FATAL_FAILURE(startHand());
+    playToTheEnd();
+}
+
+}  // namespace pelvaro
