@@ -48,7 +48,6 @@ protected:
     void rejoin(double secondsMissed);
     double randomSeconds(double most);
 
-private:
     std::mt19937 random_;
 };
 

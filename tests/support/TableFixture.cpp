@@ -36,7 +36,7 @@ void TableFixture::startHand() {
     const int dealt = serverTable().handsDealt();
     const auto isDealt = [&] { return serverTable().handsDealt() > dealt; };
     for (double waited = 0; !isDealt() && waited < kBetweenHands; waited += 0.5) {
-        const bool allReady = serverTable().readySeats().size() == serverTable().seats().size();
+        const bool allReady = std::ssize(serverTable().readySeats()) == std::max(2, serverTable().playerCount());
         for (const char* caption : {"Tiếp tục", "Sẵn sàng", allReady ? "Bắt đầu" : ""})
             if (*caption && !isDealt() && sees(caption)) Driver::tapText(caption);
         std::ignore = waitUntil(isDealt, 0.5);

@@ -92,9 +92,11 @@ TEST_F(TienLenScreen, ACutIsPaidOnceWhenItsTurnEnds) {
 }
 
 TEST_F(TienLenScreen, AColdLoserWhoHadPassedDoesNotStallTheTurn) {
-    plays({"3s 4c 5c", "", "7c 8c 9c", "Td Jd Qd", "4d 5d 6c 6d 8h 9s 9h Jc Kd 2s", "", ""});
+    plays({"3s", "", "7c", "7d", "", ""});
+    plays({"3d", "4c", "", "", "Td", "4d 5c 5d 6c 6d 8h 9s 9h Jc Kd 2s", ""});
     ASSERT_TRUE(screen<TLMNBitmapTable>());
     EXPECT_TRUE(table<TLMNBitmapTable>().isNewTurn());
+    EXPECT_EQ(active(), 2);
 }
 
 TEST_F(TienLenScreen, SettlesPlacesColdLossAndLeftovers) {

@@ -1,11 +1,14 @@
 #include "games/shedding/climbing/ClimbingBitmapPlayer.h"
 
+#include <algorithm>
+
 #include "table/cards/SingleLineBitmapCardSuite.h"
 
 namespace pelvaro {
 namespace {
 
 constexpr int kPassMarkZ = 300;
+constexpr float kHandMargin = 0.025f;
 
 }  // namespace
 
@@ -67,7 +70,10 @@ void ClimbingBitmapPlayer::setPosition0() {
     M4GameBitmapPlayer::setPosition0();
     const auto [w, h] = windowSize();
     getHandRow().setCenter({(w + getWidth()) / 2, 0.2f * h});
-    getHandRow().setCardStep({(w - getWidth()) / static_cast<float>(handSize_), 0});
+    // A full hand reaches from the seat to the edge of the window, and no further.
+    const float room = w - getWidth() - getHandRow().getCardWidth() - kHandMargin * h;
+    const auto cards = static_cast<float>(handSize_);
+    getHandRow().setCardStep({std::min((w - getWidth()) / cards, room / (cards - 1)), 0});
     setSplashPoint({0.5f * w, 0.2f * h});
 }
 
