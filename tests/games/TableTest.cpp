@@ -18,8 +18,10 @@ int fromEnvironment(const char* name, int fallback) {
 
 std::string describeTable(TableFixture& fixture) {
     const GameBitmapTable& table = fixture.table();
-    std::string text = fmt::format("status {}, turn {}\nbuttons {}\ncards {}\n", static_cast<int>(table.getGameStatus()),
-                                   table.getGameLogic().getActivePlayerPosition(), table.getControlBar().getVisibleCaptions(), fixture.faceUpCards());
+    std::string text =
+        fmt::format("status {}, turn {}\nbuttons {}\ncards {}\n", static_cast<int>(table.getGameStatus()),
+                    table.getGameLogic().getActivePlayerPosition(),
+                    table.getControlBar().getVisibleCaptions(), fixture.faceUpCards());
     for (const GameBitmapPlayer* player : table.getGameLogic().getPlayers())
         text += fmt::format("seat {}: {} has {}\n", player->getSeat(), player->getName(), player->getCash());
     return text;
@@ -47,9 +49,13 @@ int TableTest::hands() const {
     return std::max(2, (fromEnvironment("PELVARO_HANDS", 0) + cases - 1) / cases);
 }
 
-double TableTest::randomSeconds(double most) { return std::uniform_real_distribution(0.0, most)(random_); }
+double TableTest::randomSeconds(double most) {
+    return std::uniform_real_distribution(0.0, most)(random_);
+}
 
-std::string TableTest::describe() { return row().describe ? row().describe(*this) : describeTable(*this); }
+std::string TableTest::describe() {
+    return row().describe ? row().describe(*this) : describeTable(*this);
+}
 
 void TableTest::play(double seconds) {
     const std::int64_t end = server().now() + static_cast<std::int64_t>(seconds * 1000);
@@ -63,7 +69,8 @@ void TableTest::playToTheEnd() {
     play(row().longestHand);
     ASSERT_FALSE(serverTable().isPlaying()) << "the hand does not end\n" << describeTable(*this);
     serverTable().setPaused(true);
-    ASSERT_TRUE(waitUntil([&] { return !isHandInProgress(table().getGameStatus()); }, 60)) << describeTable(*this);
+    ASSERT_TRUE(waitUntil([&] { return !isHandInProgress(table().getGameStatus()); }, 60))
+        << describeTable(*this);
     pauseTable();
     expectCashAgrees();
     // However a long run goes, the player can afford the next hand.
@@ -91,7 +98,8 @@ TEST_P(TableTest, CleanHands) {
         peer().forgetRequests();
         ASSERT_NO_FATAL_FAILURE(startHand());
         playToTheEnd();
-        EXPECT_TRUE(row().mayReload || peer().count(Request::GetGameTableInfor) == 0) << "the table was asked for again";
+        EXPECT_TRUE(row().mayReload || peer().count(Request::GetGameTableInfor) == 0)
+            << "the table was asked for again";
         EXPECT_EQ(peer().count(Request::ReconnectSession), 0);
     }
 }

@@ -54,5 +54,6 @@ protected:
 }  // namespace pelvaro
 
 /// `PELVARO_TABLE_TEST(TienLen, {.game = GameId::TLMN, .move = playTienLen});`
-#define PELVARO_TABLE_TEST(Name, ...) \
-    INSTANTIATE_TEST_SUITE_P(Name, TableTest, testing::ValuesIn(casesOf(GameRow __VA_ARGS__)), testing::PrintToStringParamName())
+#define PELVARO_TABLE_TEST(Name, ...)                                                          \
+    INSTANTIATE_TEST_SUITE_P(Name, TableTest, testing::ValuesIn(casesOf(GameRow __VA_ARGS__)), \
+                             testing::PrintToStringParamName())

@@ -11,12 +11,14 @@ constexpr std::string_view kSuits = "cdhs";
 std::vector<Card> parseCards(std::string_view text) {
     std::vector<Card> cards;
     for (std::size_t at = 0; at + 1 < text.size(); at += 3)
-        cards.push_back(Card::create(static_cast<int>(kNumbers.find(text[at])) + 1, static_cast<int>(kSuits.find(text[at + 1]))));
+        cards.push_back(Card::create(static_cast<int>(kNumbers.find(text[at])) + 1,
+                                     static_cast<int>(kSuits.find(text[at + 1]))));
     return cards;
 }
 
 std::ostream& operator<<(std::ostream& out, const Card& card) {
-    return card.isValid() ? out << kNumbers[card.number - 1] << kSuits[card.suit] : out << '#' << +card.encode();
+    return card.isValid() ? out << kNumbers[card.number - 1] << kSuits[card.suit]
+                          : out << '#' << +card.encode();
 }
 
 std::ostream& operator<<(std::ostream& out, const BaseCardSuite& cards) {

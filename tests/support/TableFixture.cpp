@@ -29,20 +29,23 @@ void TableFixture::sitDown(GameId game, Seating seating) {
                          .running = seating.running});
     tables.join(client(), serverTable_, {});
     ASSERT_TRUE(waitForScreen<GameBitmapTable>());
-    ASSERT_TRUE(waitUntil([&] { return table().getNumberOfPlayerInTabler() == seating.players; }, kBetweenHands));
+    ASSERT_TRUE(
+        waitUntil([&] { return table().getNumberOfPlayerInTabler() == seating.players; }, kBetweenHands));
 }
 
 void TableFixture::startHand() {
     const int dealt = serverTable().handsDealt();
     const auto isDealt = [&] { return serverTable().handsDealt() > dealt; };
     for (double waited = 0; !isDealt() && waited < kBetweenHands; waited += 0.5) {
-        const bool allReady = std::ssize(serverTable().readySeats()) == std::max(2, serverTable().playerCount());
+        const bool allReady =
+            std::ssize(serverTable().readySeats()) == std::max(2, serverTable().playerCount());
         for (const char* caption : {"Tiếp tục", "Sẵn sàng", allReady ? "Bắt đầu" : ""})
             if (*caption && !isDealt() && sees(caption)) Driver::tapText(caption);
         std::ignore = waitUntil(isDealt, 0.5);
     }
     ASSERT_TRUE(isDealt()) << "no hand was dealt";
-    ASSERT_TRUE(waitUntil([&] { return isHandInProgress(table().getGameStatus()); }, kBetweenHands)) << "the deal was not taken";
+    ASSERT_TRUE(waitUntil([&] { return isHandInProgress(table().getGameStatus()); }, kBetweenHands))
+        << "the deal was not taken";
 }
 
 bool TableFixture::offers(std::string_view caption) const {
@@ -53,7 +56,8 @@ bool TableFixture::tapUncovered(const Node& node) {
     const std::vector<ShownItem> items = look();
     const auto isFree = [&](Vec2 point) {
         const auto front = std::find_if(items.rbegin(), items.rend(), [&](const ShownItem& item) {
-            const bool takesTouches = dynamic_cast<const BaseBitmapCard*>(item.node) || dynamic_cast<const BaseBitmapPlayer*>(item.node) ||
+            const bool takesTouches = dynamic_cast<const BaseBitmapCard*>(item.node) ||
+                                      dynamic_cast<const BaseBitmapPlayer*>(item.node) ||
                                       dynamic_cast<const MenuItem*>(item.node->getParent());
             return (takesTouches || isWithin(item.node, node)) && item.node->containsPoint(point);
         });
@@ -73,9 +77,12 @@ void TableFixture::select(const BaseCardSuite& wanted) {
     const SingleLineBitmapCardSuite& row = table().getMe()->getHandRow();
     ASSERT_TRUE(waitUntil([&] { return std::ranges::none_of(row, &Node::hasRunningActions); }));
     // A tap may select a whole set as a hint, so each is followed by a fresh look.
-    const auto isWrong = [&](const auto& view) { return view->isSelected() != wanted.contains(view->getCard()); };
+    const auto isWrong = [&](const auto& view) {
+        return view->isSelected() != wanted.contains(view->getCard());
+    };
     for (int taps = 0; taps < 4 * row.count(); ++taps) {
-        const auto missing = std::ranges::find_if(row, [&](const auto& view) { return isWrong(view) && !view->isSelected(); });
+        const auto missing =
+            std::ranges::find_if(row, [&](const auto& view) { return isWrong(view) && !view->isSelected(); });
         const auto wrong = missing != row.end() ? missing : std::ranges::find_if(row, isWrong);
         if (wrong == row.end()) return;
         ASSERT_TRUE(tapUncovered(**wrong)) << (*wrong)->getCard() << " is covered";
@@ -95,7 +102,11 @@ void TableFixture::pauseTable() {
     constexpr int kQuietFrames = 45;
     serverTable().setPaused(true);
     int quiet = 0;
-    ASSERT_TRUE(waitUntil([&] { return (quiet = SessionManager::getInstance().isNetworkLocked() ? 0 : quiet + 1) > kQuietFrames; }, kBetweenHands))
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return (quiet = SessionManager::getInstance().isNetworkLocked() ? 0 : quiet + 1) > kQuietFrames;
+        },
+        kBetweenHands))
         << "the network lock is still held";
 }
 

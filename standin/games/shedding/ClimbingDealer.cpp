@@ -25,12 +25,15 @@ void ClimbingDealer::dealHands() {
     const Card lowest = rules_.ordered(std::span(deck).first(hands_.size() * size)).front();
     active_ = lastWinner_ ? table_.seatOf(*lastWinner_) : kNoSeat;
     if (!hands_.contains(active_)) {
-        active_ = std::ranges::find_if(hands_, [&](const auto& entry) { return entry.second.contains(lowest); })->first;
+        active_ = std::ranges::find_if(hands_, [&](const auto& entry) {
+                      return entry.second.contains(lowest);
+                  })->first;
     }
     startTurn();
     current_ = previous_ = {};
     awaitingMove_ = false;
-    for (const auto& [seat, hand] : hands_) table_.send(seat, Packet(ClimbingEvent::Deal).byte(active_).cards(hand));
+    for (const auto& [seat, hand] : hands_)
+        table_.send(seat, Packet(ClimbingEvent::Deal).byte(active_).cards(hand));
 }
 
 void ClimbingDealer::startTurn() {
@@ -57,7 +60,8 @@ void ClimbingDealer::awaitMove() {
 bool ClimbingDealer::onRequest(Seat seat, Request request, BufferReader& in) {
     if (request != Request::Discard) return false;
     const std::vector<Card> cards = readCards(in);
-    if (!table_.isPlaying() || !awaitingMove_ || seat != active_ || std::ssize(cards) > cardsOf(seat)) return true;
+    if (!table_.isPlaying() || !awaitingMove_ || seat != active_ || std::ssize(cards) > cardsOf(seat))
+        return true;
     if (const BaseCardSuite set = rules_.ordered(cards); isLegal(set)) move(set);
     return true;
 }
@@ -102,7 +106,8 @@ BaseCardSuite ClimbingDealer::chooseLead() const {
 
 BaseCardSuite ClimbingDealer::chooseAnswer() const {
     const BaseCardSuite answer = rules_.findBigger(hands_.at(active_), current_, current_);
-    const bool spends2 = !answer.empty() && answer.back().number == 2 && cardsOf(active_) > kCardsBeforeSpending2s;
+    const bool spends2 =
+        !answer.empty() && answer.back().number == 2 && cardsOf(active_) > kCardsBeforeSpending2s;
     return !isLegal(answer) || (spends2 && table_.server().between(0, 2) > 0) ? BaseCardSuite() : answer;
 }
 

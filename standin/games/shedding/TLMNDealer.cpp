@@ -21,7 +21,8 @@ constexpr double kLookSeconds = 1.5;
 bool winsAtOnce(const BaseCardSuite& hand) {
     const TLMNCardSuite suite(hand.cards());
     const auto counts = suite.getNumberCount();
-    const int pairs = std::accumulate(counts.begin(), counts.end(), 0, [](int sum, int count) { return sum + count / 2; });
+    const int pairs =
+        std::accumulate(counts.begin(), counts.end(), 0, [](int sum, int count) { return sum + count / 2; });
     return counts.back() == 4 || pairs == 6 || !suite.getSanh(3, 12).empty();
 }
 
@@ -36,7 +37,8 @@ void TLMNDealer::deal() {
     finisher_ = kNoSeat;
     for (const auto& entry : hands_) table_.addCash(entry.first, Money::cashLostWhenBet(table_.stake()));
 
-    const auto lucky = std::ranges::find_if(hands_, [](const auto& entry) { return winsAtOnce(entry.second); });
+    const auto lucky =
+        std::ranges::find_if(hands_, [](const auto& entry) { return winsAtOnce(entry.second); });
     if (lucky == hands_.end()) return awaitMove();
     table_.after(kLookSeconds, [this, winner = lucky->first] { winAtOnce(winner); });
 }
@@ -48,10 +50,13 @@ void TLMNDealer::winAtOnce(Seat winner) {
     table_.finishHand();
 }
 
-int TLMNDealer::holders() const { return static_cast<int>(hands_.size() - ranks_.size()); }
+int TLMNDealer::holders() const {
+    return static_cast<int>(hands_.size() - ranks_.size());
+}
 
 void TLMNDealer::onPlayed() {
-    const bool endsTurn = std::exchange(finisher_, kNoSeat) != kNoSeat && std::ssize(passed_) >= holders() - 1;
+    const bool endsTurn =
+        std::exchange(finisher_, kNoSeat) != kNoSeat && std::ssize(passed_) >= holders() - 1;
     if (endsTurn) endTurn();
     if (cardsOf(active_) == 0) {
         finisher_ = active_;
@@ -87,7 +92,9 @@ void TLMNDealer::payCut() {
         transfer(secondLastDiscarder_, lastDiscarder_, Money::cashLostWhenChat(table_.stake(), previous_));
 }
 
-void TLMNDealer::transfer(Seat payer, Seat receiver, int loss) { table_.creditWin(receiver, table_.payUpTo(payer, -loss)); }
+void TLMNDealer::transfer(Seat payer, Seat receiver, int loss) {
+    table_.creditWin(receiver, table_.payUpTo(payer, -loss));
+}
 
 void TLMNDealer::rank(Seat seat) {
     ranks_[seat] = nextRank_++;
@@ -137,7 +144,8 @@ void TLMNDealer::chargeLeftovers(Seat loser) {
         for (const auto& entry : hands_)
             if (entry.first != loser) table_.addCash(entry.first, creditAfterFee(paid) / (players - 1));
     }
-    const auto above = std::ranges::find_if(ranks_, [&](const auto& entry) { return entry.second == ranks_.at(loser) - 1; });
+    const auto above =
+        std::ranges::find_if(ranks_, [&](const auto& entry) { return entry.second == ranks_.at(loser) - 1; });
     const Seat receiver = above == ranks_.end() ? hands_.rbegin()->first : above->first;
     transfer(loser, receiver, Money::cashLostWhenThoi(table_.stake(), kept.getThoiCount()));
 }
@@ -149,19 +157,22 @@ void TLMNDealer::onLeave(Seat seat) {
     if (ranks_.erase(seat) > 0) return;  // they had finished, and the others play on
     for (const auto& [other, hand] : hands_) {
         table_.addCash(seat, -fine);
-        table_.creditWin(other, Money::cashReturnToOtherPlayersWhenStopGame(hand.empty() ? 0 : table_.stake(), fine));
+        table_.creditWin(
+            other, Money::cashReturnToOtherPlayersWhenStopGame(hand.empty() ? 0 : table_.stake(), fine));
     }
     table_.finishHand();
 }
 
 void TLMNDealer::writeSync(Seat viewer, Packet& out) const {
-    out.bytes(active_, playersAtStart_, newTurn_, passed_.size(), nextRank_, ranks_.size(), finisher_ != kNoSeat);
+    out.bytes(active_, playersAtStart_, newTurn_, passed_.size(), nextRank_, ranks_.size(),
+              finisher_ != kNoSeat);
     out.bytes(secondLastDiscarder_, lastDiscarder_, finisher_);
     writeCountedCards(out, current_);
     writeCountedCards(out, previous_);
     for (const auto& [seat, hand] : hands_) {
         const bool cold = coldHands_.contains(seat);
-        out.bytes(seat, hand.count(), passed_.contains(seat), ranks_.contains(seat) ? ranks_.at(seat) : 0, cold);
+        out.bytes(seat, hand.count(), passed_.contains(seat), ranks_.contains(seat) ? ranks_.at(seat) : 0,
+                  cold);
         if (seat == viewer) writeCountedCards(out, cold ? coldHands_.at(seat) : hand);
     }
 }

@@ -36,7 +36,8 @@ protected:
     }
     std::array<int, 4> gains() {
         std::array<int, 4> result{};
-        for (Seat seat = 0; seat < 4; ++seat) result[seat] = table().getPlayer(seat)->getCash() - cashBefore_[seat];
+        for (Seat seat = 0; seat < 4; ++seat)
+            result[seat] = table().getPlayer(seat)->getCash() - cashBefore_[seat];
         return result;
     }
     BaseCardSuite selected() { return table<TLMNBitmapTable>().getMe()->findSelectedCards(); }
@@ -107,7 +108,8 @@ TEST_F(TienLenScreen, SettlesPlacesColdLossAndLeftovers) {
     plays({"", "", "3d 4s 5s 6s 7s 8s 9d Ts Js Qs Ks As"});
     announce(Packet(TLMNEvent::Finish).byte(0).cards(cards("4c 4d 5c 5d 6c 6d 8h 9s 9h Jc Kd 2s")));
     // I come third and kept three units: a black 2 and three pairs.
-    EXPECT_THAT(gains(), testing::ElementsAre(-2000 + 950 - 3000, -4000, -2000 + 3800 + 1900, -2000 + 2850 + 2850));
+    EXPECT_THAT(gains(),
+                testing::ElementsAre(-2000 + 950 - 3000, -4000, -2000 + 3800 + 1900, -2000 + 2850 + 2850));
     wait(1);
     shot("tienlen-end");
 }
@@ -115,8 +117,12 @@ TEST_F(TienLenScreen, SettlesPlacesColdLossAndLeftovers) {
 TEST_F(TienLenScreen, AnEventThatDoesNotFitAsksForTheTable) {
     peer().silence(Request::GetGameTableInfor);
     const Packet kMisfits[] = {
-        Packet(TLMNEvent::Discard).cards(cards("Ah")), Packet(TLMNEvent::Discard).byte(-7), Packet(TLMNEvent::Finish).byte(4),
-        Packet(TLMNEvent::AutoWin).byte(-1), Packet(TLMNEvent::Thoi).bytes(1, 99, 2), Packet(TLMNEvent::LeftDuringGame).byte(-128).int32(1),
+        Packet(TLMNEvent::Discard).cards(cards("Ah")),
+        Packet(TLMNEvent::Discard).byte(-7),
+        Packet(TLMNEvent::Finish).byte(4),
+        Packet(TLMNEvent::AutoWin).byte(-1),
+        Packet(TLMNEvent::Thoi).bytes(1, 99, 2),
+        Packet(TLMNEvent::LeftDuringGame).byte(-128).int32(1),
     };
     const std::string before = describeTable(*this);
     for (const Packet& event : kMisfits) {

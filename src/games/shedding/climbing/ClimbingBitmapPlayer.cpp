@@ -13,7 +13,9 @@ constexpr float kHandMargin = 0.025f;
 }  // namespace
 
 ClimbingBitmapPlayer::ClimbingBitmapPlayer(const GamePlayer& player, int handSize)
-    : M4GameBitmapPlayer(player), handSize_(handSize), cardsCount_(handSize),
+    : M4GameBitmapPlayer(player),
+      handSize_(handSize),
+      cardsCount_(handSize),
       passMark_(place(Sprite::create("lostturn.png")).fitHeight(0.5f * getHeight()).z(kPassMarkZ).hidden()) {}
 
 void ClimbingBitmapPlayer::addToTable(Node& table) {
@@ -37,9 +39,13 @@ void ClimbingBitmapPlayer::removeFromHandCardSuite(const BaseCardSuite& cards) {
     setHand(std::move(hand));
 }
 
-void ClimbingBitmapPlayer::leaveTurn() { place(passMark_).at(getPosition()).visible(true); }
+void ClimbingBitmapPlayer::leaveTurn() {
+    place(passMark_).at(getPosition()).visible(true);
+}
 
-void ClimbingBitmapPlayer::resetTurn() { passMark_->setVisible(false); }
+void ClimbingBitmapPlayer::resetTurn() {
+    passMark_->setVisible(false);
+}
 
 void ClimbingBitmapPlayer::animateDealCard(const BaseCardSuite& cards) {
     setNormalAndBitmapHandCardSuite(cards);
@@ -58,13 +64,17 @@ void ClimbingBitmapPlayer::allowControlHandCards(ICardEventListener* listener) {
     row.setView(listener);
 }
 
-void ClimbingBitmapPlayer::dontAllowControlHandCards() { getHandRow().setAllowTouch(false); }
+void ClimbingBitmapPlayer::dontAllowControlHandCards() {
+    getHandRow().setAllowTouch(false);
+}
 
 void ClimbingBitmapPlayer::selectBitmapCard(const BaseCardSuite& cards) {
     for (const auto& view : getHandRow()) view->selectCard(cards.contains(view->getCard()));
 }
 
-BaseCardSuite ClimbingBitmapPlayer::findSelectedCards() const { return getHandRow().getSelectedCards(); }
+BaseCardSuite ClimbingBitmapPlayer::findSelectedCards() const {
+    return getHandRow().getSelectedCards();
+}
 
 void ClimbingBitmapPlayer::setPosition0() {
     M4GameBitmapPlayer::setPosition0();

@@ -29,7 +29,8 @@ bool ClimbingBitmapTable::needConfirmWhenLeaveGame() const {
 
 std::optional<BaseCardSuite> ClimbingBitmapTable::readSet(BufferReader& in) const {
     const std::vector<Card> cards = readCards(in);
-    if (std::ssize(cards) > getGameLogic().rules().handSize() || !std::ranges::all_of(cards, &Card::isValid)) return std::nullopt;
+    if (std::ssize(cards) > getGameLogic().rules().handSize() || !std::ranges::all_of(cards, &Card::isValid))
+        return std::nullopt;
     return getGameLogic().rules().ordered(cards);
 }
 
@@ -87,7 +88,9 @@ void ClimbingBitmapTable::animateSynDiscardCard(Seat seat) {
     middleRow_->animateArrangeCard();
 }
 
-void ClimbingBitmapTable::removeCurrentDiscardList() { middleRow_->removeAllCardsFromScreen(); }
+void ClimbingBitmapTable::removeCurrentDiscardList() {
+    middleRow_->removeAllCardsFromScreen();
+}
 
 void ClimbingBitmapTable::resetTurn() {
     for (auto* player : getGameLogic().getReadyPlayers()) player->resetTurn();
@@ -134,7 +137,9 @@ void ClimbingBitmapTable::discard() {
     showToast(selected.empty() ? "Bạn chưa chọn lá bài nào" : "Bài đánh không hợp lệ");
 }
 
-void ClimbingBitmapTable::leaveTurn() { SessionManager::getInstance().discard(BaseCardSuite()); }
+void ClimbingBitmapTable::leaveTurn() {
+    SessionManager::getInstance().discard(BaseCardSuite());
+}
 
 void ClimbingBitmapTable::autoChoose() {
     if (getMe()) getMe()->selectBitmapCard(getGameLogic().autoChoose());

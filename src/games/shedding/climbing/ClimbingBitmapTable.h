@@ -10,7 +10,8 @@ namespace pelvaro {
 
 /// What the screens of the climbing games share: the cards in the middle, the buttons of a turn, and the
 /// choosing and sending of a play.
-class ClimbingBitmapTable : public TableWithLogic<ClimbingTableLogic, M4GameBitmapTable>, public ICardEventListener {
+class ClimbingBitmapTable : public TableWithLogic<ClimbingTableLogic, M4GameBitmapTable>,
+                            public ICardEventListener {
 public:
     void init() override;
     bool touchEnded(TouchableBitmapCard& card) override;

@@ -52,7 +52,8 @@ void ClimbingTableLogic::recordDiscard(const BaseCardSuite& cards) {
     turn_.previousSet = std::exchange(turn_.currentSet, cards);
     hintSet_ = cards;
     updateTwoLastDiscardPlayer(getActivePlayerPosition());
-    if (auto* player = getActivePlayer()) player->setCardsCount(std::max(0, player->getCardsCount() - cards.count()));
+    if (auto* player = getActivePlayer())
+        player->setCardsCount(std::max(0, player->getCardsCount() - cards.count()));
 }
 
 void ClimbingTableLogic::updateTwoLastDiscardPlayer(Seat seat) {
@@ -64,7 +65,9 @@ void ClimbingTableLogic::settle(GameBitmapPlayer& payer, GameBitmapPlayer& recei
     receiver.creditWin(payer.payUpTo(amount));
 }
 
-BaseCardSuite ClimbingTableLogic::myHand() const { return getMe() ? getMe()->getHandListCard() : BaseCardSuite(); }
+BaseCardSuite ClimbingTableLogic::myHand() const {
+    return getMe() ? getMe()->getHandListCard() : BaseCardSuite();
+}
 
 bool ClimbingTableLogic::ableToDiscard(const BaseCardSuite& cards) const {
     return turn_.newTurn ? rules_.isPlayable(cards) : rules_.ableToWin(cards, turn_.currentSet);

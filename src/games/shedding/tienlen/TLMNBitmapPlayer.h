@@ -8,7 +8,8 @@ namespace pelvaro {
 /// A seat of Tiến lên miền Nam.
 class TLMNBitmapPlayer : public ClimbingBitmapPlayer {
 public:
-    explicit TLMNBitmapPlayer(const GamePlayer& player) : ClimbingBitmapPlayer(player, TLMNCardSuite::kHandSize) {}
+    explicit TLMNBitmapPlayer(const GamePlayer& player)
+        : ClimbingBitmapPlayer(player, TLMNCardSuite::kHandSize) {}
 
     void prepareANewGame() override {
         ClimbingBitmapPlayer::prepareANewGame();

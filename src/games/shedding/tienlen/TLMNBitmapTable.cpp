@@ -215,7 +215,8 @@ void TLMNBitmapTable::changeButtonState() {
 }
 
 int TLMNBitmapTable::getPunishExitDuringGameMoney() const {
-    const int fine = TLMNMoneyLogic::cashChangeWhenLeaveDuringGame(getTableBetMoney(), getGameLogic().getNumberOfReadyPlayers());
+    const int fine = TLMNMoneyLogic::cashChangeWhenLeaveDuringGame(getTableBetMoney(),
+                                                                   getGameLogic().getNumberOfReadyPlayers());
     return ServerSettings::current()->isNewTlmnServer ? multiplyMoney(fine, 3) : fine;
 }
 

@@ -12,7 +12,8 @@ void TLMNTableLogic::betMoneyWhenStartGame() {
 
 void TLMNTableLogic::updatePlayerMoneyAfterFinishGame(TLMNBitmapPlayer& player) {
     resetAllCurrentChangeCash();
-    player.creditWin(Money::cashChangeWhenFinishGame(getTableBetMoney(), player.getRank(), standings_.playersAtStart));
+    player.creditWin(
+        Money::cashChangeWhenFinishGame(getTableBetMoney(), player.getRank(), standings_.playersAtStart));
 }
 
 bool TLMNTableLogic::checkLast3Bich() {
@@ -27,7 +28,8 @@ bool TLMNTableLogic::checkLast3Bich() {
 
 void TLMNTableLogic::updateMoneyWhenColdLose(TLMNBitmapPlayer& loser) {
     resetAllCurrentChangeCash();
-    if (auto* winner = playerOfRank(0)) settle(loser, *winner, negateMoney(Money::cashLostWhenColdLose(getTableBetMoney())));
+    if (auto* winner = playerOfRank(0))
+        settle(loser, *winner, negateMoney(Money::cashLostWhenColdLose(getTableBetMoney())));
 }
 
 bool TLMNTableLogic::processSlash() {

@@ -30,7 +30,9 @@ bool TLMNTableLogic::checkAllPlayerLeaveInAnsaiTurn() {
     return true;
 }
 
-bool TLMNTableLogic::checkAllPlayerLeaveNotInAnsaiTurn() const { return turn().passCount >= playersHoldingCards() - 1; }
+bool TLMNTableLogic::checkAllPlayerLeaveNotInAnsaiTurn() const {
+    return turn().passCount >= playersHoldingCards() - 1;
+}
 
 void TLMNTableLogic::updateRank(TLMNBitmapPlayer& player) {
     player.setRank(standings_.nextRank++);
@@ -79,6 +81,8 @@ bool TLMNTableLogic::updateStateWhenLeaveWhenGameInProgress(const TLMNBitmapPlay
     return false;
 }
 
-bool TLMNTableLogic::isDiscardLast3Bich() const { return TLMNCardSuite(turn().currentSet.cards()).is3Bich(); }
+bool TLMNTableLogic::isDiscardLast3Bich() const {
+    return TLMNCardSuite(turn().currentSet.cards()).is3Bich();
+}
 
 }  // namespace pelvaro

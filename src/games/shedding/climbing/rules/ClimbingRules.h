@@ -38,8 +38,12 @@ const ClimbingRules& climbingRulesOf() {
             suite.addCardsInOrder(cards);
             return suite;
         }
-        bool isPlayable(const Cards& set) const override { return as(set).getListNormalType() != Suite::Kind::None; }
-        bool ableToWin(const Cards& set, const Cards& table) const override { return as(set).ableToWin(as(table)); }
+        bool isPlayable(const Cards& set) const override {
+            return as(set).getListNormalType() != Suite::Kind::None;
+        }
+        bool ableToWin(const Cards& set, const Cards& table) const override {
+            return as(set).ableToWin(as(table));
+        }
         bool isCutter(const Cards& set) const override { return as(set).isCutter(); }
         Cards findBigger(const Cards& hand, const Cards& above, const Cards& table) const override {
             return as(hand).findBiggerCardSuite(as(above), as(table).invitesCut());

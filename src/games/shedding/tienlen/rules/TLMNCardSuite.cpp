@@ -9,9 +9,13 @@ namespace {
 constexpr int kRankOf2 = 12;
 constexpr int kSpades = 3;
 
-int rankOf(const Card& card) { return TLMNCardSuite::getTLMNCardNumber(card.number); }
+int rankOf(const Card& card) {
+    return TLMNCardSuite::getTLMNCardNumber(card.number);
+}
 
-bool isRed(const Card& card) { return card.suit == 1 || card.suit == 2; }
+bool isRed(const Card& card) {
+    return card.suit == 1 || card.suit == 2;
+}
 
 TLMNCardSuite ifItBeats(TLMNCardSuite set, const TLMNCardSuite& table) {
     return set.ableToWin(table) ? set : TLMNCardSuite();
@@ -44,7 +48,9 @@ bool TLMNCardSuite::isDoi6() const {
     return true;
 }
 
-bool TLMNCardSuite::is3Bich() const { return isRac() && front().equal(3, kSpades); }
+bool TLMNCardSuite::is3Bich() const {
+    return isRac() && front().equal(3, kSpades);
+}
 
 TLMNCardSuite::Kind TLMNCardSuite::getListNormalType() const {
     if (isRac()) return Kind::Rac;
@@ -72,7 +78,8 @@ bool TLMNCardSuite::ableToSlash(const TLMNCardSuite& table) const {
 bool TLMNCardSuite::ableToWin(const TLMNCardSuite& table) const {
     const Kind kind = getListNormalType();
     if (kind == Kind::None) return false;
-    return ableToSlash(table) || (count() == table.count() && kind == table.getListNormalType() && table.isLessThan(*this));
+    return ableToSlash(table) ||
+           (count() == table.count() && kind == table.getListNormalType() && table.isLessThan(*this));
 }
 
 std::array<int, TLMNCardSuite::kRankCount> TLMNCardSuite::getNumberCount() const {
@@ -87,7 +94,8 @@ TLMNCardSuite TLMNCardSuite::getRun(int number, int length, int width) const {
     for (int step = 0; step < length; ++step) {
         const int wanted = (step + 1) * width;
         for (const Card& card : cards_) {
-            if (run.count() < wanted && rankOf(card) == getTLMNCardNumber(number) + step) run.addCardInOrder(card);
+            if (run.count() < wanted && rankOf(card) == getTLMNCardNumber(number) + step)
+                run.addCardInOrder(card);
         }
         if (run.count() < wanted) return {};
     }
@@ -140,7 +148,9 @@ TLMNCardSuite TLMNCardSuite::findBiggerDoi(const TLMNCardSuite& table) const {
     return pair.empty() && table.isDoi2() ? findBiggerSpecialSuite(nullptr, true) : pair;
 }
 
-TLMNCardSuite TLMNCardSuite::findBiggerBa(const TLMNCardSuite& table) const { return findLowestRun(1, 3, &table); }
+TLMNCardSuite TLMNCardSuite::findBiggerBa(const TLMNCardSuite& table) const {
+    return findLowestRun(1, 3, &table);
+}
 
 TLMNCardSuite TLMNCardSuite::findBiggerSanh(const TLMNCardSuite& table) const {
     TLMNCardSuite sameRanks = getSanh(table.front().number, table.count());
@@ -163,7 +173,8 @@ TLMNCardSuite TLMNCardSuite::findBiggerCardSuite(const TLMNCardSuite& table, int
 }
 
 TLMNCardSuite TLMNCardSuite::findBiggerDoiOrBa(const TLMNCardSuite& table, int number, int suit) const {
-    const TLMNCardSuite fromTouched(std::vector<Card>(std::ranges::find(cards_, Card::create(number, suit)), cards_.end()));
+    const TLMNCardSuite fromTouched(
+        std::vector<Card>(std::ranges::find(cards_, Card::create(number, suit)), cards_.end()));
     return ifItBeats(fromTouched.getRun(number, 1, table.count()), table);
 }
 

@@ -19,12 +19,15 @@ struct TLMNMoneyLogic {
     static constexpr int cashLostWhenThoi3(int bet, int players) { return multiplyMoney(bet, 1 - players); }
     static constexpr int cashLostWhenThoi(int bet, int units) { return multiplyMoney(bet, -units); }
     static int cashLostWhenChat(int bet, const BaseCardSuite& cutSet) {
-        const bool oneBlackCard = cutSet.count() == 1 && (cutSet.front().suit == 0 || cutSet.front().suit == 3);
+        const bool oneBlackCard =
+            cutSet.count() == 1 && (cutSet.front().suit == 0 || cutSet.front().suit == 3);
         return multiplyMoney(bet, oneBlackCard ? -1 : -2);
     }
     static constexpr int cashLostWhenColdLose(int bet) { return multiplyMoney(bet, -2); }
     static constexpr int cashWinWhenAutoWin(int bet, int players) { return multiplyMoney(bet, 2 * players); }
-    static constexpr int cashChangeWhenLeaveDuringGame(int bet, int players) { return multiplyMoney(bet, 2 * (players - 1)); }
+    static constexpr int cashChangeWhenLeaveDuringGame(int bet, int players) {
+        return multiplyMoney(bet, 2 * (players - 1));
+    }
     static constexpr int cashReturnToOtherPlayersWhenStopGame(int stake, int amount) {
         return addMoney(amount, multiplyMoney(stake, 2));
     }
