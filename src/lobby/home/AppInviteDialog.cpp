@@ -97,11 +97,12 @@ void AppInviteDialog::addSteps(float fontSize, float right) {
         ->setCallback([this] { copyReview(); });
 
     const Vec2 corner = addStep(3, "Mở lại app và nhận thưởng");
-    ui::paragraph(*this,
-                  "⚠️Phải bình chọn như hướng dẫn, admin sẽ check và trừ xu với những người "
-                  "làm "
-                  "sai!",
-                  0.75f * fontSize, right - left, Align::Left)
+    ui::paragraph(
+        *this,
+        "⚠️Phải bình chọn như hướng dẫn, admin sẽ check và trừ xu với những người "
+        "làm "
+        "sai!",
+        0.75f * fontSize, right - left, Align::Left)
         .color(kWarningRed)
         .anchor(0, 1)
         .at(corner);
