@@ -50,11 +50,19 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", options.dataFolder, "Where accounts are kept (default: they are not)")
         ->type_name("DIR");
     app.add_option("--seed", options.server.seed, "Seed of the shuffles (default: a random one)");
+    bool trace = false;
+    app.add_flag("--trace", trace, "Print the id of every request on standard error");
     CLI11_PARSE(app, argc, argv);
 
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { stopAsked = 1; });
     Host host(options);
     if (!host.isListening()) return 1;
+    if (trace) {
+        host.server().setFilter([](pelvaro::standin::Client&, const pelvaro::QZEvent& request) {
+            std::fprintf(stderr, "stand-in: request %d\n", request.getType());
+            return false;
+        });
+    }
     fmt::print("--server 127.0.0.1:{} --web {}\n", host.server().gamePort(), host.server().webHost());
     std::fflush(stdout);
     serveUntilStopped(host);
