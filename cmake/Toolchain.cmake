@@ -18,6 +18,10 @@ set(PELVARO_SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsanitiz
 if(PELVARO_SANITIZE)
     add_compile_options(-fsanitize=${PELVARO_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${PELVARO_SANITIZE})
+    if(PELVARO_SANITIZE MATCHES thread AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # Asio's fences, in the stand-in that the network tests talk to; the sanitizer models them as no-ops.
+        add_compile_options(-Wno-tsan)
+    endif()
 endif()
 
 find_program(CCACHE ccache)
