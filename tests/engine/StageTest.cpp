@@ -44,8 +44,9 @@ private:
 class StageTest : public testing::Test {
 protected:
     StageTest()
-        : folder_(std::filesystem::temp_directory_path() /
-                  ("pelvaro-stage-" + std::to_string(std::hash<std::thread::id>()(std::this_thread::get_id())))),
+        : folder_(
+              std::filesystem::temp_directory_path() /
+              ("pelvaro-stage-" + std::to_string(std::hash<std::thread::id>()(std::this_thread::get_id())))),
           engine_({.size = {960, 640}, .dataFolder = folder_}) {
         Director::getInstance().replaceScene(scene_);
         frame();
@@ -98,7 +99,8 @@ TEST_F(StageTest, CallsAimedAtANodeThatIsGoneAreDropped) {
 
     auto kept = make<Probe>();
     scene_->addChild(kept);
-    std::thread other([call = kept->guarded([&] { ++calls; })] { Director::getInstance().runOnMainThread(call); });
+    std::thread other(
+        [call = kept->guarded([&] { ++calls; })] { Director::getInstance().runOnMainThread(call); });
     other.join();
     frame();
     EXPECT_EQ(calls, 1);
