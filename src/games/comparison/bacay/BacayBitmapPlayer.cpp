@@ -1,0 +1,72 @@
+#include "games/comparison/bacay/BacayBitmapPlayer.h"
+
+#include "table/cards/SingleLineBitmapCardSuite.h"
+#include "ui/widgets/BitmapPot.h"
+
+namespace pelvaro {
+
+void BacayBitmapPlayer::setStatus(SeatStatus status) {
+    M6GameBitmapPlayer::setStatus(status);
+    showPot();
+}
+
+void BacayBitmapPlayer::prepareANewGame() {
+    M6GameBitmapPlayer::prepareANewGame();
+    setHand({});
+    showPot();
+}
+
+void BacayBitmapPlayer::setPlayerBet(int amount) {
+    bet_ = amount;
+    showPot();
+}
+
+void BacayBitmapPlayer::storePlayerBet(int amount) {
+    bet_ = amount;
+    getPot().setMoney(amount);
+}
+
+void BacayBitmapPlayer::showPot() {
+    if (isTableOwner()) return getPot().unshowPot();
+    showPot(bet_);
+}
+
+void BacayBitmapPlayer::layRow(float widths, float step) {
+    getHandRow().setCenter(getPosition() + Vec2{widths * getWidth(), 0});
+    getHandRow().setCardStep({step, 0});
+}
+
+void BacayBitmapPlayer::discard(const BacayCardSuite& cards) {
+    setHand(cards);
+    getHandRow().removeAllCardsFromScreen();
+    for (const Card& card : cards) getHandRow().addCard(card.number, card.suit)->setPosition(getPosition());
+}
+
+void BacayBitmapPlayer::faceUpAll() {
+    for (const auto& card : getHandRow()) {
+        card->cancelReverseFace();
+        if (card->getFaceState() == FaceState::Down) card->animateReverseFace();
+    }
+}
+
+bool BacayBitmapPlayer::isFaceUpAll(const BaseBitmapCard& touched) const {
+    for (const auto& card : getHandRow()) {
+        if (card.get() == &touched) continue;
+        card->cancelReverseFace();  // a card that is still turning counts as turned
+        if (card->getFaceState() == FaceState::Down) return false;
+    }
+    return true;
+}
+
+void BacayBitmapPlayer::allowControlHandCards(ICardEventListener* listener) {
+    SingleLineBitmapCardSuite& row = getHandRow();
+    row.setAllowTouch(true);
+    row.setTouchToReverse(true);
+    row.setView(listener);
+}
+
+void BacayBitmapPlayer::dontAllowControlHandCards() {
+    getHandRow().setAllowTouch(false);
+}
+
+}  // namespace pelvaro

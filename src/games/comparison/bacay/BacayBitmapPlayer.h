@@ -1,0 +1,56 @@
+#pragma once
+
+#include "games/comparison/bacay/rules/BacayCardSuite.h"
+#include "table/seat/M6GameBitmapPlayer.h"
+
+namespace pelvaro {
+
+class BaseBitmapCard;
+class ICardEventListener;
+
+/// A seat of Ba cây: its three cards and its bet, which lies in its pot and stays from one deal to the next.
+/// The owner banks the table and bets nothing, so its pot is never shown.
+class BacayBitmapPlayer : public M6GameBitmapPlayer {
+public:
+    using M6GameBitmapPlayer::M6GameBitmapPlayer;
+
+    void setStatus(SeatStatus status) override;
+    void prepareANewGame() override;
+
+    int getPlayerBet() const { return bet_; }
+    /// Puts the bet in the pot, and shows the pot unless this is the owner.
+    void setPlayerBet(int amount);
+    /// Keeps the bet for the next deal, leaving the pot shown or hidden as it is.
+    void storePlayerBet(int amount);
+    using M6GameBitmapPlayer::showPot;
+    void showPot();
+
+    BacayCardSuite getHandCardSuite() const { return BacayCardSuite(getHand().cards()); }
+    int getPoint() const { return getHandCardSuite().getPoint(); }
+    bool biggerThan(const BacayBitmapPlayer& other) const {
+        return getHandCardSuite().biggerThan(other.getHandCardSuite());
+    }
+    /// Another seat's cards, face up from where it sits.
+    void discard(const BacayCardSuite& cards);
+    void faceUpAll();
+    /// Whether every card of the row but `touched` is face up.
+    bool isFaceUpAll(const BaseBitmapCard& touched) const;
+    /// A touch turns a card over, and is told to `listener`.
+    void allowControlHandCards(ICardEventListener* listener);
+    void dontAllowControlHandCards();
+
+protected:
+    void setPosition0() override { layRow(1.2f, wideCardStep()); }
+    void setPosition1() override { layRow(-0.8f, narrowCardStep()); }
+    void setPosition2() override { layRow(-0.8f, narrowCardStep()); }
+    void setPosition3() override { layRow(0.8f, narrowCardStep()); }
+    void setPosition4() override { layRow(0.8f, narrowCardStep()); }
+    void setPosition5() override { layRow(0.8f, narrowCardStep()); }
+
+private:
+    void layRow(float widths, float step);
+
+    int bet_ = 0;
+};
+
+}  // namespace pelvaro
