@@ -31,9 +31,13 @@ void BacayBitmapPlayer::showPot() {
     showPot(bet_);
 }
 
-void BacayBitmapPlayer::layRow(float widths, float step) {
-    getHandRow().setCenter(getPosition() + Vec2{widths * getWidth(), 0});
-    getHandRow().setCardStep({step, 0});
+void BacayBitmapPlayer::layRow(int side, float step) {
+    SingleLineBitmapCardSuite& row = getHandRow();
+    constexpr float kGap = 0.08f;
+    const float fromSeat = (0.5f + kGap) * getWidth() + 0.5f * row.getCardWidth() +
+                           0.5f * (BacayCardSuite::kHandSize - 1) * step;
+    row.setCenter(getPosition() + Vec2{static_cast<float>(side) * fromSeat, 0});
+    row.setCardStep({step, 0});
 }
 
 void BacayBitmapPlayer::discard(const BacayCardSuite& cards) {

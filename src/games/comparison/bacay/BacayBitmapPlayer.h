@@ -40,15 +40,34 @@ public:
     void dontAllowControlHandCards();
 
 protected:
-    void setPosition0() override { layRow(1.2f, wideCardStep()); }
-    void setPosition1() override { layRow(-0.8f, narrowCardStep()); }
-    void setPosition2() override { layRow(-0.8f, narrowCardStep()); }
-    void setPosition3() override { layRow(0.8f, narrowCardStep()); }
-    void setPosition4() override { layRow(0.8f, narrowCardStep()); }
-    void setPosition5() override { layRow(0.8f, narrowCardStep()); }
+    void setPosition0() override {
+        M6GameBitmapPlayer::setPosition0();
+        layRow(1, wideCardStep());
+    }
+    void setPosition1() override {
+        M6GameBitmapPlayer::setPosition1();
+        layRow(-1, narrowCardStep());
+    }
+    void setPosition2() override {
+        M6GameBitmapPlayer::setPosition2();
+        layRow(-1, narrowCardStep());
+    }
+    void setPosition3() override {
+        M6GameBitmapPlayer::setPosition3();
+        layRow(1, narrowCardStep());
+    }
+    void setPosition4() override {
+        M6GameBitmapPlayer::setPosition4();
+        layRow(1, narrowCardStep());
+    }
+    void setPosition5() override {
+        M6GameBitmapPlayer::setPosition5();
+        layRow(1, narrowCardStep());
+    }
 
 private:
-    void layRow(float widths, float step);
+    /// The row on one side of the seat (1 right, -1 left), clear of it.
+    void layRow(int side, float step);
 
     int bet_ = 0;
 };

@@ -227,6 +227,7 @@ void BacayBitmapTable::changeButtonState() {
             if (mine == SeatStatus::NotReady && getMe()) {
                 createBetButton(ButtonSlot::kInnerRight);
                 bar.showBottomButton(0, 1);
+                bar.showCenterButton();  // "Sẵn sàng", which the line above hid
             }
             break;
         case GameStatus::Playing:

@@ -36,10 +36,20 @@ void XiDzachBitmapPlayer::prepareANewGame() {
     unshowXetSprite();
 }
 
-void XiDzachBitmapPlayer::layRow(float widths) {
+void XiDzachBitmapPlayer::layRow(int side) {
+    constexpr float kGap = 0.08f;
+    rowSide_ = side;
     SingleLineBitmapCardSuite& row = getHandRow();
-    row.setCenter(getPosition() + Vec2{widths * getWidth(), 0});
-    row.setCardStep({getTablePosition() == kBottom ? wideCardStep() : narrowCardStep(), 0});
+    const float step = getTablePosition() == kBottom ? wideCardStep() : narrowCardStep();
+    const float fromSeat = (0.5f + kGap) * getWidth() + 0.5f * row.getCardWidth() +
+                           0.5f * static_cast<float>(std::max(row.count() - 1, 0)) * step;
+    row.setCenter(getPosition() + Vec2{static_cast<float>(side) * fromSeat, 0});
+    row.setCardStep({step, 0});
+}
+
+void XiDzachBitmapPlayer::arrangeHandRow() {
+    layRow(rowSide_);
+    getHandRow().animateArrangeCard();
 }
 
 void XiDzachBitmapPlayer::takeHand(const XiDzachCardSuite& cards) {
@@ -56,16 +66,16 @@ void XiDzachBitmapPlayer::createHandBitmapCardSuite(int count) {
 void XiDzachBitmapPlayer::fillRowTo(int count) {
     const int missing = count - getHandRow().count();
     if (missing <= 0) return;
-    for (int i = 0; i < missing; ++i)
-        getHandRow().addCard(kBack.number, kBack.suit)->setFaceState(FaceState::Down);
+    for (int i = 0; i < missing; ++i) {
+        const auto back = getHandRow().addCard(kBack.number, kBack.suit);
+        back->setFaceState(FaceState::Down);
+        back->setPosition(ui::center());
+    }
+    arrangeHandRow();
 }
 
 void XiDzachBitmapPlayer::pickCard(const Card* card) {
-    if (!card) {
-        getHandRow().addCard(kBack.number, kBack.suit)->setFaceState(FaceState::Down);
-        getHandRow().get(getHandRow().count() - 1)->setPosition(ui::center());
-        return;
-    }
+    if (!card) return fillRowTo(getHandRow().count() + 1);
     XiDzachCardSuite hand = getHandListCard();
     hand.addCardInOrder(*card);
     setHand(hand);

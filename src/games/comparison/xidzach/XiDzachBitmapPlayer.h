@@ -40,6 +40,8 @@ public:
     void showBaiChuBan(const XiDzachCardSuite& cards);
     /// The kind of hand in the seat's frame and as an alert.
     void showCardType();
+    /// Moves the cards to their places beside the seat.
+    void arrangeHandRow();
 
     void showXetSprite();
     void unshowXetSprite();
@@ -47,20 +49,21 @@ public:
     void touchEnded(Sprite& button) override;
 
 protected:
-    void setPosition0() override { layRow(1.2f); }
-    void setPosition1() override { layRow(-0.8f); }
-    void setPosition2() override { layRow(-0.8f); }
-    void setPosition3() override { layRow(1.2f); }
-    void setPosition4() override { layRow(1.2f); }
-    void setPosition5() override { layRow(1.2f); }
+    void setPosition0() override { M6GameBitmapPlayer::setPosition0(), layRow(1); }
+    void setPosition1() override { M6GameBitmapPlayer::setPosition1(), layRow(-1); }
+    void setPosition2() override { M6GameBitmapPlayer::setPosition2(), layRow(-1); }
+    void setPosition3() override { M6GameBitmapPlayer::setPosition3(), layRow(1); }
+    void setPosition4() override { M6GameBitmapPlayer::setPosition4(), layRow(1); }
+    void setPosition5() override { M6GameBitmapPlayer::setPosition5(), layRow(1); }
 
 private:
-    /// The row beside the seat, `widths` seat widths from its centre.
-    void layRow(float widths);
+    /// The row on one side of the seat (1 right, -1 left), starting clear of it however many cards it holds.
+    void layRow(int side);
     /// Adds backs until the row holds `count` cards.
     void fillRowTo(int count);
 
     bool settled_ = false;
+    int rowSide_ = 1;
     Ref<TouchBitmapButton> xetSprite_;
 };
 

@@ -65,7 +65,7 @@ void XiDzachBitmapTable::animateDealCards() {
     for (auto* player : getGameLogic().getReadyPlayers()) {
         if (player != getMe()) player->createHandBitmapCardSuite(2);
         if (player == getMe()) player->getHandRow().setFaceState(FaceState::Up);
-        player->getHandRow().animateArrangeCard();
+        player->arrangeHandRow();
     }
 }
 
@@ -74,7 +74,7 @@ bool XiDzachBitmapTable::onPickCard(BufferReader& in, bool faceUp) {
     auto* player = getActivePlayer();
     if (!inGameProgress() || !player || (faceUp && (in.hasOverrun() || !card.isValid()))) return false;
     player->pickCard(faceUp ? &card : nullptr);
-    player->getHandRow().animateArrangeCard();
+    player->arrangeHandRow();
     changeButtonState();
     return true;
 }
@@ -199,7 +199,7 @@ void XiDzachBitmapTable::readSyncedSeat(BufferReader& in) {
         player->takeHand(*cards);
         if (settled) player->showCardType();
     }
-    player->getHandRow().animateArrangeCard();
+    player->arrangeHandRow();
 }
 
 // My moves.
