@@ -159,12 +159,15 @@ void BacayBitmapTable::returnValue(int amount) {
 // My cards.
 
 bool BacayBitmapTable::touchEnded(TouchableBitmapCard& card) {
+    card.cancelReverseFace();  // a card that is still turning counts as turned
     // Only a card that is turning up now can be the last one.
     if (card.getFaceState() == FaceState::Down && getMe() && getMe()->isFaceUpAll(card)) discard();
     return true;
 }
 
 void BacayBitmapTable::discard() {
+    // What is shown stays shown.
+    if (getMe()) getMe()->dontAllowControlHandCards();
     send<DiscardCommand>();
 }
 
