@@ -1,5 +1,5 @@
 """The marker that a banker taps to show a player's hand: a glowing frame round the seat, and a finger that
-points at it."""
+points at it from below, since the top seat stands at the edge of the window."""
 
 from kit import *
 
@@ -15,10 +15,10 @@ def corner_brackets(x, y, width, height, arm):
 
 
 def marker():
-    x, y = (SIZE - SEAT_WIDTH) / 2, (SIZE - SEAT_HEIGHT) / 2 + 8
+    x, y = (SIZE - SEAT_WIDTH) / 2, (SIZE - SEAT_HEIGHT) / 2
     rim = rect(x, y, SEAT_WIDTH, SEAT_HEIGHT, "#ffd75e22", 16, stroke=GOLD, stroke_width=3)
     return [glow(rim, blur=5), glow(*corner_brackets(x - 6, y - 6, SEAT_WIDTH + 12, SEAT_HEIGHT + 12, 26), blur=3),
-            shadow(emoji("👇", SIZE / 2, 22, 40), blur=2, dy=2, opacity=0.6)]
+            shadow(emoji("👆", SIZE - 30, SIZE - 24, 40), blur=2, dy=2, opacity=0.6)]
 
 
 def assets():

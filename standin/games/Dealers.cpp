@@ -12,8 +12,7 @@ std::unique_ptr<Dealer> makeDealer(Table& table) {
             return std::make_unique<TLMNDealer>(table);
 
             // Comparison and betting games.
-        case GameId::XiDzach:
-            return std::make_unique<XiDzachDealer>(table);
+        case GameId::XiDzach: return std::make_unique<XiDzachDealer>(table);
         case GameId::Bacay:
             return std::make_unique<BacayDealer>(table);
 

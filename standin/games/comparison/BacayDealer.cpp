@@ -37,7 +37,8 @@ void BacayDealer::onReady(Seat seat) {
 
 void BacayDealer::onLoaded(Seat viewer) {
     for (const Seat seat : table_.seats())
-        if (seat != table_.owner()) table_.send(viewer, Packet(BacayEvent::SetPlayerBet).byte(seat).int32(betOf(seat)));
+        if (seat != table_.owner())
+            table_.send(viewer, Packet(BacayEvent::SetPlayerBet).byte(seat).int32(betOf(seat)));
 }
 
 void BacayDealer::deal() {

@@ -35,7 +35,8 @@ void XiDzachDealer::awaitTurn() {
         if (!table_.isPlaying()) return;
         return stand();
     }
-    table_.await(active_, [this] { play(); }, kTurnSeconds);
+    table_.await(
+        active_, [this] { play(); }, kTurnSeconds);
 }
 
 /// What a computer player does, and what the server does for a person whose time is up.
@@ -103,7 +104,8 @@ void XiDzachDealer::draw() {
     table_.broadcast(Packet(XiDzachEvent::PickHiddenCard), active_);
     // A draw does not restart the clock of the screens.
     const double left = kTurnSeconds - static_cast<double>(table_.server().now() - turnStartedAt_) / 1000;
-    table_.await(active_, [this] { play(); }, std::max(left, 0.0));
+    table_.await(
+        active_, [this] { play(); }, std::max(left, 0.0));
 }
 
 void XiDzachDealer::stand() {

@@ -41,7 +41,8 @@ protected:
         peer().silence(Request::BetBacay);
         peer().silence(Request::GetGameTableInfor);
         peer().answer(Request::Continue, Packet(Event::ContinueGame));
-        for (Seat seat = 1; seat < 4; ++seat) announce(Packet(BacayEvent::SetPlayerBet).byte(seat).int32(1000 * seat));
+        for (Seat seat = 1; seat < 4; ++seat)
+            announce(Packet(BacayEvent::SetPlayerBet).byte(seat).int32(1000 * seat));
         for (Seat seat = 0; seat < 4; ++seat) cashBefore_[seat] = serverTable().cash(seat);
     }
     void announce(const Packet& event) {

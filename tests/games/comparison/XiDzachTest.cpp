@@ -1,5 +1,5 @@
-#include "games/comparison/xidzach/XiDzachBitmapTable.h"
 #include "core/net/wire/WireCards.h"
+#include "games/comparison/xidzach/XiDzachBitmapTable.h"
 #include "table/cards/SingleLineBitmapCardSuite.h"
 #include "tests/games/TableTest.h"
 
@@ -11,7 +11,8 @@ void playXiDzach(TableFixture& fixture) {
     const auto* me = fixture.table<XiDzachBitmapTable>().getMe();
     if (!me || std::ranges::any_of(me->getHandRow(), &Node::hasRunningActions)) return;
     const bool young = me->getType() == XiDzachCardSuite::kChuaDuTuoi;
-    if (fixture.offers("Rút bài") && (young || !fixture.offers("Dằng")) && (young || !fixture.offers("Xét hết")))
+    if (fixture.offers("Rút bài") && (young || !fixture.offers("Dằng")) &&
+        (young || !fixture.offers("Xét hết")))
         fixture.Driver::tapText("Rút bài");
     else if (fixture.offers("Xét hết"))
         fixture.Driver::tapText("Xét hết");

@@ -212,7 +212,8 @@ void BacayBitmapTable::readSyncedSeat(BufferReader& in) {
 // Leaving and the next deal.
 
 void BacayBitmapTable::backCallback() {
-    if (!getGameLogic().notInGameProgress() && amIReady()) return showToast("Xin đợi ván bài kết thúc để thoát");
+    if (!getGameLogic().notInGameProgress() && amIReady())
+        return showToast("Xin đợi ván bài kết thúc để thoát");
     M6GameBitmapTable::backCallback();
 }
 

@@ -9,7 +9,8 @@ namespace pelvaro {
 
 /// The table of Ba cây. Between deals the players set their bets; each then turns up three cards, and once
 /// all have shown, every player is settled against the owner of the table.
-class BacayBitmapTable : public TableWithLogic<BacayTableLogic, M6GameBitmapTable>, public ICardEventListener {
+class BacayBitmapTable : public TableWithLogic<BacayTableLogic, M6GameBitmapTable>,
+                         public ICardEventListener {
 public:
     static Ref<Scene> scene() { return createTable<BacayBitmapTable>(); }
 

@@ -79,7 +79,8 @@ void XiDzachBitmapPlayer::pickCard(const Card* card) {
     XiDzachCardSuite hand = getHandListCard();
     hand.addCardInOrder(*card);
     setHand(hand);
-    const auto view = TouchableBitmapCard::createWithTextureType(CardTexture::Composed, card->number, card->suit);
+    const auto view =
+        TouchableBitmapCard::createWithTextureType(CardTexture::Composed, card->number, card->suit);
     view->setPosition(ui::center());
     getHandRow().addCard(hand.indexOf(*card), view);
 }

@@ -124,7 +124,8 @@ bool XiDzachBitmapTable::onAutoWin(BufferReader& in) {
     auto* player = getPunter(seat);
     if (!inGameProgress() || !player || !cards) return false;
     player == getMe() ? player->setSettled(true) : player->showBaiXet(*cards);
-    if (getGameLogic().updateAutoWinMoney(seat)) showAlertAndFrameText(getGameLogic().getTableOwner(), *player);
+    if (getGameLogic().updateAutoWinMoney(seat))
+        showAlertAndFrameText(getGameLogic().getTableOwner(), *player);
     processFinishGame();
     return true;
 }

@@ -5,7 +5,8 @@
 namespace pelvaro {
 
 /// A hand of Ba cây: three cards from the ace to the 9, kept in the order they came. Points run from 1 to 10;
-/// equal points go to the better best card, by suit first (1, 2, 3, then 0) and then by value, the ace highest.
+/// equal points go to the better best card, by suit first (1, 2, 3, then 0) and then by value, the ace
+/// highest.
 class BacayCardSuite : public BaseCardSuite {
 public:
     static constexpr int kHandSize = 3;
