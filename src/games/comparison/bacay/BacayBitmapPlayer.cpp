@@ -4,6 +4,11 @@
 #include "ui/widgets/BitmapPot.h"
 
 namespace pelvaro {
+namespace {
+
+constexpr float kOwnRowDrop = 0.12f;
+
+}  // namespace
 
 void BacayBitmapPlayer::setStatus(SeatStatus status) {
     M6GameBitmapPlayer::setStatus(status);
@@ -36,7 +41,9 @@ void BacayBitmapPlayer::layRow(int side, float step) {
     constexpr float kGap = 0.08f;
     const float fromSeat = (0.5f + kGap) * getWidth() + 0.5f * row.getCardWidth() +
                            0.5f * (BacayCardSuite::kHandSize - 1) * step;
-    row.setCenter(getPosition() + Vec2{static_cast<float>(side) * fromSeat, 0});
+    // My own row stands a little low, clear of the row of the seat at the lower right.
+    const float drop = getTablePosition() == kBottom ? kOwnRowDrop * getHeight() : 0;
+    row.setCenter(getPosition() + Vec2{static_cast<float>(side) * fromSeat, -drop});
     row.setCardStep({step, 0});
 }
 

@@ -7,6 +7,8 @@
 namespace pelvaro {
 namespace {
 
+constexpr float kOwnRowDrop = 0.12f;
+
 constexpr int kXetSpriteZ = 951;
 /// What a back stands for.
 constexpr Card kBack = Card::create(1, 1);
@@ -43,7 +45,9 @@ void XiDzachBitmapPlayer::layRow(int side) {
     const float step = getTablePosition() == kBottom ? wideCardStep() : narrowCardStep();
     const float fromSeat = (0.5f + kGap) * getWidth() + 0.5f * row.getCardWidth() +
                            0.5f * static_cast<float>(std::max(row.count() - 1, 0)) * step;
-    row.setCenter(getPosition() + Vec2{static_cast<float>(side) * fromSeat, 0});
+    // My own row stands a little low, clear of the row of the seat at the lower right.
+    const float drop = getTablePosition() == kBottom ? kOwnRowDrop * getHeight() : 0;
+    row.setCenter(getPosition() + Vec2{static_cast<float>(side) * fromSeat, -drop});
     row.setCardStep({step, 0});
 }
 
