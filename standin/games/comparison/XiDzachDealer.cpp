@@ -85,7 +85,7 @@ bool XiDzachDealer::onRequest(Seat seat, Request request, BufferReader& in) {
 }
 
 Card XiDzachDealer::takeCard() {
-    return deck_.at(dealt_++);
+    return deck_[dealt_++];  // six hands of five take 30 of the 52
 }
 
 bool XiDzachDealer::canDraw(Seat seat) const {
