@@ -1,5 +1,7 @@
 #include "games/comparison/bacay/BacayBitmapPlayer.h"
 
+#include <utility>
+
 #include "table/cards/SingleLineBitmapCardSuite.h"
 #include "ui/widgets/BitmapPot.h"
 
@@ -17,6 +19,7 @@ void BacayBitmapPlayer::setStatus(SeatStatus status) {
 
 void BacayBitmapPlayer::prepareANewGame() {
     M6GameBitmapPlayer::prepareANewGame();
+    if (potZ_) getPot().setZOrder(*std::exchange(potZ_, std::nullopt));
     setHand({});
     showPot();
 }
@@ -34,6 +37,11 @@ void BacayBitmapPlayer::storePlayerBet(int amount) {
 void BacayBitmapPlayer::showPot() {
     if (isTableOwner()) return getPot().unshowPot();
     showPot(bet_);
+}
+
+void BacayBitmapPlayer::raisePot(int z) {
+    if (!potZ_) potZ_ = getPot().getZOrder();
+    getPot().setZOrder(z);
 }
 
 void BacayBitmapPlayer::layRow(int side, float step) {

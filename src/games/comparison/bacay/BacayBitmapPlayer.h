@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "games/comparison/bacay/rules/BacayCardSuite.h"
 #include "table/seat/M6GameBitmapPlayer.h"
 
@@ -24,6 +26,8 @@ public:
     void storePlayerBet(int amount);
     using M6GameBitmapPlayer::showPot;
     void showPot();
+    /// Over everything on the table, until the next deal.
+    void raisePot(int z);
 
     BacayCardSuite getHandCardSuite() const { return BacayCardSuite(getHand().cards()); }
     int getPoint() const { return getHandCardSuite().getPoint(); }
@@ -70,6 +74,8 @@ private:
     void layRow(int side, float step);
 
     int bet_ = 0;
+    /// Where the pot lies when it is not flying.
+    std::optional<int> potZ_;
 };
 
 }  // namespace pelvaro

@@ -116,7 +116,7 @@ void BacayBitmapTable::animateTablePot() {
     for (auto* player : getGameLogic().getReadyPlayers()) {
         if (player == owner) continue;
         BitmapPot& pot = player->getPot();
-        pot.setZOrder(kFlyingPotZ);
+        player->raisePot(kFlyingPotZ);
         const bool won = player->biggerThan(*owner);
         if (won) pot.setPosition(owner->getPosition());
         pot.showPot();
