@@ -1,6 +1,8 @@
 #include "app/Screens.h"
 
 #include "core/session/ScreenFactories.h"
+#include "games/comparison/bacay/BacayBitmapTable.h"
+#include "games/comparison/xidzach/XiDzachBitmapTable.h"
 #include "games/shedding/tienlen/TLMNBitmapTable.h"
 #include "lobby/home/MainScreen.h"
 #include "lobby/home/ThongBaoScene.h"
@@ -36,6 +38,8 @@ void registerScreens(ScreenFactories& screens) {
     screens.tables[GameId::TLMN] = TLMNBitmapTable::scene;
 
     // Comparison and betting games.
+    screens.tables[GameId::XiDzach] = XiDzachBitmapTable::scene;
+    screens.tables[GameId::Bacay] = BacayBitmapTable::scene;
 
     // Board games.
 }

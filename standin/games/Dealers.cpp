@@ -1,3 +1,5 @@
+#include "standin/games/comparison/BacayDealer.h"
+#include "standin/games/comparison/XiDzachDealer.h"
 #include "standin/games/shedding/TLMNDealer.h"
 #include "standin/table/Dealer.h"
 
@@ -10,6 +12,9 @@ std::unique_ptr<Dealer> makeDealer(Table& table) {
             return std::make_unique<TLMNDealer>(table);
 
             // Comparison and betting games.
+        case GameId::XiDzach: return std::make_unique<XiDzachDealer>(table);
+        case GameId::Bacay:
+            return std::make_unique<BacayDealer>(table);
 
             // Board games.
 

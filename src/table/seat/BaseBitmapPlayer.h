@@ -39,7 +39,8 @@ public:
     void setCurrentChangeCash(int amount) { currentChangeCash_ = amount; }
 
     SeatStatus getStatus() const { return status_; }
-    void setStatus(SeatStatus status);
+    /// A game that shows more of the status extends it.
+    virtual void setStatus(SeatStatus status);
     /// Leaves the seat looking as it does, for a change in the middle of a hand.
     void storeStatus(SeatStatus status) { status_ = status; }
     bool isReady() const { return isReadyStatus(status_); }
