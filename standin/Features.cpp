@@ -7,6 +7,7 @@
 #include "standin/lobby/Promotions.h"
 #include "standin/lobby/Rooms.h"
 #include "standin/shop/Shop.h"
+#include "standin/sidegames/LuckyBox.h"
 #include "standin/shop/TopUp.h"
 #include "standin/table/TableTalk.h"
 
@@ -25,6 +26,7 @@ void addFeatures(Server& server) {
     server.add<Shop>();
     server.add<TopUp>();
     server.add<AccountSetup>();
+    server.add<LuckyBox>();
 }
 
 }  // namespace pelvaro::standin

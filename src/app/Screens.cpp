@@ -7,6 +7,7 @@
 #include "lobby/login/Login.h"
 #include "lobby/rooms/GameScreen.h"
 #include "shop/ChooseDefaultAvatarScene.h"
+#include "sidegames/luckybox/LuckyBoxScene.h"
 #include "shop/ShoppingScene.h"
 #include "shop/topup/AddMoneyScreen.h"
 #include "ui/screen/WebViewScene.h"
@@ -31,6 +32,7 @@ void registerScreens(ScreenFactories& screens) {
     screens.topUp = AddMoneyScreen::scene;
 
     // Side games.
+    screens.luckyBox = LuckyBoxScene::scene;
 
     // Shedding and melding games.
     screens.tables[GameId::TLMN] = TLMNBitmapTable::scene;
