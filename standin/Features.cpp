@@ -7,8 +7,8 @@
 #include "standin/lobby/Promotions.h"
 #include "standin/lobby/Rooms.h"
 #include "standin/shop/Shop.h"
-#include "standin/sidegames/LuckyBox.h"
 #include "standin/shop/TopUp.h"
+#include "standin/sidegames/LuckyBox.h"
 #include "standin/table/TableTalk.h"
 
 namespace pelvaro::standin {

@@ -7,9 +7,9 @@
 #include "lobby/login/Login.h"
 #include "lobby/rooms/GameScreen.h"
 #include "shop/ChooseDefaultAvatarScene.h"
-#include "sidegames/luckybox/LuckyBoxScene.h"
 #include "shop/ShoppingScene.h"
 #include "shop/topup/AddMoneyScreen.h"
+#include "sidegames/luckybox/LuckyBoxScene.h"
 #include "ui/screen/WebViewScene.h"
 
 namespace pelvaro {

@@ -33,8 +33,9 @@ LuckyBoxScene::LuckyBoxScene() : boxWidth_(0.9f * ui::width() / kBoxes) {
                    .at(ui::width(0.5f), ui::height(0.5f) + 0.5f * getStartY());
 
     for (int box = 1; box <= kBoxes; ++box) {
-        menu_->add(MenuItemImage::create("luckybox_closed.png", "luckybox_closed.png",
-                                         [this, box] { requestLuckyNumber(static_cast<std::int8_t>(box)); }))
+        menu_
+            ->add(MenuItemImage::create("luckybox_closed.png", "luckybox_closed.png",
+                                        [this, box] { requestLuckyNumber(static_cast<std::int8_t>(box)); }))
             .fitWidth(boxWidth_)
             .at(getStartX(box - 1), getStartY())
             .tag(box);
@@ -83,9 +84,10 @@ void LuckyBoxScene::onLuckyBoxResult(BufferReader& in) {
     const bool granted = in.readByte() != 0;
     const int amount = in.readInt32();
     if (!granted) {
-        addChild(AlertDialog::createWithText(
-            "Bạn không được thưởng. Thiết bị này đã nhận thưởng hôm nay rồi. Xin vui lòng trở lại vào ngày mai để "
-            "nhận thưởng."));
+        addChild(
+            AlertDialog::createWithText("Bạn không được thưởng. Thiết bị này đã nhận thưởng hôm nay rồi. Xin "
+                                        "vui lòng trở lại vào ngày mai để "
+                                        "nhận thưởng."));
         return;
     }
     if (chosenBox_ >= 1 && chosenBox_ <= kBoxes) {
