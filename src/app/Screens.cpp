@@ -9,6 +9,7 @@
 #include "shop/ChooseDefaultAvatarScene.h"
 #include "shop/ShoppingScene.h"
 #include "shop/topup/AddMoneyScreen.h"
+#include "sidegames/lottery/LotteResultScene.h"
 #include "sidegames/luckybox/LuckyBoxScene.h"
 #include "ui/screen/WebViewScene.h"
 
@@ -33,6 +34,7 @@ void registerScreens(ScreenFactories& screens) {
 
     // Side games.
     screens.luckyBox = LuckyBoxScene::scene;
+    screens.lotteResult = LotteResultScene::scene;
 
     // Shedding and melding games.
     screens.tables[GameId::TLMN] = TLMNBitmapTable::scene;
