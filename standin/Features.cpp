@@ -8,6 +8,7 @@
 #include "standin/lobby/Rooms.h"
 #include "standin/shop/Shop.h"
 #include "standin/shop/TopUp.h"
+#include "standin/sidegames/DropWords.h"
 #include "standin/sidegames/LotteryDraws.h"
 #include "standin/sidegames/LuckyBox.h"
 #include "standin/table/TableTalk.h"
@@ -29,6 +30,7 @@ void addFeatures(Server& server) {
     server.add<AccountSetup>();
     server.add<LuckyBox>();
     server.add<LotteryDraws>();
+    server.add<DropWords>();
 }
 
 }  // namespace pelvaro::standin

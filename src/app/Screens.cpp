@@ -9,6 +9,7 @@
 #include "shop/ChooseDefaultAvatarScene.h"
 #include "shop/ShoppingScene.h"
 #include "shop/topup/AddMoneyScreen.h"
+#include "sidegames/dropword/DropWordScreen.h"
 #include "sidegames/lottery/LotteResultScene.h"
 #include "sidegames/luckybox/LuckyBoxScene.h"
 #include "ui/screen/WebViewScene.h"
@@ -35,6 +36,7 @@ void registerScreens(ScreenFactories& screens) {
     // Side games.
     screens.luckyBox = LuckyBoxScene::scene;
     screens.lotteResult = LotteResultScene::scene;
+    screens.dropWord = DropWordScreen::scene;
 
     // Shedding and melding games.
     screens.tables[GameId::TLMN] = TLMNBitmapTable::scene;
