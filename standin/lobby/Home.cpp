@@ -70,9 +70,10 @@ void Home::sendProfile(Client& client) {
     Account& account = client.account();
     const auto unreadMail = std::min<std::int64_t>(account.numbers[kUnreadMail], 99);
     const auto unreadNotices = std::ranges::count_if(kNotices, std::bind_front(isUnread, std::ref(account)));
-    client.send(
-        Packet(Event::MainProfile).bytes(unreadMail, account.avatar).int32(static_cast<int>(unreadNotices)).byte(
-            eventWeek(server_.now())));
+    client.send(Packet(Event::MainProfile)
+                    .bytes(unreadMail, account.avatar)
+                    .int32(static_cast<int>(unreadNotices))
+                    .byte(eventWeek(server_.now())));
 }
 
 void Home::listNotices(const Client& client) {

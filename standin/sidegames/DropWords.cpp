@@ -40,10 +40,13 @@ DropWords::DropWords(Server& server) : Feature(server) {
                {"VietHung", "P", now - 86'400'000, 100'000, 126}};
 }
 
+// Here letters fall to a player once a day, when he first looks at the event.
 void DropWords::sendWeek(Client& client, BufferReader& in) {
+    dropOncePerDay(client);
     const std::string name = in.readString();
     const int week = in.readByte();
-    if (week < 0 || week >= static_cast<int>(kTargets.size())) return client.send(Packet(Event::DropWordInHand, 0));
+    if (week < 0 || week >= static_cast<int>(kTargets.size()))
+        return client.send(Packet(Event::DropWordInHand, 0));
 
     const Account* account = server_.accounts().find(name);
     const auto owned = account && account->lists.contains(ownedKey(week)) ? account->lists.at(ownedKey(week))
@@ -52,7 +55,8 @@ void DropWords::sendWeek(Client& client, BufferReader& in) {
     reply.byte(static_cast<std::int8_t>(kTargets[week].size())).put(kTargets[week]);
     reply.byte(static_cast<std::int8_t>(owned.size()));
     if (!owned.empty()) {
-        const auto drops = account->numbers.contains(dropsKey(week)) ? account->numbers.at(dropsKey(week)) : 0;
+        const auto drops =
+            account->numbers.contains(dropsKey(week)) ? account->numbers.at(dropsKey(week)) : 0;
         reply.int64(0).int32(static_cast<int>(drops)).put(owned);
     }
     const std::int64_t thisWeek = server_.now() / kWeekMillis;
@@ -67,8 +71,12 @@ void DropWords::sendLatest(Client& client) {
     client.send(reply);
 }
 
-void DropWords::onArrived(Client& client, Arrival arrival) {
-    if (arrival == Arrival::Login && server_.between(0, 1) == 0) drop(client);
+void DropWords::dropOncePerDay(Client& client) {
+    constexpr std::int64_t kDayMillis = 24 * 60 * 60 * 1000;
+    std::int64_t& lastDay = client.account().numbers["dropword.day"];
+    if (lastDay == server_.now() / kDayMillis) return;
+    lastDay = server_.now() / kDayMillis;
+    drop(client);
 }
 
 void DropWords::drop(Client& client) {
@@ -85,7 +93,9 @@ void DropWords::drop(Client& client) {
     if (latest_.size() > kLatestKept) latest_.pop_back();
 
     const Packet news = Packet(Event::DropWord).string(account.name).byte(1).string(letter);
-    for (const Client* other : server_.connected()) other->send(news);
+    client.send(news);
+    for (const Client* other : server_.connected())
+        if (other != &client) other->send(news);
 }
 
 }  // namespace pelvaro::standin

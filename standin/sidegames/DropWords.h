@@ -9,11 +9,10 @@ namespace pelvaro::standin {
 /// The week of the falling-letters event at `now`: 0, 1 or 2, one after another for ever.
 std::int8_t eventWeek(std::int64_t now);
 
-/// The falling-letters event: each week has its target letters, and a player who comes in may be given one.
+/// The falling-letters event: each week has its target letters, which fall to players one at a time.
 class DropWords : public Feature {
 public:
     explicit DropWords(Server& server);
-    void onArrived(Client& client, Arrival arrival) override;
 
 private:
     struct Drop {
@@ -26,6 +25,7 @@ private:
 
     void sendWeek(Client& client, BufferReader& in);
     void sendLatest(Client& client);
+    void dropOncePerDay(Client& client);
     void drop(Client& client);
 
     std::deque<Drop> latest_;

@@ -13,7 +13,8 @@ constexpr int kDrawMinute = 30;
 constexpr std::int64_t kDaySeconds = 24 * 60 * 60;
 
 /// Each prize of the day: how many numbers, of how many digits.
-constexpr std::pair<int, int> kPrizes[] = {{1, 5}, {1, 5}, {2, 5}, {6, 5}, {4, 4}, {6, 4}, {3, 3}, {4, 2}, {1, 2}};
+constexpr std::pair<int, int> kPrizes[] = {{1, 5}, {1, 5}, {2, 5}, {6, 5}, {4, 4},
+                                           {6, 4}, {3, 3}, {4, 2}, {1, 2}};
 
 std::tm localDay(std::int64_t millis) {
     const std::time_t seconds = millis / 1000;
@@ -45,7 +46,8 @@ Draw drawOfDay(std::int64_t millis, std::int64_t now) {
     const std::int64_t at = drawTime(day);
     if (at > now) return draw;
     draw.date = at;
-    std::mt19937 random(static_cast<unsigned>((day.tm_year + 1900) * 10000 + (day.tm_mon + 1) * 100 + day.tm_mday));
+    std::mt19937 random(
+        static_cast<unsigned>((day.tm_year + 1900) * 10000 + (day.tm_mon + 1) * 100 + day.tm_mday));
     for (const auto& [count, digits] : kPrizes) {
         std::vector<std::string> numbers;
         for (int i = 0; i < count; ++i) numbers.push_back(number(random, digits));

@@ -2,9 +2,9 @@
 #include <ctime>
 
 #include "core/net/wire/BufferReader.h"
-#include "engine/Clock.h"
 #include "core/session/Dates.h"
 #include "core/session/SwitchScene.h"
+#include "engine/Clock.h"
 #include "sidegames/lottery/LotteResult.h"
 #include "sidegames/lottery/LotteResultScene.h"
 #include "tests/support/ClientTest.h"
@@ -28,9 +28,9 @@ TEST(LotteResultRules, TheTailReportCountsTheUnitsUnderEachTensDigit) {
     };
     const Case cases[] = {
         {resultWith("12345", "45"), 4, "5,5"},
-        {resultWith("7", "8"), 0, ""},                                 // one character counts nothing
+        {resultWith("7", "8"), 0, ""},                                // one character counts nothing
         {resultWith("10023", "77", {"123", "4", "20"}), 2, "0,3,3"},  // ascending, then repeated
-        {resultWith("1x", "2a"), 1, ""},                               // no digit at the end
+        {resultWith("1x", "2a"), 1, ""},                              // no digit at the end
         {resultWith("00", "90", {"09"}), 0, "0,9"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.result.reportBy(c.head), c.report) << c.result.special;

@@ -31,8 +31,9 @@ Ref<Scene> DropWordScreen::scene() {
 }
 
 void DropWordScreen::initHeaderButton() {
-    header_ = add(make<TabHeader>(std::vector<std::string>{"Khởi động", "Tăng tốc", "Về đích", "Thống kê"},
-                                  [this] { backCallback(); }, [this](int tab) { select(tab); }));
+    header_ = add(make<TabHeader>(
+        std::vector<std::string>{"Khởi động", "Tăng tốc", "Về đích", "Thống kê"}, [this] { backCallback(); },
+        [this](int tab) { select(tab); }));
 }
 
 void DropWordScreen::onEnterTransitionDidFinish() {

@@ -13,9 +13,11 @@ namespace {
 std::string prizeLine(const DropWordHistory& record) {
     switch (record.kind) {
         case DropWordHistory::kGiftPrize:
-            return "Gửi " + CMCryptoUtil::decrypt("Ph0wMi8oKT0DYhU9OC1nZw==") + " mệnh giá " + formatMoney(record.amount);
+            return "Gửi " + CMCryptoUtil::decrypt("Ph0wMi8oKT0DYhU9OC1nZw==") + " mệnh giá " +
+                   formatMoney(record.amount);
         case DropWordHistory::kTopUpPrize:
-            return "Nạp " + CMCryptoUtil::decrypt("Ph0wMi8oKT0DYhU9OC1nZw==") + " mệnh giá " + formatMoney(record.amount);
+            return "Nạp " + CMCryptoUtil::decrypt("Ph0wMi8oKT0DYhU9OC1nZw==") + " mệnh giá " +
+                   formatMoney(record.amount);
         default:
             return "Đã thắng " + formatMoney(record.amount) + " trong game " +
                    getGameName(static_cast<GameId>(record.kind));
@@ -27,7 +29,8 @@ std::string prizeLine(const DropWordHistory& record) {
 LogLayer::LogLayer(const std::vector<DropWordHistory>& records)
     : cellHeight_(0.15f * ui::height()), iconSize_(0.8f * cellHeight_), fontSize_(0.3f * cellHeight_) {
     std::vector<Ref<Node>> cells;
-    for (int index = 0; index < std::ssize(records); ++index) cells.push_back(initIconList(records[index], index));
+    for (int index = 0; index < std::ssize(records); ++index)
+        cells.push_back(initIconList(records[index], index));
     auto list = add(TableView::create({ui::width(), ui::height(7.0f / 8)})).at(0, 0);
     list->setCells(std::move(cells), {ui::width(), cellHeight_});
 }

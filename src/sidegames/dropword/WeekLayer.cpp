@@ -40,11 +40,14 @@ WeekLayer::WeekLayer(const std::vector<std::string>& targets, std::vector<std::s
     const Face face = faceNamed("Arial-BoldMT");
 
     ui::label(*this, weekSpan(startMillis, endMillis), 0.8f * s, face).at(w / 2, 0.8f * h);
-    ui::label(*this, "(Chữ bạn đã có màu vàng, chữ bạn chưa có màu xám)", 0.6f * s, face).at(w / 2, 0.73f * h);
+    ui::label(*this, "(Chữ bạn đã có màu vàng, chữ bạn chưa có màu xám)", 0.6f * s, face)
+        .at(w / 2, 0.73f * h);
     auto panel = ui::picture(*this, "target_word.png").fitHeight(0.25f * h).at(w / 2, 0.59f * h);
     ui::label(*this, "Tổng số lần rơi chữ", s, face).at(w / 2, 0.3f * h);
     auto counter = ui::picture(*this, "inhand_word.png").fitHeight(0.1f * h).at(w / 2, 0.18f * h);
-    ui::label(*this, IntegerToString(dropCount), 0.05f * h, face).color(colors::kYellow).at(counter->getPosition());
+    ui::label(*this, IntegerToString(dropCount), 0.05f * h, face)
+        .color(colors::kYellow)
+        .at(counter->getPosition());
 
     for (const std::string& letter : targets) {
         targets_.push_back(ui::label(*this, letter, s, face).opacity(kUnlitOpacity).tag(kUnlit));

@@ -93,7 +93,8 @@ float LotteResultScene::addPrizeRows(Node& content, float top) {
         frame(content, ui::width(0.98f), frameHeight).at(ui::width(0.5f), y);
         auto caption = ui::label(content, kPrizeNames[row], rowFont_, Face::Bold).anchor(0, 0.5f);
         caption.at(ui::width(0.04f), y);
-        prizes_[row] = ui::label(content, "", rowFont_, Face::Bold).color(colors::kYellow).at(ui::width(0.58f), y);
+        prizes_[row] =
+            ui::label(content, "", rowFont_, Face::Bold).color(colors::kYellow).at(ui::width(0.58f), y);
         if (row == 0) caption.color(colors::kRed);
     }
     return top - kPrizes * rowHeight_;
@@ -120,8 +121,12 @@ float LotteResultScene::addTailTables(Node& content, float top) {
             frame(content, ui::width(0.1f), frameHeight).at(ui::width(column.head), y);
             frame(content, ui::width(0.38f), frameHeight).at(ui::width(column.tail), y);
             if (row == 0) {
-                ui::label(content, "Đầu", rowFont_, Face::Bold).color(colors::kYellow).at(ui::width(column.head), y);
-                ui::label(content, "Đuôi", rowFont_, Face::Bold).color(colors::kYellow).at(ui::width(column.tail), y);
+                ui::label(content, "Đầu", rowFont_, Face::Bold)
+                    .color(colors::kYellow)
+                    .at(ui::width(column.head), y);
+                ui::label(content, "Đuôi", rowFont_, Face::Bold)
+                    .color(colors::kYellow)
+                    .at(ui::width(column.tail), y);
                 continue;
             }
             const int digit = table * 5 + row - 1;
@@ -156,7 +161,8 @@ void LotteResultScene::nextCallback() {
 }
 
 void LotteResultScene::selectDateCallback() {
-    HMQCommon::CMDialog::createDatePicker(formatDate(shownDate_, kPickedFormat), this)->showDialog(this, -1, -1);
+    HMQCommon::CMDialog::createDatePicker(formatDate(shownDate_, kPickedFormat), this)
+        ->showDialog(this, -1, -1);
 }
 
 void LotteResultScene::onTouch(Node* /*node*/, const Touch& /*touch*/) {
