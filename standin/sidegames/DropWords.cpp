@@ -95,7 +95,7 @@ void DropWords::drop(Client& client) {
     const Packet news = Packet(Event::DropWord).string(account.name).byte(1).string(letter);
     client.send(news);
     for (const Client* other : server_.connected())
-        if (other != &client) other->send(news);
+        if (other->isSignedIn() && &other->account() != &account) other->send(news);
 }
 
 }  // namespace pelvaro::standin

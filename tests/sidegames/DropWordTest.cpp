@@ -5,6 +5,7 @@
 #include "sidegames/dropword/LogLayer.h"
 #include "sidegames/dropword/WeekLayer.h"
 #include "tests/support/ClientTest.h"
+#include "ui/dialogs/BusyIndicator.h"
 
 namespace pelvaro {
 namespace {
@@ -20,8 +21,8 @@ protected:
         ASSERT_TRUE(waitForRequest(Request::DropWordInHand));
         // The stand-in lets a letter fall to whoever first looks at the event each day.
         ASSERT_TRUE(waitUntil([this] { return seesPart("Bạn vừa nhận được chữ "); }));
+        ASSERT_TRUE(waitUntil([this] { return find<BusyIndicator>() == nullptr; }));
         tapText("Thôi");
-        wait(0.5);
     }
     std::vector<int> litTargets() const {
         std::vector<int> lit;
@@ -65,6 +66,7 @@ TEST_F(DropWordTest, TheHistoryTabListsTheLatestDropsAndIsAskedForOnce) {
     open(0);
     peer().forgetRequests();
     tapText("Thống kê");
+
     ASSERT_TRUE(waitForRequest(Request::LatestDropWord));
     ASSERT_TRUE(waitUntil([this] { return find<LogLayer>() != nullptr; }));
     EXPECT_TRUE(seesPart(" vừa trúng chữ "));
