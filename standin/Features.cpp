@@ -9,6 +9,7 @@
 #include "standin/shop/Shop.h"
 #include "standin/shop/TopUp.h"
 #include "standin/sidegames/DropWords.h"
+#include "standin/sidegames/LotteryBets.h"
 #include "standin/sidegames/LotteryDraws.h"
 #include "standin/sidegames/LuckyBox.h"
 #include "standin/table/TableTalk.h"
@@ -31,6 +32,7 @@ void addFeatures(Server& server) {
     server.add<LuckyBox>();
     server.add<LotteryDraws>();
     server.add<DropWords>();
+    server.add<LotteryBets>();
 }
 
 }  // namespace pelvaro::standin

@@ -12,9 +12,17 @@ def arrow(name, pointing_left):
     return picture(name, 100, 100, shadow(body, blur=2, dy=2))
 
 
+def number_cell():
+    """Tinted blue when chosen, so it is drawn white; the digits on it are black."""
+    return picture("lode_cell.png", 96, 96, shadow(rect(6, 5, 84, 84, linear(WHITE, "#e4e9f2"), 16,
+                                                         stroke="#b9c3d6", stroke_width=2), blur=2, dy=2))
+
+
 def assets():
+    yield number_cell()
     yield arrow("prev_icon.png", True)
     yield arrow("next_icon.png", False)
     # A nine-slice frame: the 10-pixel border stays whole and the middle 60 x 60 stretches.
     yield picture("avatar_border.png", 80, 80, rect(2, 2, 76, 76, "#0a1730c8", 9, stroke=GOLD_DARK, stroke_width=2.5),
                   rect(5, 5, 70, 70, "none", 7, stroke="#ffe9a055", stroke_width=1))
+

@@ -10,6 +10,8 @@
 #include "shop/ShoppingScene.h"
 #include "shop/topup/AddMoneyScreen.h"
 #include "sidegames/dropword/DropWordScreen.h"
+#include "sidegames/lottery/LodeScreen.h"
+#include "sidegames/lottery/LodeStatisticScreen.h"
 #include "sidegames/lottery/LotteResultScene.h"
 #include "sidegames/luckybox/LuckyBoxScene.h"
 #include "ui/screen/WebViewScene.h"
@@ -37,6 +39,8 @@ void registerScreens(ScreenFactories& screens) {
     screens.luckyBox = LuckyBoxScene::scene;
     screens.lotteResult = LotteResultScene::scene;
     screens.dropWord = DropWordScreen::scene;
+    screens.lode = LodeScreen::scene;
+    screens.lodeStatistics = LodeStatisticScreen::scene;
 
     // Shedding and melding games.
     screens.tables[GameId::TLMN] = TLMNBitmapTable::scene;
