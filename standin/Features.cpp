@@ -9,6 +9,7 @@
 #include "standin/shop/Shop.h"
 #include "standin/shop/TopUp.h"
 #include "standin/sidegames/DropWords.h"
+#include "standin/sidegames/FruitMachine.h"
 #include "standin/sidegames/LotteryBets.h"
 #include "standin/sidegames/LotteryDraws.h"
 #include "standin/sidegames/LuckyBox.h"
@@ -33,6 +34,7 @@ void addFeatures(Server& server) {
     server.add<LotteryDraws>();
     server.add<DropWords>();
     server.add<LotteryBets>();
+    server.add<FruitMachine>();
 }
 
 }  // namespace pelvaro::standin

@@ -14,6 +14,7 @@
 #include "sidegames/lottery/LodeStatisticScreen.h"
 #include "sidegames/lottery/LotteResultScene.h"
 #include "sidegames/luckybox/LuckyBoxScene.h"
+#include "sidegames/xeng/XengBitmapTable.h"
 #include "ui/screen/WebViewScene.h"
 
 namespace pelvaro {
@@ -41,6 +42,7 @@ void registerScreens(ScreenFactories& screens) {
     screens.dropWord = DropWordScreen::scene;
     screens.lode = LodeScreen::scene;
     screens.lodeStatistics = LodeStatisticScreen::scene;
+    screens.xeng = XengBitmapTable::scene;
 
     // Shedding and melding games.
     screens.tables[GameId::TLMN] = TLMNBitmapTable::scene;

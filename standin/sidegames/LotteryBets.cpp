@@ -20,7 +20,14 @@ constexpr std::int32_t kMaxStakes[lode::kTypes] = {50'000, 20'000, 10'000, 5'000
 constexpr std::size_t kListed = 20;
 
 /// The codes of a refusal, as the client words them.
-enum Refusal { kBadNumber = 0, kRepeated = -1, kBadFormat = -2, kTooPoor = -3, kClosed = -4, kOverLimit = -5 };
+enum Refusal {
+    kBadNumber = 0,
+    kRepeated = -1,
+    kBadFormat = -2,
+    kTooPoor = -3,
+    kClosed = -4,
+    kOverLimit = -5
+};
 
 int digitsOf(int type) {
     switch (kBetTypes[type].picker) {
@@ -31,7 +38,8 @@ int digitsOf(int type) {
 }
 
 bool isNumber(const std::string& text, int digits) {
-    return std::ssize(text) == digits && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    return std::ssize(text) == digits &&
+           std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 /// Bets close for the half hour before the draw.
@@ -54,7 +62,8 @@ std::string tail(const std::string& number, std::size_t length) {
 }
 
 int countTails(const std::vector<std::string>& drawn, const std::string& wanted) {
-    return static_cast<int>(std::ranges::count_if(drawn, [&](const auto& n) { return tail(n, wanted.size()) == wanted; }));
+    return static_cast<int>(
+        std::ranges::count_if(drawn, [&](const auto& n) { return tail(n, wanted.size()) == wanted; }));
 }
 
 }  // namespace
@@ -94,12 +103,13 @@ int winnings(const Ticket& ticket, const Draw& draw) {
 }
 
 LotteryBets::LotteryBets(Server& server) : Feature(server) {
-    servePage(server, "/guide/luatchoi/chonso.html", "Luật chơi Chọn số",
-              "<p>Chọn một kiểu cược, chọn số và tiền cược cho mỗi số. Vé được tính theo kết quả xổ số miền bắc "
-              "quay lúc 18 giờ 30; cược đóng từ 18 giờ đến khi có kết quả.</p>"
-              "<p>Lô: số trùng hai chữ số cuối của một giải, mỗi lần về ăn 3,4 lần tiền cược. Xiên 2, 3, 4: mọi "
-              "số đều phải về. Đề: hai chữ số cuối của giải đặc biệt. Đề đầu, đề cuối: chữ số hàng chục hay hàng "
-              "đơn vị của giải đặc biệt. Lô và đề 3 càng: ba chữ số cuối.</p>");
+    servePage(
+        server, "/guide/luatchoi/chonso.html", "Luật chơi Chọn số",
+        "<p>Chọn một kiểu cược, chọn số và tiền cược cho mỗi số. Vé được tính theo kết quả xổ số miền bắc "
+        "quay lúc 18 giờ 30; cược đóng từ 18 giờ đến khi có kết quả.</p>"
+        "<p>Lô: số trùng hai chữ số cuối của một giải, mỗi lần về ăn 3,4 lần tiền cược. Xiên 2, 3, 4: mọi "
+        "số đều phải về. Đề: hai chữ số cuối của giải đặc biệt. Đề đầu, đề cuối: chữ số hàng chục hay hàng "
+        "đơn vị của giải đặc biệt. Lô và đề 3 càng: ba chữ số cuối.</p>");
     server.on(Request::Lode, [this](Client& client, BufferReader& in) { onLode(client, in); });
     server.on(Request::BetTickets, [this](Client& client, BufferReader& in) { list(client, in); });
     // Others have played before, so the lists are not bare.
@@ -128,7 +138,8 @@ void LotteryBets::bet(Client& client, BufferReader& in) {
     const int count = static_cast<int>(ticket.numbers.size());
     if (count == 0 || count > lode::kMaxNumbers || (type.exactNumbers > 0 && count != type.exactNumbers))
         return answer(kBadFormat);
-    if (!std::ranges::all_of(ticket.numbers, [&](const auto& n) { return isNumber(n, digitsOf(ticket.type)); }))
+    if (!std::ranges::all_of(ticket.numbers,
+                             [&](const auto& n) { return isNumber(n, digitsOf(ticket.type)); }))
         return answer(kBadNumber);
     if (std::set(ticket.numbers.begin(), ticket.numbers.end()).size() != ticket.numbers.size())
         return answer(kRepeated);

@@ -71,7 +71,8 @@ Ref<Node> ChooseLodeTypeLayer::makeCell(int type, Size cell) const {
 }
 
 LodePicker::LodePicker(int type) : type_(type) {
-    toast_ = add(BitmapToast::create(colors::kWhite, colors::kClear)).at(ui::width(0.5f), ui::height(0.3f)).z(10);
+    toast_ =
+        add(BitmapToast::create(colors::kWhite, colors::kClear)).at(ui::width(0.5f), ui::height(0.3f)).z(10);
 }
 
 void LodePicker::placeButton(float y) {
@@ -108,7 +109,10 @@ void ChooseNumberLayer::initIconList(float side) {
         auto cell = make<Node>();
         cell->setContentSize({side, side});
         cell->setTag(number);
-        ui::picture(*cell, "lode_cell.png").fitWidth(0.95f * side).atFraction(0.5f, 0.5f).tag(kCellPictureTag);
+        ui::picture(*cell, "lode_cell.png")
+            .fitWidth(0.95f * side)
+            .atFraction(0.5f, 0.5f)
+            .tag(kCellPictureTag);
         ui::label(*cell, lode::formatLodeNumber(number, digits_), 0.5f * side, Face::Bold)
             .color(colors::kBlack)
             .atFraction(0.5f, 0.5f)
@@ -141,12 +145,13 @@ void ChooseNumberLayer::returnValue(int stake) {
 
 SetNumberLayer::SetNumberLayer(int type) : LodePicker(type) {
     const float h = ui::height();
-    auto hint = ui::paragraph(*this,
-                              "Bạn chỉ được nhập các chữ số và sử dụng dấu phẩy (,) để ngăn cách giữa các con Lô/Đề. "
-                              "Mỗi con gồm 3 chữ số.",
-                              0.04f * h, ui::width(0.9f), Align::Left)
-                    .anchor(0, 1)
-                    .at(ui::width(0.05f), 0.8f * h);
+    auto hint =
+        ui::paragraph(*this,
+                      "Bạn chỉ được nhập các chữ số và sử dụng dấu phẩy (,) để ngăn cách giữa các con Lô/Đề. "
+                      "Mỗi con gồm 3 chữ số.",
+                      0.04f * h, ui::width(0.9f), Align::Left)
+            .anchor(0, 1)
+            .at(ui::width(0.05f), 0.8f * h);
     const float boxY = hint->getPositionY() - hint->getContentSize().height - 0.07f * h;
     box_ = add(HMQCommon::CMEditBox::create({ui::width(0.9f), 0.08f * h}, "editbox_bg.png", 0.045f * h,
                                             "Nhập số muốn đặt", colors::kGray, {}, colors::kBlack))

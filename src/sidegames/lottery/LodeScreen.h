@@ -21,7 +21,10 @@ public:
 
 /// "Chọn số": bets on the numbers of the daily lottery draw. It lists the nine kinds of bet, and then the
 /// numbers of the chosen kind.
-class LodeScreen : public EventScene, public IChooseLodeType, public IPopupMenuView, public IConfirmDialogView {
+class LodeScreen : public EventScene,
+                   public IChooseLodeType,
+                   public IPopupMenuView,
+                   public IConfirmDialogView {
 public:
     LodeScreen();
     static Ref<Scene> scene();

@@ -32,16 +32,16 @@ std::string winOrLoss(std::int32_t amount) {
 
 }  // namespace
 
-LodeStatisticScreen::LodeStatisticScreen() : shown_(TicketList::Latest), cell_{ui::width(), ui::height(0.16f)} {
+LodeStatisticScreen::LodeStatisticScreen()
+    : shown_(TicketList::Latest), cell_{ui::width(), ui::height(0.16f)} {
     ui::backdrop(*this);
     empty_ = ui::label(*this, "Danh sách trống", ui::height(0.06f)).at(ui::center()).hidden();
-    header_ = add(make<TabHeader>(std::vector<std::string>{"Ai vừa chơi", "K/q của bạn", "Top lãi nhất"},
-                                  [this] { backCallback(); },
-                                  [this](int tab) {
-                                      constexpr TicketList kLists[] = {TicketList::Latest, TicketList::Mine,
-                                                                       TicketList::Top};
-                                      select(kLists[tab], tab);
-                                  }));
+    header_ = add(make<TabHeader>(
+        std::vector<std::string>{"Ai vừa chơi", "K/q của bạn", "Top lãi nhất"}, [this] { backCallback(); },
+        [this](int tab) {
+            constexpr TicketList kLists[] = {TicketList::Latest, TicketList::Mine, TicketList::Top};
+            select(kLists[tab], tab);
+        }));
     list_ = add(GXMultiColumnTableView::create({ui::width(), ui::height(7.0f / 8)})).at(0, 0);
     FacebookLog::logEvent("switchscreen", "screenName", "lodestatistic");
 }
@@ -103,7 +103,8 @@ void LodeStatisticScreen::onTickets(BufferReader& in) {
 
 std::string LodeStatisticScreen::ticketLine(const BetLotteTicket& ticket) const {
     std::string line = shown_ == TicketList::Mine ? "Đánh " : ticket.playerName + " đánh ";
-    line += formatMoney(ticket.stake) + " - " + lode::getTypeName(ticket.type) + " : [" + joined(ticket.numbers) + "]";
+    line += formatMoney(ticket.stake) + " - " + lode::getTypeName(ticket.type) + " : [" +
+            joined(ticket.numbers) + "]";
     if (shown_ != TicketList::Latest) line += " ngày " + formatDate(ticket.time / 1000, "%d-%m-%y %H:%M");
     return line;
 }
@@ -126,7 +127,10 @@ Ref<Node> LodeStatisticScreen::tableCellAtIndex(int index) const {
         .anchor(0, 0.5f)
         .at(margin, 0.68f * cell_.height)
         .maxWidth(0.97f * ui::width());
-    ui::label(*cell, resultLine(ticket), font).color(colors::kYellow).anchor(0, 0.5f).at(margin, 0.3f * cell_.height);
+    ui::label(*cell, resultLine(ticket), font)
+        .color(colors::kYellow)
+        .anchor(0, 0.5f)
+        .at(margin, 0.3f * cell_.height);
     ui::bar(*cell, {cell_.width, 1}).opacity(80).at(cell_.width / 2, 0.5f);
     return cell;
 }

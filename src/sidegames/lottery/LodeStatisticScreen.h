@@ -12,7 +12,6 @@ class GXMultiColumnTableView;
 class Label;
 class TabHeader;
 
-
 /// The lottery tickets: the latest bets of everybody, the player's own with their results, and the best wins.
 class LodeStatisticScreen : public EventScene {
 public:

@@ -48,7 +48,8 @@ std::optional<std::string> refuseMore(int type, int selected) {
 StakeOffer offerForGrid(int type, int selected, std::int64_t money, std::int32_t typeMaximum) {
     const int exact = type >= 0 && type < kTypes ? kBetTypes[type].exactNumbers : 0;
     if (exact > 0 && selected != exact)
-        return refused("Bạn phải chọn " + std::to_string(exact) + " số cho lô xiên " + std::to_string(exact) + "!");
+        return refused("Bạn phải chọn " + std::to_string(exact) + " số cho lô xiên " + std::to_string(exact) +
+                       "!");
     // A xiên ticket is one bet on all of its numbers.
     const int tickets = exact > 0 ? 1 : selected;
     if (tickets == 0) return refused("Bạn chưa chọn cửa nào!");
