@@ -35,16 +35,17 @@ def lamps():
 
 
 def centre():
-    """Read turned a quarter: the name runs down the middle, the credit and win counters to its right."""
+    """Drawn upright as the player sees it, the machine being turned: the name near the top, then the credit
+    and the win counters."""
     size = 640
-    slot = lambda x: rect(x, 156, 58, 308, "#05080fe6", 10, stroke=GOLD_DARK, stroke_width=3)
-    caption = lambda words, x: place(text(words, 0, 0, 30, fill=GOLD_LIGHT), x, 310, rotate=-90)
+    slot = lambda y: rect(176, y - 30, 312, 60, "#05080fe6", 10, stroke=GOLD_DARK, stroke_width=3)
+    caption = lambda words, y: text(words, 164, y, 28, fill=GOLD_LIGHT, anchor="end")
     body = [panel(8, 8, size - 16, size - 16, radial("#2a4f8f", NIGHT), 40, 6),
             clip(rect(14, 14, size - 28, size - 28, radius=34), bronze_drum(size / 2, size / 2, 300, opacity=0.1)),
-            rect(150, 40, 84, 560, "#0a1730c0", 16, stroke=GOLD_DARK, stroke_width=2),
-            slot(314), slot(416), caption("TIỀN", 298), caption("THẮNG", 400),
-            place(gold_text("XÈNG", 0, 0, 88), 86, 320, rotate=-90),
-            sparkle(560, 80, 16), sparkle(560, 560, 12)]
+            gold_text("XÈNG", 320, 100, 84),
+            rect(70, 146, 500, 84, "#0a1730c0", 16, stroke=GOLD_DARK, stroke_width=2),
+            slot(339), slot(442), caption("TIỀN", 339), caption("THẮNG", 442),
+            sparkle(570, 560, 16), sparkle(70, 560, 12)]
     return picture("xeng_center.png", size, size, body)
 
 
