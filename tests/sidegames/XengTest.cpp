@@ -19,7 +19,8 @@ TEST(XengRules, PayoutsStepsAndTheCount) {
     EXPECT_EQ(xeng::winOf(bets, 3, 3), 6000) << "two cells of the same fruit pay it twice";
     EXPECT_EQ(xeng::winOf(bets, 3, -1), 3000);
     EXPECT_EQ(xeng::winOf(bets, 0, -1), 0);
-    EXPECT_EQ(xeng::betsFromSlots({1, 0, 0, 0, 0, 0, 0, 0, 0, 2}), (xeng::Bets{2, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(xeng::betsFromSlots({1, 0, 0, 0, 0, 0, 0, 0, 0, 2}),
+              (xeng::Bets{2, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
 
     EXPECT_EQ(xeng::stepsOf(3, 3), 120);
     EXPECT_EQ(xeng::stepsOf(20, 2), 102);
@@ -51,9 +52,7 @@ protected:
     }
     int counter(int index) const { return screen_->getControl().getCounter(index); }
     static SessionManager& session() { return SessionManager::getInstance(); }
-    static bool isReady() {
-        return session().fruitMachineState == SessionState::FruitMachineState::Idle;
-    }
+    static bool isReady() { return session().fruitMachineState == SessionState::FruitMachineState::Idle; }
 
     XengBitmapTable* screen_ = nullptr;
 };
@@ -113,7 +112,8 @@ TEST_F(XengTest, MoneyLimitsTheBetsAndTheStart) {
 TEST_F(XengTest, ASpinStopsOnTheResultPaysAndComesBackToReady) {
     session().getPlayer().money = 10'000;
     for (int i = 0; i < 3; ++i) tap(slot(5));  // three units on fruit 9, the one cell at 3
-    peer().answer(Request::StartFruitMachine, Packet(Event::FruitMachineResult, std::int8_t{3}, std::int8_t{3}));
+    peer().answer(Request::StartFruitMachine,
+                  Packet(Event::FruitMachineResult, std::int8_t{3}, std::int8_t{3}));
     tapText("Bắt đầu");
     EXPECT_FALSE(isReady());
     ASSERT_TRUE(waitUntil([this] { return find<BusyIndicator>() == nullptr; }));
@@ -129,7 +129,8 @@ TEST_F(XengTest, ASpinStopsOnTheResultPaysAndComesBackToReady) {
     shot("xeng-after-win");
 
     // A stop that is not on the ring changes nothing.
-    peer().answer(Request::StartFruitMachine, Packet(Event::FruitMachineResult, std::int8_t{40}, std::int8_t{-1}));
+    peer().answer(Request::StartFruitMachine,
+                  Packet(Event::FruitMachineResult, std::int8_t{40}, std::int8_t{-1}));
     tapText("Bắt đầu");
     ASSERT_TRUE(waitUntil([this] { return find<BusyIndicator>() == nullptr; }));
     EXPECT_TRUE(isReady());

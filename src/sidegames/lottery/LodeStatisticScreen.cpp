@@ -89,9 +89,9 @@ void LodeStatisticScreen::onTickets(BufferReader& in) {
     const auto list = in.readAs<TicketList>();
     in.readByte();
     switch (list) {
-        case TicketList::Latest: tickets_ = readList(in, BetLotteTicket::getLatestTicket); break;
-        case TicketList::Mine: tickets_ = readList(in, BetLotteTicket::getInHandTicket); break;
-        case TicketList::Top: tickets_ = readList(in, BetLotteTicket::getTopWinnerTicket); break;
+        case TicketList::Latest: tickets_ = getLatestTickets(in); break;
+        case TicketList::Mine: tickets_ = getInHandTickets(in); break;
+        case TicketList::Top: tickets_ = getTopWinnerTickets(in); break;
         default: return;
     }
     shown_ = list;
@@ -99,6 +99,18 @@ void LodeStatisticScreen::onTickets(BufferReader& in) {
     for (int index = 0; index < std::ssize(tickets_); ++index) cells.push_back(tableCellAtIndex(index));
     list_->setCells(std::move(cells), cell_);
     empty_->setVisible(tickets_.empty());
+}
+
+std::vector<BetLotteTicket> LodeStatisticScreen::getLatestTickets(BufferReader& in) {
+    return readList(in, BetLotteTicket::getLatestTicket);
+}
+
+std::vector<BetLotteTicket> LodeStatisticScreen::getInHandTickets(BufferReader& in) {
+    return readList(in, BetLotteTicket::getInHandTicket);
+}
+
+std::vector<BetLotteTicket> LodeStatisticScreen::getTopWinnerTickets(BufferReader& in) {
+    return readList(in, BetLotteTicket::getTopWinnerTicket);
 }
 
 std::string LodeStatisticScreen::ticketLine(const BetLotteTicket& ticket) const {

@@ -32,6 +32,9 @@ protected:
 private:
     void select(TicketList list, int tab);
     void onTickets(BufferReader& in);
+    static std::vector<BetLotteTicket> getLatestTickets(BufferReader& in);
+    static std::vector<BetLotteTicket> getInHandTickets(BufferReader& in);
+    static std::vector<BetLotteTicket> getTopWinnerTickets(BufferReader& in);
     Ref<Node> tableCellAtIndex(int index) const;
     std::string ticketLine(const BetLotteTicket& ticket) const;
     std::string resultLine(const BetLotteTicket& ticket) const;

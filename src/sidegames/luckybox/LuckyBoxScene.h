@@ -24,6 +24,12 @@ public:
     static float getStartX(int index);
     static float getStartY();
 
+    void firstBoxCallback() { requestLuckyNumber(1); }
+    void secondBoxCallback() { requestLuckyNumber(2); }
+    void thirdBoxCallback() { requestLuckyNumber(3); }
+    void fourthBoxCallback() { requestLuckyNumber(4); }
+    void fifthBoxCallback() { requestLuckyNumber(5); }
+
 protected:
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
