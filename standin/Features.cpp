@@ -8,6 +8,11 @@
 #include "standin/lobby/Rooms.h"
 #include "standin/shop/Shop.h"
 #include "standin/shop/TopUp.h"
+#include "standin/sidegames/DropWords.h"
+#include "standin/sidegames/FruitMachine.h"
+#include "standin/sidegames/LotteryBets.h"
+#include "standin/sidegames/LotteryDraws.h"
+#include "standin/sidegames/LuckyBox.h"
 #include "standin/table/TableTalk.h"
 
 namespace pelvaro::standin {
@@ -25,6 +30,11 @@ void addFeatures(Server& server) {
     server.add<Shop>();
     server.add<TopUp>();
     server.add<AccountSetup>();
+    server.add<LuckyBox>();
+    server.add<LotteryDraws>();
+    server.add<DropWords>();
+    server.add<LotteryBets>();
+    server.add<FruitMachine>();
 }
 
 }  // namespace pelvaro::standin

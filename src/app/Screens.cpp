@@ -11,6 +11,12 @@
 #include "shop/ChooseDefaultAvatarScene.h"
 #include "shop/ShoppingScene.h"
 #include "shop/topup/AddMoneyScreen.h"
+#include "sidegames/dropword/DropWordScreen.h"
+#include "sidegames/lottery/LodeScreen.h"
+#include "sidegames/lottery/LodeStatisticScreen.h"
+#include "sidegames/lottery/LotteResultScene.h"
+#include "sidegames/luckybox/LuckyBoxScene.h"
+#include "sidegames/xeng/XengBitmapTable.h"
 #include "ui/screen/WebViewScene.h"
 
 namespace pelvaro {
@@ -33,6 +39,12 @@ void registerScreens(ScreenFactories& screens) {
     screens.topUp = AddMoneyScreen::scene;
 
     // Side games.
+    screens.luckyBox = LuckyBoxScene::scene;
+    screens.lotteResult = LotteResultScene::scene;
+    screens.dropWord = DropWordScreen::scene;
+    screens.lode = LodeScreen::scene;
+    screens.lodeStatistics = LodeStatisticScreen::scene;
+    screens.xeng = XengBitmapTable::scene;
 
     // Shedding and melding games.
     screens.tables[GameId::TLMN] = TLMNBitmapTable::scene;

@@ -6,6 +6,7 @@
 
 #include "standin/account/SignIn.h"
 #include "standin/lobby/Pages.h"
+#include "standin/sidegames/DropWords.h"
 
 namespace pelvaro::standin {
 namespace {
@@ -69,8 +70,10 @@ void Home::sendProfile(Client& client) {
     Account& account = client.account();
     const auto unreadMail = std::min<std::int64_t>(account.numbers[kUnreadMail], 99);
     const auto unreadNotices = std::ranges::count_if(kNotices, std::bind_front(isUnread, std::ref(account)));
-    client.send(
-        Packet(Event::MainProfile).bytes(unreadMail, account.avatar).int32(static_cast<int>(unreadNotices)));
+    client.send(Packet(Event::MainProfile)
+                    .bytes(unreadMail, account.avatar)
+                    .int32(static_cast<int>(unreadNotices))
+                    .byte(eventWeek(server_.now())));
 }
 
 void Home::listNotices(const Client& client) {

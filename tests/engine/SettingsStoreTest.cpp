@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 
 class SettingsStoreTest : public testing::Test {
 protected:
-    SettingsStoreTest() : folder_(fs::temp_directory_path() / ("pelvaro-store-" + std::to_string(::getpid()))) {
+    SettingsStoreTest()
+        : folder_(fs::temp_directory_path() / ("pelvaro-store-" + std::to_string(::getpid()))) {
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }
