@@ -1,3 +1,4 @@
+#include "standin/games/comparison/MaubinhDealer.h"
 #include "standin/games/shedding/TLMNDealer.h"
 #include "standin/table/Dealer.h"
 
@@ -10,6 +11,10 @@ std::unique_ptr<Dealer> makeDealer(Table& table) {
             return std::make_unique<TLMNDealer>(table);
 
             // Comparison and betting games.
+        case GameId::Maubinh:
+            return std::make_unique<MaubinhDealer>(table);
+        case GameId::NewMaubinh:
+            return std::make_unique<NewMaubinhDealer>(table);
 
             // Board games.
 
