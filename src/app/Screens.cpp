@@ -2,6 +2,7 @@
 
 #include "core/session/ScreenFactories.h"
 #include "games/comparison/maubinh/MaubinhBitmapTable.h"
+#include "games/comparison/maubinh/NewMaubinhBitmapTable.h"
 #include "games/shedding/tienlen/TLMNBitmapTable.h"
 #include "lobby/home/MainScreen.h"
 #include "lobby/home/ThongBaoScene.h"
@@ -38,6 +39,7 @@ void registerScreens(ScreenFactories& screens) {
 
     // Comparison and betting games.
     screens.tables[GameId::Maubinh] = MaubinhBitmapTable::scene;
+    screens.tables[GameId::NewMaubinh] = NewMaubinhBitmapTable::scene;
 
     // Board games.
 }

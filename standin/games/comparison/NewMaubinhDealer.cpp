@@ -144,10 +144,13 @@ void NewMaubinhDealer::finish() {
 void NewMaubinhDealer::sendFinish(Seat viewer, const Outcome& outcome) {
     const bool plays = hands_.contains(viewer);
     Packet finish(MaubinhEvent::Finish);
-    finish.byte(kSeats);
-    for (const int amount : outcome.autoWin) finish.int32(amount);
-    finish.byte(kSeats);
-    for (Seat seat = 0; seat < kSeats; ++seat) finish.byte(outcome.scooped[seat]).int32(outcome.scoop[seat]);
+    // The screens stage instant wins and scoops only when the message carries them.
+    const int autoWins = outcome.anyAutoWin ? kSeats : 0;
+    finish.byte(autoWins);
+    for (Seat seat = 0; seat < autoWins; ++seat) finish.int32(outcome.autoWin[seat]);
+    const int scoops = outcome.anyScoop ? kSeats : 0;
+    finish.byte(scoops);
+    for (Seat seat = 0; seat < scoops; ++seat) finish.byte(outcome.scooped[seat]).int32(outcome.scoop[seat]);
     for (const auto& [seat, hand] : hands_) {
         finish.bytes(seat, outcome.kind[seat], hand.count()).cards(hand).int32(outcome.result[seat]);
         for (int row = 0; row < kRows; ++row) {

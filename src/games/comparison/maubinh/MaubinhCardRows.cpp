@@ -21,13 +21,19 @@ MaubinhCardRows::MaubinhCardRows(float labelSize, Color labelColor) : BaseBitmap
 void MaubinhCardRows::initCard(const BaseCardSuite& hand, FaceState face) {
     for (const Card& card : hand) {
         const CardRef view = addCard(card.number, card.suit);
-        place(view).at(ui::center()).scale(cardScale_)->setFaceState(face);
+        place(view).at(ui::center())->setFaceState(face);
+        applyScale(*view);
     }
 }
 
 void MaubinhCardRows::setCardScale(float scale) {
     cardScale_ = scale;
-    for (const CardRef& card : *this) card->setScale(scale);
+    for (const CardRef& card : *this) applyScale(*card);
+}
+
+// A card scales itself to the usual height; this is a share of that.
+void MaubinhCardRows::applyScale(TouchableBitmapCard& card) const {
+    if (const float height = card.getContentSize().height; height > 0) card.setScale(cardScale_ * getCardHeight() / height);
 }
 
 void MaubinhCardRows::allowTouchToArrangeCard(bool on) {

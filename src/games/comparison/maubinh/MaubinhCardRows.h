@@ -54,6 +54,7 @@ protected:
     /// A tap that moved nothing.
     virtual void onTap(TouchableBitmapCard& /*card*/) {}
     void setCardScale(float scale);
+    void applyScale(TouchableBitmapCard& card) const;
     float getCardScale() const { return cardScale_; }
 
 private:
