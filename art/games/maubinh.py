@@ -49,10 +49,11 @@ def special_word(name, words):
 def heading(name, words):
     """The heading of a step of the reveal, 0.16 of the window high."""
     width, height = 440, 160
-    return picture(f"{name}.png", width, height, rays(width / 2, height / 2, 78, opacity=0.35),
-                   ribbon(width / 2, 86, 400, 70, "", "red"), cloud(70, 40, 70, opacity=0.5),
-                   cloud(width - 70, 40, 70, opacity=0.5),
-                   shadow(gold_text(words.upper(), width / 2, 80, 62, width=300), blur=2.5))
+    # The words keep to the upper part: the table's next-hand notice may stand just below.
+    return picture(f"{name}.png", width, height, rays(width / 2, 66, 74, opacity=0.35),
+                   ribbon(width / 2, 70, 400, 70, "", "red"), cloud(70, 26, 70, opacity=0.5),
+                   cloud(width - 70, 26, 70, opacity=0.5),
+                   shadow(gold_text(words.upper(), width / 2, 64, 62, width=300), blur=2.5))
 
 
 def badge(name, words, tone):
@@ -117,8 +118,8 @@ def assets():
                               stroke_width=3), blur=2, dy=2),
                   sparkle(20, 18, 7), sparkle(220, 54, 6))
     yield picture("xepbai_bg.png", 740, 340,
-                  shadow(rect(8, 8, 724, 324, "#0a1a33b8", 26, stroke=GOLD_EDGE, stroke_width=3), blur=4, dy=3),
-                  *(rect(250, 28 + 96 * lane, 460, 92, "#ffffff0c", 12, stroke="#ffe9a030", stroke_width=1.5)
+                  shadow(rect(8, 8, 724, 324, "#0a1a33e6", 26, stroke=GOLD_EDGE, stroke_width=3), blur=4, dy=3),
+                  *(rect(250, 28 + 96 * lane, 400, 92, "#ffffff0c", 12, stroke="#ffe9a030", stroke_width=1.5)
                     for lane in range(3)),
                   rect(8, 8, 724, 324, cloud_pattern(opacity=0.06, size=120), 26))
     yield frame("borderChiMaubinh.png", 96, 5, 12, False)
