@@ -126,6 +126,7 @@ void MaubinhBitmapPlayer::removePlayerItems() {
 
 void MaubinhBitmapPlayer::prepareANewGame() {
     M4GameBitmapPlayer::prepareANewGame();
+    setHand({});  // the last hand's cards are no longer anybody's
     done_ = autoWinner_ = fouled_ = false;
     unsetFrameText();
     arrangeView_->showText(false);

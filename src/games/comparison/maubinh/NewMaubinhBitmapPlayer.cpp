@@ -256,6 +256,7 @@ void NewMaubinhBitmapPlayer::setAvatarAfterReplaceCard() {
 
 void NewMaubinhBitmapPlayer::prepareANewGame() {
     M4GameBitmapPlayer::prepareANewGame();
+    setHand({});  // the last hand's cards are no longer anybody's
     done_ = fouled_ = false;
     autoWinKind_ = result_ = 0;
     rowMoney_ = {};
