@@ -11,8 +11,7 @@ std::unique_ptr<Dealer> makeDealer(Table& table) {
             return std::make_unique<TLMNDealer>(table);
 
             // Comparison and betting games.
-        case GameId::Maubinh:
-            return std::make_unique<MaubinhDealer>(table);
+        case GameId::Maubinh: return std::make_unique<MaubinhDealer>(table);
         case GameId::NewMaubinh:
             return std::make_unique<NewMaubinhDealer>(table);
 

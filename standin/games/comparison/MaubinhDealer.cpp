@@ -23,7 +23,8 @@ void MaubinhDealerBase::dealHands() {
     done_.clear();
     arranged_.clear();
     for (const Seat seat : table_.readySeats()) {
-        const auto first = deck.begin() + static_cast<std::ptrdiff_t>(hands_.size()) * MaubinhCardSuite::kHandSize;
+        const auto first =
+            deck.begin() + static_cast<std::ptrdiff_t>(hands_.size()) * MaubinhCardSuite::kHandSize;
         hands_[seat] = MaubinhCardSuite(std::vector<Card>(first, first + MaubinhCardSuite::kHandSize));
     }
     for (const auto& [seat, hand] : hands_) table_.send(seat, Packet(MaubinhEvent::Deal).cards(hand));
@@ -36,7 +37,8 @@ bool MaubinhDealerBase::isArrangementOf(Seat seat, const BaseCardSuite& cards) c
 }
 
 void MaubinhDealerBase::arrangeLater(Seat seat, double from, double to) {
-    const double wait = table_.server().between(static_cast<int>(from * 1000), static_cast<int>(to * 1000)) / 1000.0;
+    const double wait =
+        table_.server().between(static_cast<int>(from * 1000), static_cast<int>(to * 1000)) / 1000.0;
     table_.after(wait, [this, seat] {
         if (!hands_.contains(seat) || done_.contains(seat)) return;
         hands_[seat] = arrangeMaubinh(hands_.at(seat));
@@ -54,10 +56,13 @@ void MaubinhDealer::deal() {
         if (table_.at(seat)->isComputer()) {
             arrangeLater(seat, 3, 12);
         } else {
-            table_.await(seat, [this, seat] {
-                if (!arranged_.contains(seat)) hands_[seat] = arrangeMaubinh(hands_.at(seat));
-                accept(seat);
-            }, kArrangeSeconds);
+            table_.await(
+                seat,
+                [this, seat] {
+                    if (!arranged_.contains(seat)) hands_[seat] = arrangeMaubinh(hands_.at(seat));
+                    accept(seat);
+                },
+                kArrangeSeconds);
         }
     }
 }
@@ -99,7 +104,8 @@ void MaubinhDealer::settleRows() {
     for (int row = 0; row < MaubinhCardSuite::kRowCount; ++row) {
         for (auto a = hands_.begin(); a != hands_.end(); ++a) {
             for (auto b = std::next(a); b != hands_.end(); ++b) {
-                const int result = Money::compareRow(a->second, fouled[a->first], b->second, fouled[b->first], row);
+                const int result =
+                    Money::compareRow(a->second, fouled[a->first], b->second, fouled[b->first], row);
                 if (result == 0) continue;
                 const auto& [winner, loser] = result > 0 ? std::pair(*a, *b) : std::pair(*b, *a);
                 const int amount = Money::rowAmount(table_.stake(), winner.second, row);

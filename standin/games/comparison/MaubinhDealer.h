@@ -28,7 +28,9 @@ protected:
     virtual void accept(Seat seat) = 0;
     bool everybodyDone() const { return done_.size() == hands_.size(); }
     /// The others who still play, after `seat` has left.
-    int othersThan(Seat seat) const { return static_cast<int>(hands_.size() - (hands_.contains(seat) ? 1 : 0)); }
+    int othersThan(Seat seat) const {
+        return static_cast<int>(hands_.size() - (hands_.contains(seat) ? 1 : 0));
+    }
 
     std::map<Seat, MaubinhCardSuite> hands_;
     std::set<Seat> done_;

@@ -41,7 +41,8 @@ void NewMaubinhDealer::deal() {
     dealHands();
     dealtAt_ = table_.server().now();
     for (const auto& entry : hands_)
-        if (table_.at(entry.first)->isComputer()) arrangeLater(entry.first, kDealSeconds + 4, kDealSeconds + 25);
+        if (table_.at(entry.first)->isComputer())
+            arrangeLater(entry.first, kDealSeconds + 4, kDealSeconds + 25);
     table_.after(kDealSeconds + kCountdown + kLastCallSeconds, [this] { finish(); });
 }
 
@@ -137,7 +138,8 @@ void NewMaubinhDealer::finish() {
         const int result = outcome.result[entry.first];
         table_.addCash(entry.first, result > 0 ? creditAfterFee(result) : result);
     }
-    const double show = kRevealSeconds + (outcome.anyAutoWin ? kAutoWinSeconds : 0) + (outcome.anyScoop ? kScoopSeconds : 0);
+    const double show =
+        kRevealSeconds + (outcome.anyAutoWin ? kAutoWinSeconds : 0) + (outcome.anyScoop ? kScoopSeconds : 0);
     table_.finishHand(show);
 }
 

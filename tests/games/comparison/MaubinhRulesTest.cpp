@@ -15,7 +15,8 @@ ChiMauBinhCardSuite row(std::string_view text) {
 /// Front, middle and back row, in arrangement order.
 MaubinhCardSuite hand(std::string_view text) {
     std::string cards(text);
-    for (auto wide = cards.find("  "); wide != std::string::npos; wide = cards.find("  ")) cards.erase(wide, 1);
+    for (auto wide = cards.find("  "); wide != std::string::npos; wide = cards.find("  "))
+        cards.erase(wide, 1);
     return MaubinhCardSuite(parseCards(cards));
 }
 
@@ -65,9 +66,9 @@ TEST(MaubinhRules, ComparesRows) {
 
 TEST(MaubinhRules, PaysStrongRowsByPosition) {
     const std::tuple<const char*, int, int> kCases[] = {
-        {"Kd Kh Kc", 0, 6},         {"9s 9h 9c 3d Kd", 1, 1},   {"9s 9h 9c Kd Kh", 1, 4},
-        {"9s 9h 9c Kd Kh", 2, 1},   {"9s 9h 9c 9d Kh", 1, 16},  {"9s 9h 9c 9d Kh", 2, 8},
-        {"5h 6h 7h 8h 9h", 1, 20},  {"5h 6h 7h 8h 9h", 2, 10},  {"2h 7h 9h Jh Kh", 2, 1},
+        {"Kd Kh Kc", 0, 6},        {"9s 9h 9c 3d Kd", 1, 1},  {"9s 9h 9c Kd Kh", 1, 4},
+        {"9s 9h 9c Kd Kh", 2, 1},  {"9s 9h 9c 9d Kh", 1, 16}, {"9s 9h 9c 9d Kh", 2, 8},
+        {"5h 6h 7h 8h 9h", 1, 20}, {"5h 6h 7h 8h 9h", 2, 10}, {"2h 7h 9h Jh Kh", 2, 1},
     };
     for (const auto& [cards, position, rate] : kCases)
         EXPECT_EQ(row(cards).getWinRate(position), rate) << cards << " at " << position;

@@ -96,7 +96,8 @@ TEST_F(MaubinhScreenTest, RevealsRowByRowAndSettlesOnlyThoseWhoShowedAWholeHand)
     deal(kClean);
     // Seat 2 shows five cards and seat 3 nothing, so neither takes part; seat 9 is nobody.
     Packet finish(MaubinhEvent::Finish);
-    finish = seatCards(seatCards(seatCards(seatCards(finish, 0, kClean), 9, kClean), 1, kFouledToo), 2, "2c 3c 4c 5c 6c");
+    finish = seatCards(seatCards(seatCards(seatCards(finish, 0, kClean), 9, kClean), 1, kFouledToo), 2,
+                       "2c 3c 4c 5c 6c");
     push(finish);
     wait(4);
     shot("maubinh-reveal");

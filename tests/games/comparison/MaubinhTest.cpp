@@ -39,6 +39,7 @@ std::string describeNewMaubinh(TableFixture& fixture) {
 }  // namespace
 
 PELVARO_TABLE_TEST(Maubinh, {.game = GameId::Maubinh, .move = sendArrangement});
-PELVARO_TABLE_TEST(NewMaubinh, {.game = GameId::NewMaubinh, .move = sendArrangement, .describe = describeNewMaubinh});
+PELVARO_TABLE_TEST(NewMaubinh,
+                   {.game = GameId::NewMaubinh, .move = sendArrangement, .describe = describeNewMaubinh});
 
 }  // namespace pelvaro

@@ -14,7 +14,8 @@ void MauBinhBitmapCardSuite::animateArrangeCard() {
         const Vec2 centre = rowCentre(row);
         const auto length = static_cast<float>(end - first);
         for (int i = first; i < end; ++i) {
-            const Vec2 point = centre - cardStep * ((length - 1) / 2) + cardStep * static_cast<float>(i - first);
+            const Vec2 point =
+                centre - cardStep * ((length - 1) / 2) + cardStep * static_cast<float>(i - first);
             get(i)->setZOrder(zIndex + i);
             get(i)->moveToWithoutCheckCurrentPosition(kArrangeSeconds, point);
         }

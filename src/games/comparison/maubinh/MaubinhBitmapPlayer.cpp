@@ -49,7 +49,8 @@ void MaubinhBitmapPlayer::dontAllowControlHandCards() {
 
 void MaubinhBitmapPlayer::resetBitmapCard() {
     const int shared = std::min(getHand().count(), arrangeView_->count());
-    for (int i = 0; i < shared; ++i) arrangeView_->get(i)->setValue(getHand().get(i).number, getHand().get(i).suit);
+    for (int i = 0; i < shared; ++i)
+        arrangeView_->get(i)->setValue(getHand().get(i).number, getHand().get(i).suit);
 }
 
 void MaubinhBitmapPlayer::onDiscard() {
@@ -80,8 +81,9 @@ void MaubinhBitmapPlayer::openCards(int first, int end) {
     for (int i = first; i < end; ++i) {
         const Card& card = getHand().get(i);
         const bool startsLine = MaubinhCardRows::rowOf(i) != MaubinhCardRows::rowOf(i - 1) || i == first;
-        const auto view = startsLine && !openView_->empty() ? openView_->addCardInNewLine(card.number, card.suit)
-                                                            : openView_->addCard(card.number, card.suit);
+        const auto view = startsLine && !openView_->empty()
+                              ? openView_->addCardInNewLine(card.number, card.suit)
+                              : openView_->addCard(card.number, card.suit);
         view->setPosition(getPosition());
     }
     openView_->animateArrangeCard();

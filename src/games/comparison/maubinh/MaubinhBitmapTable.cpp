@@ -37,7 +37,8 @@ bool MaubinhBitmapTable::dispatch(MaubinhEvent type, BufferReader& in) {
 
 bool MaubinhBitmapTable::onDealCard(BufferReader& in) {
     const MaubinhCardSuite hand(readCards(in));
-    if (hand.count() != MaubinhCardSuite::kHandSize || !std::ranges::all_of(hand, &Card::isValid)) return false;
+    if (hand.count() != MaubinhCardSuite::kHandSize || !std::ranges::all_of(hand, &Card::isValid))
+        return false;
     if (!GameBitmapTable::onDealCard()) return true;
     getGameLogic().onDealCard(hand);
     if (auto* me = getMe()) {
@@ -70,7 +71,8 @@ void MaubinhBitmapTable::okCallback(int tag) {
 }
 
 void MaubinhBitmapTable::discard() {
-    if (getMe() && isArranging()) SessionManager::getInstance().discard(getMe()->getArrangeView().getCardSuite());
+    if (getMe() && isArranging())
+        SessionManager::getInstance().discard(getMe()->getArrangeView().getCardSuite());
 }
 
 void MaubinhBitmapTable::onDiscard(BufferReader& in) {
@@ -101,7 +103,8 @@ void MaubinhBitmapTable::updatePlayerCardsWhenFinishGame(BufferReader& in) {
 void MaubinhBitmapTable::setOutOfGameFlags() {
     for (Seat seat = 0; seat < M4GameBitmapPlayer::kSeatCount; ++seat) {
         const auto* player = getPlayer(seat);
-        getGameLogic().outOfGame.setOut(seat, !player || !player->isReady() || !listed_[static_cast<std::size_t>(seat)]);
+        getGameLogic().outOfGame.setOut(
+            seat, !player || !player->isReady() || !listed_[static_cast<std::size_t>(seat)]);
     }
 }
 

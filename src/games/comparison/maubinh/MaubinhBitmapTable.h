@@ -24,7 +24,9 @@ protected:
     void onContinueGame() override;
     void changeButtonState() override;
     void startTimer() override;
-    int getPunishExitDuringGameMoney() const override { return getGameLogic().getPunishExitDuringGameMoney(); }
+    int getPunishExitDuringGameMoney() const override {
+        return getGameLogic().getPunishExitDuringGameMoney();
+    }
     std::string getExitDuringGameTitle() const override { return getPunishExitTitle(); }
 
 private:

@@ -10,7 +10,8 @@ constexpr Color kUnderDrag{140, 140, 140};
 
 }  // namespace
 
-MaubinhCardRows::MaubinhCardRows(float labelSize, Color labelColor) : BaseBitmapCardSuite(CardTexture::Whole) {
+MaubinhCardRows::MaubinhCardRows(float labelSize, Color labelColor)
+    : BaseBitmapCardSuite(CardTexture::Whole) {
     for (auto& label : labels_) {
         label = Label::create("", {.size = labelSize, .face = Face::Bold, .outlineWidth = 0.08f * labelSize});
         label->setColor(labelColor);
@@ -33,7 +34,8 @@ void MaubinhCardRows::setCardScale(float scale) {
 
 // A card scales itself to the usual height; this is a share of that.
 void MaubinhCardRows::applyScale(TouchableBitmapCard& card) const {
-    if (const float height = card.getContentSize().height; height > 0) card.setScale(cardScale_ * getCardHeight() / height);
+    if (const float height = card.getContentSize().height; height > 0)
+        card.setScale(cardScale_ * getCardHeight() / height);
 }
 
 void MaubinhCardRows::allowTouchToArrangeCard(bool on) {
@@ -59,7 +61,8 @@ void MaubinhCardRows::resetCardOpacity() {
 
 int MaubinhCardRows::rowOf(int index) {
     int row = 0;
-    while (row + 1 < kRowCount && index >= MaubinhCardSuite::kRowBounds[static_cast<std::size_t>(row) + 1]) ++row;
+    while (row + 1 < kRowCount && index >= MaubinhCardSuite::kRowBounds[static_cast<std::size_t>(row) + 1])
+        ++row;
     return row;
 }
 
@@ -104,7 +107,8 @@ void MaubinhCardRows::arrangeCardWhenTouchMoved(TouchableBitmapCard& card) {
     if (card.getZOrder() != kDraggedZ) card.setZOrder(kDraggedZ);
     resetCardOpacity();
     card.setOpacity(kDraggedOpacity);
-    if (const CardRef under = get(findInsertPositionInCardSuite(card, card.getPosition()))) under->setColor(kUnderDrag);
+    if (const CardRef under = get(findInsertPositionInCardSuite(card, card.getPosition())))
+        under->setColor(kUnderDrag);
 }
 
 bool MaubinhCardRows::touchEnded(TouchableBitmapCard& card) {

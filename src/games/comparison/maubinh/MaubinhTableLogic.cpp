@@ -19,8 +19,8 @@ void MaubinhTableLogic::onFinishGame() {
 }
 
 void checkResultWith(int bet, MaubinhBitmapPlayer& a, MaubinhBitmapPlayer& b, int row) {
-    const int result =
-        MaubinhMoneyLogic::compareRow(a.getHandCardSuite(), a.isBinhlung(), b.getHandCardSuite(), b.isBinhlung(), row);
+    const int result = MaubinhMoneyLogic::compareRow(a.getHandCardSuite(), a.isBinhlung(),
+                                                     b.getHandCardSuite(), b.isBinhlung(), row);
     if (result == 0) return;
     MaubinhBitmapPlayer& winner = result > 0 ? a : b;
     MaubinhBitmapPlayer& loser = result > 0 ? b : a;
@@ -58,7 +58,8 @@ void MaubinhTableLogic::updatePlayersMoneyAfterLeaveInGameProgress(Seat leaver, 
         player->creditWin(amount);
         ++receivers;
     }
-    if (MaubinhBitmapPlayer* gone = getPlayer(leaver)) gone->increaseCash(negateMoney(multiplyMoney(amount, receivers)));
+    if (MaubinhBitmapPlayer* gone = getPlayer(leaver))
+        gone->increaseCash(negateMoney(multiplyMoney(amount, receivers)));
 }
 
 }  // namespace pelvaro

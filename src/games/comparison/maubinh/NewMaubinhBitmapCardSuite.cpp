@@ -33,9 +33,15 @@ const char* rowPicture(int row, int type) {
     if (row == 0 && type == Chi::SamCo) return "special_samchicuoi.png";
     if (row == 1 && type == Chi::CuLu) return "special_culuchigiua.png";
     if (row == 1 && type == Chi::TuQuy) return "special_tuquychigiua.png";
-    constexpr std::array<const char*, 9> kPictures = {
-        "mauthau.png", "doi.png",   "thu.png",  "samco.png", "sanh.png", "thung.png",
-        "culu.png",    "special_tuquychidau.png", "special_thungphasanh.png"};
+    constexpr std::array<const char*, 9> kPictures = {"mauthau.png",
+                                                      "doi.png",
+                                                      "thu.png",
+                                                      "samco.png",
+                                                      "sanh.png",
+                                                      "thung.png",
+                                                      "culu.png",
+                                                      "special_tuquychidau.png",
+                                                      "special_thungphasanh.png"};
     return type >= 0 && type < 9 ? kPictures[static_cast<std::size_t>(type)] : kPictures[0];
 }
 
@@ -55,7 +61,8 @@ NewMaubinhBitmapCardSuite::NewMaubinhBitmapCardSuite()
       rowFrame_(hiddenFrame("borderChiMaubinh.png")),
       handFrame_(hiddenFrame("border_gold_large.png")) {
     for (int row = 0; row < kRowCount; ++row) getLabel(row).setZOrder(101);
-    for (Sprite* badge : {done_.get(), arranging_.get()}) place(refOf(badge)).fitHeight(ui::height(0.045f)).z(100);
+    for (Sprite* badge : {done_.get(), arranging_.get()})
+        place(refOf(badge)).fitHeight(ui::height(0.045f)).z(100);
     binhlung_->setZOrder(101);
     result_->setZOrder(105);
     resultBackground_->setZOrder(99);
@@ -65,15 +72,15 @@ NewMaubinhBitmapCardSuite::NewMaubinhBitmapCardSuite()
 
 void NewMaubinhBitmapCardSuite::addToParent(Node& node) {
     MaubinhCardRows::addToParent(node);
-    for (Sprite* picture : {done_.get(), arranging_.get(), binhlung_.get(), result_.get(), resultBackground_.get(),
-                            rowFrame_.get(), handFrame_.get()})
+    for (Sprite* picture : {done_.get(), arranging_.get(), binhlung_.get(), result_.get(),
+                            resultBackground_.get(), rowFrame_.get(), handFrame_.get()})
         if (picture->getParent() != &node) node.addChild(refOf(picture));
 }
 
 void NewMaubinhBitmapCardSuite::removeFromParent() {
     MaubinhCardRows::removeFromParent();
-    for (Sprite* picture : {done_.get(), arranging_.get(), binhlung_.get(), result_.get(), resultBackground_.get(),
-                            rowFrame_.get(), handFrame_.get()})
+    for (Sprite* picture : {done_.get(), arranging_.get(), binhlung_.get(), result_.get(),
+                            resultBackground_.get(), rowFrame_.get(), handFrame_.get()})
         picture->removeFromParent();
 }
 
@@ -88,7 +95,8 @@ void NewMaubinhBitmapCardSuite::setCardSize(float height) {
 
 Vec2 NewMaubinhBitmapCardSuite::cardPoint(int index) const {
     const int row = rowOf(index);
-    const auto place = static_cast<float>(index - MaubinhCardSuite::kRowBounds[static_cast<std::size_t>(row)]);
+    const auto place =
+        static_cast<float>(index - MaubinhCardSuite::kRowBounds[static_cast<std::size_t>(row)]);
     return rowCentre(row) + cardStep * (place - 2);
 }
 
@@ -169,7 +177,8 @@ void NewMaubinhBitmapCardSuite::animateFlipCards(int row) {
     const int first = MaubinhCardSuite::kRowBounds[static_cast<std::size_t>(row)];
     const int end = std::min(MaubinhCardSuite::kRowBounds[static_cast<std::size_t>(row) + 1], count());
     for (int i = first; i < end; ++i)
-        if (get(i)->getFaceState() == FaceState::Down) get(i)->animateReverseFace(kFlipStepSeconds * static_cast<float>(i - first));
+        if (get(i)->getFaceState() == FaceState::Down)
+            get(i)->animateReverseFace(kFlipStepSeconds * static_cast<float>(i - first));
 }
 
 void NewMaubinhBitmapCardSuite::moveRandomCard() {
@@ -187,9 +196,8 @@ void NewMaubinhBitmapCardSuite::arrangeCardsInOrder() {
     std::vector<CardRef> ordered;
     for (int row = 0; row < kRowCount; ++row) {
         for (const Card& card : hand.getChi(row).getArrangeCards()) {
-            const auto view = std::ranges::find_if(views, [&](const CardRef& held) {
-                return held && held->getCard() == card;
-            });
+            const auto view = std::ranges::find_if(
+                views, [&](const CardRef& held) { return held && held->getCard() == card; });
             if (view == views.end()) continue;
             ordered.push_back(*view);
             view->reset();
@@ -229,7 +237,8 @@ void NewMaubinhBitmapCardSuite::showChiWhenFinishGame(int row) {
     rowFrame_->setContentSize({rowWidth(length), 1.03f * cardHeight()});
     place(rowFrame_)
         .scale(1)
-        .at(centerX - static_cast<float>(5 - length) * cardStep.x / 2, centerY + static_cast<float>(1 - row) * rowStep.y)
+        .at(centerX - static_cast<float>(5 - length) * cardStep.x / 2,
+            centerY + static_cast<float>(1 - row) * rowStep.y)
         .visible(true);
 }
 
@@ -247,7 +256,8 @@ void NewMaubinhBitmapCardSuite::showChiResultImage(int row, int type) {
     if (special) {
         resultBackground_->setTexture("special_bg.png");
         const Size picture = result_->getScaledSize();
-        resultBackground_->setContentSize({picture.width + 0.3f * cardWidth(), picture.height + 0.42f * cardHeight()});
+        resultBackground_->setContentSize(
+            {picture.width + 0.3f * cardWidth(), picture.height + 0.42f * cardHeight()});
         place(resultBackground_).scale(1).at(x, y);
     }
     resultBackground_->setVisible(special);

@@ -92,7 +92,8 @@ void NewMaubinhBitmapPlayer::setRowMoney(Seat seat, int row, int amount) {
 
 void NewMaubinhBitmapPlayer::resetBitmapCard() {
     const int shared = std::min(getHand().count(), cardView_->count());
-    for (int i = 0; i < shared; ++i) cardView_->get(i)->setValue(getHand().get(i).number, getHand().get(i).suit);
+    for (int i = 0; i < shared; ++i)
+        cardView_->get(i)->setValue(getHand().get(i).number, getHand().get(i).suit);
 }
 
 // What the finish shows.
@@ -133,7 +134,10 @@ void NewMaubinhBitmapPlayer::showFinalResult(int amount) {
         .tag(kResultPictureTag)
         .z(kResultZ);
     const auto number = GameBitmapNumber::create(amount, 1, 0.24f * seatHeight, false);
-    add(number).at(numberRightEnd(number->getWidth()), 0.4f * seatHeight).tag(kResultNumberTag).z(kResultZ + 1);
+    add(number)
+        .at(numberRightEnd(number->getWidth()), 0.4f * seatHeight)
+        .tag(kResultNumberTag)
+        .z(kResultZ + 1);
     number->setScale(0.1f);
     number->runAction(act::scaleTo(kResultGrowSeconds, 1));
     Audio::getInstance().playEffect("alert.wav");
@@ -147,7 +151,8 @@ void NewMaubinhBitmapPlayer::removeFinalResult() {
 void NewMaubinhBitmapPlayer::showAutoWin() {
     Audio::getInstance().playEffect("laught.wav");
     showAutoWinSplash();
-    if (getTablePosition() != kLocalPosition) scheduleOnce(kShowCardsTimer, 1, [this] { animateShowAllCards(); });
+    if (getTablePosition() != kLocalPosition)
+        scheduleOnce(kShowCardsTimer, 1, [this] { animateShowAllCards(); });
     scheduleOnce(kBannerTimer, 2, [this] { showAutoWinBanner(); });
 }
 
@@ -159,7 +164,8 @@ void NewMaubinhBitmapPlayer::showAutoWinSplash() {
 }
 
 void NewMaubinhBitmapPlayer::showAutoWinBanner() {
-    if (autoWinKind_ > 0 && autoWinKind_ <= MaubinhCardSuite::RongCuon) cardView_->showAutoWinResultImage(autoWinKind_);
+    if (autoWinKind_ > 0 && autoWinKind_ <= MaubinhCardSuite::RongCuon)
+        cardView_->showAutoWinResultImage(autoWinKind_);
 }
 
 void NewMaubinhBitmapPlayer::animateShowAllCards() {

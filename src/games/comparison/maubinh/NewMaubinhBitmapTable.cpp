@@ -63,7 +63,8 @@ bool NewMaubinhBitmapTable::dispatch(MaubinhEvent type, BufferReader& in) {
 std::vector<NewMaubinhBitmapPlayer*> NewMaubinhBitmapTable::revealedSeats(bool withAutoWinners) const {
     std::vector<NewMaubinhBitmapPlayer*> seats;
     for (NewMaubinhBitmapPlayer* player : getGameLogic().getPlayers())
-        if (!getGameLogic().outOfGame.isOut(player->getSeat()) && (withAutoWinners || player->getAutoWinKind() == 0))
+        if (!getGameLogic().outOfGame.isOut(player->getSeat()) &&
+            (withAutoWinners || player->getAutoWinKind() == 0))
             seats.push_back(player);
     return seats;
 }
@@ -72,7 +73,8 @@ std::vector<NewMaubinhBitmapPlayer*> NewMaubinhBitmapTable::revealedSeats(bool w
 
 bool NewMaubinhBitmapTable::onDealCard(BufferReader& in) {
     const MaubinhCardSuite hand(readCards(in));
-    if (hand.count() != MaubinhCardSuite::kHandSize || !std::ranges::all_of(hand, &Card::isValid)) return false;
+    if (hand.count() != MaubinhCardSuite::kHandSize || !std::ranges::all_of(hand, &Card::isValid))
+        return false;
     if (!GameBitmapTable::onDealCard()) return true;
     sent_ = false;
     for (NewMaubinhBitmapPlayer* player : playingSeats()) player->setAvatarWhenDealCard();
@@ -290,7 +292,8 @@ void NewMaubinhBitmapTable::onContinueGame() {
     heading_->setVisible(false);
     doneBadge_->setVisible(false);
     xepbaiBackground_->setVisible(false);
-    for (NewMaubinhBitmapPlayer* player : getGameLogic().getPlayers()) player->setTablePosition(player->getTablePosition());
+    for (NewMaubinhBitmapPlayer* player : getGameLogic().getPlayers())
+        player->setTablePosition(player->getTablePosition());
     cancelAllPlayerFrame();
 }
 

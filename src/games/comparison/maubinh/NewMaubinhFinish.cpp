@@ -35,7 +35,8 @@ void NewMaubinhBitmapTable::onFinishGame(BufferReader& in) {
     getGameLogic().onFinishGame();
     for (Seat seat = 0; seat < M4GameBitmapPlayer::kSeatCount; ++seat) {
         const auto* player = getPlayer(seat);
-        getGameLogic().outOfGame.setOut(seat, !player || !player->isReady() || !listed_[static_cast<std::size_t>(seat)]);
+        getGameLogic().outOfGame.setOut(
+            seat, !player || !player->isReady() || !listed_[static_cast<std::size_t>(seat)]);
     }
     getControlBar().invisibleAllButton();
     for (NewMaubinhBitmapPlayer* player : revealedSeats(true))
@@ -51,7 +52,8 @@ void NewMaubinhBitmapTable::onFinishGame(BufferReader& in) {
             schedule(kFinishTask, 1, kAfterAutoWinSeconds, [this] { finishTask(); });
         } else {
             scheduleOnce(kFinishSteps[2], kAfterAutoWinSeconds, [this] { showAllBinhlungCards(); });
-            scheduleOnce(kFinishSteps[3], kAfterAutoWinSeconds + 1, [this] { updateGameStatusAfterFinishGame(); });
+            scheduleOnce(kFinishSteps[3], kAfterAutoWinSeconds + 1,
+                         [this] { updateGameStatusAfterFinishGame(); });
         }
     } else if (reveal) {
         schedule(kFinishTask, 1, 0, [this] { finishTask(); });
@@ -163,8 +165,10 @@ void NewMaubinhBitmapTable::showRowMoney(int row) {
 void NewMaubinhBitmapTable::showAllBinhlungCards() {
     const auto seats = revealedSeats(false);
     for (NewMaubinhBitmapPlayer* player : seats) {
-        if (player != getMe()) player->animateShowAllCards();
-        else if (player->isBinhlung()) player->getCardView().showBinhlungImage(true);
+        if (player != getMe())
+            player->animateShowAllCards();
+        else if (player->isBinhlung())
+            player->getCardView().showBinhlungImage(true);
     }
     if (seats.size() > 1)
         for (NewMaubinhBitmapPlayer* player : seats) player->animateMoney(0);
@@ -190,8 +194,10 @@ void NewMaubinhBitmapTable::processSap3Chi() {
         const Seat seat = player->getSeat();
         if (seat >= finishMoney_.scoopCount) continue;
         const int amount = finishMoney_.scoop[static_cast<std::size_t>(seat)];
-        if (finishMoney_.scooped[static_cast<std::size_t>(seat)]) player->showSap3Chi(amount);
-        else if (amount != 0) player->animateMoney(amount);
+        if (finishMoney_.scooped[static_cast<std::size_t>(seat)])
+            player->showSap3Chi(amount);
+        else if (amount != 0)
+            player->animateMoney(amount);
     }
 }
 

@@ -37,7 +37,7 @@ void ChiMauBinhCardSuite::addCardInOrder(Card card) {
 }
 
 const char* ChiMauBinhCardSuite::typeName(int type) {
-    constexpr std::array<const char*, 9> kNames = {"Mậu thầu", "Đôi",   "Thú",   "Sám cô",        "Sảnh",
+    constexpr std::array<const char*, 9> kNames = {"Mậu thầu", "Đôi",   "Thú",    "Sám cô",        "Sảnh",
                                                    "Thùng",    "Cù lũ", "Tứ quý", "Thùng phá sảnh"};
     return type >= 0 && type < 9 ? kNames[static_cast<std::size_t>(type)] : "";
 }
@@ -93,7 +93,9 @@ ChiMauBinhCardSuite::Type ChiMauBinhCardSuite::getListType() const {
     if (isSanh()) return isThung() ? ThungPhaSanh : Sanh;
     if (isThung()) return Thung;
     const auto counts = getNumberCount();
-    const auto held = [&](int times) { return std::count(counts.begin() + kLowestNumber, counts.end(), times); };
+    const auto held = [&](int times) {
+        return std::count(counts.begin() + kLowestNumber, counts.end(), times);
+    };
     const auto pairs = held(2);
     if (held(4) > 0) return TuQuy;
     if (held(3) > 0) return pairs > 0 ? CuLu : SamCo;
@@ -182,7 +184,8 @@ ChiMauBinhCardSuite ChiMauBinhCardSuite::getBiggestCards() const {
         case TuQuy: {
             const auto counts = getNumberCount();
             for (const Card& card : cards_)
-                if (card.isValid() && counts[static_cast<std::size_t>(rowNumber(card))] > 1) biggest.add(card);
+                if (card.isValid() && counts[static_cast<std::size_t>(rowNumber(card))] > 1)
+                    biggest.add(card);
             break;
         }
         default: biggest = *this;

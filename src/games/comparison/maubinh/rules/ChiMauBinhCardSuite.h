@@ -6,8 +6,8 @@
 
 namespace pelvaro {
 
-/// One row (chi) of a Mậu binh hand: the front row of three cards, or the middle or back row of five. Inside a
-/// row the ace is the highest card; suits never decide anything but a flush.
+/// One row (chi) of a Mậu binh hand: the front row of three cards, or the middle or back row of five. Inside
+/// a row the ace is the highest card; suits never decide anything but a flush.
 class ChiMauBinhCardSuite : public BaseCardSuite {
 public:
     /// In order of value.
@@ -17,7 +17,9 @@ public:
     using BaseCardSuite::BaseCardSuite;
 
     /// The ace counts 14 inside a row.
-    static constexpr int getChiMauBinhCardNumber(int number) { return number == Card::kAce ? kAceHigh : number; }
+    static constexpr int getChiMauBinhCardNumber(int number) {
+        return number == Card::kAce ? kAceHigh : number;
+    }
     /// 1 when `a` is lower than `b`, 0 when they are of one number, -1 when `a` is higher.
     static int compareCard(const Card& a, const Card& b);
     /// Ascending by number, the ace last; a card goes before those of its own number.

@@ -16,14 +16,13 @@ const char* MaubinhCardSuite::autoWinText(int kind) {
 }
 
 const char* MaubinhCardSuite::autoWinImage(int kind) {
-    constexpr std::array<const char*, kAutoWinKinds> kImages = {
-        "",
-        "special_basanh.png",
-        "special_bathung.png",
-        "special_lucphebon.png",
-        "special_lucphebon.png",
-        "special_sanhrong.png",
-        "special_sanhrong.png"};
+    constexpr std::array<const char*, kAutoWinKinds> kImages = {"",
+                                                                "special_basanh.png",
+                                                                "special_bathung.png",
+                                                                "special_lucphebon.png",
+                                                                "special_lucphebon.png",
+                                                                "special_sanhrong.png",
+                                                                "special_sanhrong.png"};
     return kind > 0 && kind < kAutoWinKinds ? kImages[static_cast<std::size_t>(kind)] : "";
 }
 

@@ -19,7 +19,9 @@ struct MaubinhMoneyLogic {
         return multiplyMoney(bet, winner.getChi(row).getWinRate(row));
     }
     /// What every other player pays an instant winner of that kind.
-    static int autoWinAmount(int bet, int kind) { return multiplyMoney(bet, MaubinhCardSuite::getRate(kind)); }
+    static int autoWinAmount(int bet, int kind) {
+        return multiplyMoney(bet, MaubinhCardSuite::getRate(kind));
+    }
     /// What a player who leaves a hand pays each of the others: at the older table, and at the newer one.
     static int leaveFine(int bet) { return multiplyMoney(bet, 6); }
     static int newLeaveFine(int bet) { return multiplyMoney(bet, 2); }
