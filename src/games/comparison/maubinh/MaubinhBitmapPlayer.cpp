@@ -141,20 +141,22 @@ void MaubinhBitmapPlayer::setPosition0() {
     setLocalSteps();
 }
 
+// The open rows stand beside the seat, towards the middle of the table, so that they leave its name and
+// cash in sight: on the seat itself, as a full hand of cards, they would cover it.
 void MaubinhBitmapPlayer::setPosition1() {
     M4GameBitmapPlayer::setPosition1();
-    layOpenView({getPositionX() - ui::height(0.1f), ui::height(0.5f)}, {0, -ui::height(0.06f)},
+    layOpenView({getPositionX() - ui::height(0.23f), ui::height(0.5f)}, {0, -ui::height(0.06f)},
                 {ui::height(0.06f), 0});
 }
 
 void MaubinhBitmapPlayer::setPosition2() {
     M4GameBitmapPlayer::setPosition2();
-    layOpenView({getPositionX(), ui::height(0.85f)}, {ui::height(0.06f), 0}, {0, -ui::height(0.06f)});
+    layOpenView({getPositionX(), ui::height(0.61f)}, {ui::height(0.06f), 0}, {0, -ui::height(0.06f)});
 }
 
 void MaubinhBitmapPlayer::setPosition3() {
     M4GameBitmapPlayer::setPosition3();
-    layOpenView({getPositionX() + ui::height(0.1f), ui::height(0.5f)}, {0, -ui::height(0.06f)},
+    layOpenView({getPositionX() + ui::height(0.23f), ui::height(0.5f)}, {0, -ui::height(0.06f)},
                 {-ui::height(0.06f), 0});
 }
 
