@@ -163,7 +163,11 @@ void MaubinhBitmapTable::onAutoWin(BufferReader& in) {
     getGameLogic().updateAutoWinMoney(kind);
     for (MaubinhBitmapPlayer* player : getGameLogic().getReadyPlayers())
         player->isAutoWinner() ? player->showAutoWin(kind) : player->showMoneyChange();
-    if (auto* me = getMe()) me->dontAllowControlHandCards();
+    if (auto* me = getMe()) {
+        me->dontAllowControlHandCards();
+        // The hand is over: the names of my rows would only lie over the others' cards.
+        me->getArrangeView().showText(false);
+    }
     endHand();
 }
 
