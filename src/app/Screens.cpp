@@ -2,6 +2,8 @@
 
 #include "core/session/ScreenFactories.h"
 #include "games/comparison/bacay/BacayBitmapTable.h"
+#include "games/comparison/maubinh/MaubinhBitmapTable.h"
+#include "games/comparison/maubinh/NewMaubinhBitmapTable.h"
 #include "games/comparison/xidzach/XiDzachBitmapTable.h"
 #include "games/shedding/tienlen/TLMNBitmapTable.h"
 #include "lobby/home/MainScreen.h"
@@ -52,6 +54,8 @@ void registerScreens(ScreenFactories& screens) {
     // Comparison and betting games.
     screens.tables[GameId::XiDzach] = XiDzachBitmapTable::scene;
     screens.tables[GameId::Bacay] = BacayBitmapTable::scene;
+    screens.tables[GameId::Maubinh] = MaubinhBitmapTable::scene;
+    screens.tables[GameId::NewMaubinh] = NewMaubinhBitmapTable::scene;
 
     // Board games.
 }

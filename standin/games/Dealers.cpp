@@ -1,4 +1,5 @@
 #include "standin/games/comparison/BacayDealer.h"
+#include "standin/games/comparison/MaubinhDealer.h"
 #include "standin/games/comparison/XiDzachDealer.h"
 #include "standin/games/shedding/TLMNDealer.h"
 #include "standin/table/Dealer.h"
@@ -13,8 +14,10 @@ std::unique_ptr<Dealer> makeDealer(Table& table) {
 
             // Comparison and betting games.
         case GameId::XiDzach: return std::make_unique<XiDzachDealer>(table);
-        case GameId::Bacay:
-            return std::make_unique<BacayDealer>(table);
+        case GameId::Bacay: return std::make_unique<BacayDealer>(table);
+        case GameId::Maubinh: return std::make_unique<MaubinhDealer>(table);
+        case GameId::NewMaubinh:
+            return std::make_unique<NewMaubinhDealer>(table);
 
             // Board games.
 

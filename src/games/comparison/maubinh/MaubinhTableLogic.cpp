@@ -1,0 +1,65 @@
+#include "games/comparison/maubinh/MaubinhTableLogic.h"
+
+#include "games/comparison/maubinh/rules/MaubinhMoneyLogic.h"
+
+namespace pelvaro {
+
+int MaubinhTableLogic::getPunishExitDuringGameMoney() const {
+    return multiplyMoney(MaubinhMoneyLogic::leaveFine(getTableBetMoney()), getNumberOfReadyPlayers() - 1);
+}
+
+void MaubinhTableLogic::onDealCard(const MaubinhCardSuite& hand) {
+    updateActivePlayerPosition(getMyPosition());
+    if (getMe()) getMe()->setNormalAndBitmapHandCardSuite(hand);
+    updateGameStatus(kArranging);
+}
+
+void MaubinhTableLogic::onFinishGame() {
+    for (MaubinhBitmapPlayer* player : getReadyPlayers()) player->checkBinhlung();
+}
+
+void checkResultWith(int bet, MaubinhBitmapPlayer& a, MaubinhBitmapPlayer& b, int row) {
+    const int result = MaubinhMoneyLogic::compareRow(a.getHandCardSuite(), a.isBinhlung(),
+                                                     b.getHandCardSuite(), b.isBinhlung(), row);
+    if (result == 0) return;
+    MaubinhBitmapPlayer& winner = result > 0 ? a : b;
+    MaubinhBitmapPlayer& loser = result > 0 ? b : a;
+    const int amount = MaubinhMoneyLogic::rowAmount(bet, winner.getHandCardSuite(), row);
+    const int lost = loser.payUpTo(amount);
+    winner.creditWin(amount);
+    winner.setCurrentChangeCash(addMoney(subtractMoney(winner.getCurrentChangeCash(), amount), lost));
+}
+
+void MaubinhTableLogic::updateMoneyForEachChi(int row) {
+    resetAllCurrentChangeCash();
+    for (Seat i = 0; i < getMaxGamePlayer(); ++i) {
+        for (Seat j = i + 1; j < getMaxGamePlayer(); ++j) {
+            if (outOfGame.isOut(i) || outOfGame.isOut(j) || !getPlayer(i) || !getPlayer(j)) continue;
+            checkResultWith(getTableBetMoney(), *getPlayer(i), *getPlayer(j), row);
+        }
+    }
+}
+
+void MaubinhTableLogic::updateAutoWinMoney(int kind) {
+    resetAllCurrentChangeCash();
+    const int amount = MaubinhMoneyLogic::autoWinAmount(getTableBetMoney(), kind);
+    for (MaubinhBitmapPlayer* winner : getReadyPlayers()) {
+        if (!winner->isAutoWinner()) continue;
+        for (MaubinhBitmapPlayer* payer : getReadyPlayers())
+            if (!payer->isAutoWinner()) winner->creditWin(payer->payUpTo(amount));
+    }
+}
+
+void MaubinhTableLogic::updatePlayersMoneyAfterLeaveInGameProgress(Seat leaver, int amount) {
+    resetAllCurrentChangeCash();
+    int receivers = 0;
+    for (MaubinhBitmapPlayer* player : getReadyPlayers()) {
+        if (player->getSeat() == leaver) continue;
+        player->creditWin(amount);
+        ++receivers;
+    }
+    if (MaubinhBitmapPlayer* gone = getPlayer(leaver))
+        gone->increaseCash(negateMoney(multiplyMoney(amount, receivers)));
+}
+
+}  // namespace pelvaro

@@ -1,0 +1,320 @@
+#include "games/comparison/maubinh/NewMaubinhBitmapPlayer.h"
+
+#include "engine/Audio.h"
+#include "table/widgets/GameBitmapNumber.h"
+#include "ui/Layout.h"
+
+namespace pelvaro {
+namespace {
+
+constexpr int kMoneyTag = 93853;
+constexpr int kMoneyZ = 9999999;
+constexpr int kResultPictureTag = 475332;
+constexpr int kResultNumberTag = 475333;
+constexpr int kResultZ = 9999;
+constexpr int kCoverZ = 100;
+constexpr int kSeatZ = 110;
+constexpr float kMoneyRiseSeconds = 2;
+constexpr float kResultGrowSeconds = 0.8f;
+constexpr float kAutoWinSplashSeconds = 1;
+constexpr std::string_view kShowCardsTimer = "showAllCards";
+constexpr std::string_view kBannerTimer = "autoWinBanner";
+
+}  // namespace
+
+NewMaubinhBitmapPlayer::NewMaubinhBitmapPlayer(const GamePlayer& player)
+    : M4GameBitmapPlayer(player),
+      cardView_(NewMaubinhBitmapCardSuite::create()),
+      opponentHeight1_(ui::height(0.12f)),
+      opponentHeight2_(ui::height(0.17f)),
+      myHeight_(ui::height(0.2f)) {
+    const Size seat = getContentSize();
+    scoop_ = add(Sprite::create("sap3chi.png"))
+                 .fitHeight(0.4f * seat.height)
+                 .atFraction(0.5f, 0.6f)
+                 .z(kResultZ)
+                 .hidden();
+    cover_ = add(Sprite::create("avatarhide.png")).centered().z(kCoverZ).hidden();
+    setZOrder(kSeatZ);
+}
+
+// Cards and flags.
+
+void NewMaubinhBitmapPlayer::setNormalAndBitmapHandCardSuite(const BaseCardSuite& hand) {
+    setHand(hand);
+    cardView_->removeAllCardsFromScreen();
+    cardView_->initCard(hand, FaceState::Down);
+    setMyCardLayoutAndPositionWhenDealcard();
+}
+
+void NewMaubinhBitmapPlayer::setFacedownCardSuite() {
+    cardView_->removeAllCardsFromScreen();
+    cardView_->initFacedownCard();
+    setOpponentCardLayoutAndPositionWhenDealcard();
+}
+
+void NewMaubinhBitmapPlayer::allowControlHandCards() {
+    cardView_->setAllowTouch(true);
+    cardView_->allowTouchToArrangeCard(true);
+    cardView_->setView(nullptr);
+}
+
+void NewMaubinhBitmapPlayer::dontAllowControlHandCards() {
+    cardView_->setAllowTouch(false);
+    cardView_->allowTouchToArrangeCard(false);
+}
+
+void NewMaubinhBitmapPlayer::onRearrangeCard() {
+    done_ = false;
+    cardView_->showText(true);
+}
+
+void NewMaubinhBitmapPlayer::myDiscardSuccess() {
+    dontAllowControlHandCards();
+    setMyCardLayoutAndPositionAfterReplaceCard();
+    cardView_->showText(false);
+    cardView_->showAutoWinResultImage(-1);
+    cardView_->resetCardOpacity();
+    cardView_->arrangeCardsInOrder();
+    cardView_->animateArrangeCard();
+    done_ = true;
+}
+
+int NewMaubinhBitmapPlayer::getRowMoney(Seat seat, int row) const {
+    if (seat < 0 || seat >= kSeats || row < 0 || row >= kRows) return 0;
+    return rowMoney_[static_cast<std::size_t>(seat)][static_cast<std::size_t>(row)];
+}
+
+void NewMaubinhBitmapPlayer::setRowMoney(Seat seat, int row, int amount) {
+    if (seat < 0 || seat >= kSeats || row < 0 || row >= kRows) return;
+    rowMoney_[static_cast<std::size_t>(seat)][static_cast<std::size_t>(row)] = amount;
+}
+
+void NewMaubinhBitmapPlayer::resetBitmapCard() {
+    const int shared = std::min(getHand().count(), cardView_->count());
+    for (int i = 0; i < shared; ++i)
+        cardView_->get(i)->setValue(getHand().get(i).number, getHand().get(i).suit);
+}
+
+// What the finish shows.
+
+float NewMaubinhBitmapPlayer::numberRightEnd(float width) const {
+    const float seatWidth = getContentSize().width;
+    if (width > seatWidth && getTablePosition() == kRight) return seatWidth;
+    if (width > seatWidth && getTablePosition() == kLeft) return width;
+    return (seatWidth + width) / 2;
+}
+
+void NewMaubinhBitmapPlayer::animateMoney(int amount) {
+    removeMoneyText();
+    const float seatHeight = getContentSize().height;
+    const auto number = GameBitmapNumber::create(amount, 1, 0.26f * seatHeight, true);
+    add(number).at(numberRightEnd(number->getWidth()), -0.2f * seatHeight).tag(kMoneyTag).z(kMoneyZ);
+    number->runAction(act::moveBy(kMoneyRiseSeconds, {0, seatHeight}));
+    Audio::getInstance().playEffect("alert.wav");
+}
+
+void NewMaubinhBitmapPlayer::removeMoneyText() {
+    scoop_->setVisible(false);
+    removeChildByTag(kMoneyTag);
+}
+
+void NewMaubinhBitmapPlayer::showSap3Chi(int amount) {
+    animateMoney(amount);
+    scoop_->setVisible(true);
+}
+
+void NewMaubinhBitmapPlayer::showFinalResult(int amount) {
+    removeMoneyText();
+    if (amount == 0) return;
+    const float seatHeight = getContentSize().height;
+    add(Sprite::create(amount > 0 ? "ketquathang.png" : "ketquathua.png"))
+        .fitHeight(seatHeight)
+        .atFraction(0.5f, 0.7f)
+        .tag(kResultPictureTag)
+        .z(kResultZ);
+    const auto number = GameBitmapNumber::create(amount, 1, 0.24f * seatHeight, false);
+    add(number)
+        .at(numberRightEnd(number->getWidth()), 0.4f * seatHeight)
+        .tag(kResultNumberTag)
+        .z(kResultZ + 1);
+    number->setScale(0.1f);
+    number->runAction(act::scaleTo(kResultGrowSeconds, 1));
+    Audio::getInstance().playEffect("alert.wav");
+}
+
+void NewMaubinhBitmapPlayer::removeFinalResult() {
+    removeChildByTag(kResultPictureTag);
+    removeChildByTag(kResultNumberTag);
+}
+
+void NewMaubinhBitmapPlayer::showAutoWin() {
+    Audio::getInstance().playEffect("laught.wav");
+    showAutoWinSplash();
+    if (getTablePosition() != kLocalPosition)
+        scheduleOnce(kShowCardsTimer, 1, [this] { animateShowAllCards(); });
+    scheduleOnce(kBannerTimer, 2, [this] { showAutoWinBanner(); });
+}
+
+void NewMaubinhBitmapPlayer::showAutoWinSplash() {
+    Sprite& splash = addSplash(Splash::Maubinh);
+    const float scale = splash.getScale();
+    splash.setScale(5 * scale);
+    splash.runAction(act::scaleTo(kAutoWinSplashSeconds, scale));
+}
+
+void NewMaubinhBitmapPlayer::showAutoWinBanner() {
+    if (autoWinKind_ > 0 && autoWinKind_ <= MaubinhCardSuite::RongCuon)
+        cardView_->showAutoWinResultImage(autoWinKind_);
+}
+
+void NewMaubinhBitmapPlayer::animateShowAllCards() {
+    for (int row = 0; row < kRows; ++row) cardView_->animateFlipCards(row);
+    if (autoWinKind_ == 0 && fouled_) cardView_->showBinhlungImage(true);
+}
+
+void NewMaubinhBitmapPlayer::showResult(int row) {
+    if (getTablePosition() != kLocalPosition) cardView_->animateFlipCards(row);
+    cardView_->showChiWhenFinishGame(row);
+    if (fouled_) return cardView_->showBinhlungImage(true);
+    cardView_->showChiResultImage(row, getHandCardSuite().getChi(row).getListType());
+}
+
+void NewMaubinhBitmapPlayer::removeItemWhenFinishGame() {
+    unschedule(kShowCardsTimer);
+    unschedule(kBannerTimer);
+    cardView_->showChiResultImage(-1, 0);
+    cardView_->showChiWhenFinishGame(-1);
+    cardView_->showAutoWinResultImage(-1);
+    cardView_->showBinhlungImage(false);
+    cardView_->showDoneReplaceImage(false);
+    cardView_->showInReplaceImage(false);
+    removeSplash();
+    removeMoneyText();
+    removeFinalResult();
+}
+
+// Layouts.
+
+void NewMaubinhBitmapPlayer::setCardLayout(float height, float step, float rowStep) {
+    cardView_->setCardSize(height);
+    cardView_->cardStep = {step * height, 0};
+    cardView_->rowStep = {0, rowStep * height};
+}
+
+void NewMaubinhBitmapPlayer::setMyCardLayoutAndPositionWhenDealcard() {
+    setOpponentCardLayout1();
+    cardView_->setCenter({ui::width(0.5f) + ui::height(0.04f), ui::height(0.15f)});
+}
+
+void NewMaubinhBitmapPlayer::setMyCardLayoutAndPositionWhenReplaceCard() {
+    setMyCardLayout2();
+    cardView_->setCenter({ui::width(0.5f) + ui::height(0.11f), ui::height(0.29f)});
+}
+
+void NewMaubinhBitmapPlayer::setMyCardLayoutAndPositionAfterReplaceCard() {
+    setMyCardLayout1();
+    cardView_->setCenter({ui::width(0.5f) + ui::height(0.1f), ui::height(0.22f)});
+}
+
+// `topLift` places the top seat's cards: so many card heights right of the middle and down from the top.
+Vec2 NewMaubinhBitmapPlayer::opponentCardCentre(float height, Vec2 topLift) const {
+    switch (getTablePosition()) {
+        case kRight: return {ui::width() - height, ui::height(0.5f) - height};
+        case kLeft: return {height, ui::height(0.5f) - height};
+        default: return {ui::width(0.5f) + topLift.x * height, ui::height() - topLift.y * height};
+    }
+}
+
+void NewMaubinhBitmapPlayer::setOpponentCardLayoutAndPositionWhenDealcard() {
+    setOpponentCardLayout1();
+    cardView_->setCenter(opponentCardCentre(opponentHeight1_, {0.2f, 1.3f}));
+}
+
+void NewMaubinhBitmapPlayer::setOpponentCardLayoutAndPositionWhenShowcard() {
+    setOpponentCardLayout2();
+    cardView_->setCenter(opponentCardCentre(opponentHeight2_, {0.4f, 1}));
+}
+
+void NewMaubinhBitmapPlayer::setAvatarBeforeDealCard() {
+    setPosition(getPlayerPoint());
+}
+
+void NewMaubinhBitmapPlayer::setAvatarWhenDealCard() {
+    const float h = ui::height();
+    switch (getTablePosition()) {
+        case kBottom: setPosition(ui::width(0.5f) - 0.21f * h, 0.2f * h); break;
+        case kRight: setPosition(ui::width() - 0.13f * h, 0.6f * h); break;
+        case kTop: setPosition(ui::width(0.5f) - 0.21f * h, 0.87f * h); break;
+        default: setPosition(0.13f * h, 0.6f * h); break;
+    }
+}
+
+void NewMaubinhBitmapPlayer::setAvatarWhenReplaceCard() {
+    if (getTablePosition() == kBottom) setPositionX(-ui::width(0.5f));
+}
+
+void NewMaubinhBitmapPlayer::setAvatarAfterReplaceCard() {
+    if (getTablePosition() == kBottom) setPositionX(ui::width(0.5f) - ui::height(0.25f));
+}
+
+// Life.
+
+void NewMaubinhBitmapPlayer::prepareANewGame() {
+    M4GameBitmapPlayer::prepareANewGame();
+    setHand({});  // the last hand's cards are no longer anybody's
+    done_ = fouled_ = false;
+    autoWinKind_ = result_ = 0;
+    rowMoney_ = {};
+    removeItemWhenFinishGame();
+    cover_->setVisible(false);
+    cardView_->showText(false);
+    if (getTablePosition() == kBottom) {
+        cardView_->setCardSize(ui::height(0.2f));
+        cardView_->cardStep = {ui::height(0.2f) * 93 / 125, 0};
+        cardView_->rowStep = {0, ui::height(0.1f)};
+        cardView_->showAutoWinResultImage(-1);
+    }
+}
+
+void NewMaubinhBitmapPlayer::addToTable(Node& table) {
+    M4GameBitmapPlayer::addToTable(table);
+    cardView_->addToParent(table);
+}
+
+void NewMaubinhBitmapPlayer::removeFromTable() {
+    cardView_->removeText();
+    M4GameBitmapPlayer::removeFromTable();
+}
+
+void NewMaubinhBitmapPlayer::removePlayerItems() {
+    M4GameBitmapPlayer::removePlayerItems();
+    removeItemWhenFinishGame();
+    cardView_->removeAllCardsFromScreen();
+}
+
+void NewMaubinhBitmapPlayer::setPosition0() {
+    M4GameBitmapPlayer::setPosition0();
+    cardView_->setSelectedChange(0, ui::height(0.04f));
+    setSplashPoint({ui::width(0.5f) - ui::height(0.25f), ui::height(0.38f)});
+}
+
+void NewMaubinhBitmapPlayer::setPosition1() {
+    M4GameBitmapPlayer::setPosition1();
+    cardView_->showText(false);
+    setSplashPoint({ui::width() - ui::height(0.13f), ui::height(0.77f)});
+}
+
+void NewMaubinhBitmapPlayer::setPosition2() {
+    M4GameBitmapPlayer::setPosition2();
+    cardView_->showText(false);
+    setSplashPoint({ui::width(0.5f) - ui::height(0.21f), ui::height(0.72f)});
+}
+
+void NewMaubinhBitmapPlayer::setPosition3() {
+    M4GameBitmapPlayer::setPosition3();
+    cardView_->showText(false);
+    setSplashPoint({ui::height(0.13f), ui::height(0.77f)});
+}
+
+}  // namespace pelvaro

@@ -1,0 +1,259 @@
+#include "core/net/wire/WireCards.h"
+#include "core/session/SessionManager.h"
+#include "core/session/model/Money.h"
+#include "games/comparison/maubinh/MaubinhBitmapTable.h"
+#include "games/comparison/maubinh/NewMaubinhBitmapTable.h"
+#include "tests/support/TableFixture.h"
+
+namespace pelvaro {
+namespace {
+
+constexpr auto kFoulQuestion = "Bạn bị binh lủng. Bạn chắc chắn muốn dừng xếp?";
+/// The middle row's full house beats the back row's straight.
+constexpr auto kFouled = "2c 3d 5h 9s 9h 9c Kd Kh 4c 5d 6h 7c 8d";
+constexpr auto kClean = "Ac Kd 7h 2c 2d 5h 9s Jc 4c 4d 6h 6s Qd";
+/// Front pair above the middle row, which fouls it: it loses every row to a clean hand.
+constexpr auto kFouledToo = "Qc Qh 3s 7c 8d Th Js Ks 3c 5c 8c 9c Tc";
+/// Thirteen numbers.
+constexpr auto kDragon = "Ah 2h 3s 4d 5s 6d 7s 8d 9h Th Jd Qd Kc";
+
+MaubinhCardSuite hand(std::string_view text) {
+    return MaubinhCardSuite(parseCards(text));
+}
+
+Packet seatCards(Packet packet, Seat seat, std::string_view cards) {
+    return packet.byte(seat).byte(hand(cards).count()).cards(hand(cards));
+}
+
+/// I own a table of four and nobody has started; the test speaks for the dealer.
+class MaubinhScreenTest : public TableFixture {
+protected:
+    void sitAt(GameId game, int players = 4) {
+        sitDown(game, {players, true});
+        ASSERT_TRUE(waitUntil([&] { return std::ssize(serverTable().readySeats()) == players; }));
+        pauseTable();
+        peer().silence(Request::Discard);
+        peer().silence(Request::AutoArrange);
+        peer().forgetRequests();
+        for (Seat seat = 0; seat < players; ++seat) cashBefore_[seat] = serverTable().cash(seat);
+    }
+    void announce(const Packet& event, double seconds = 0.5) {
+        push(event);
+        wait(seconds);
+    }
+    void deal(std::string_view cards) { announce(Packet(MaubinhEvent::Deal).cards(hand(cards)), 1); }
+    int gain(Seat seat) { return table().getPlayer(seat)->getCash() - cashBefore_[seat]; }
+    std::vector<int> gains() {
+        std::vector<int> result;
+        for (Seat seat = 0; seat < table().getNumberOfPlayerInTabler(); ++seat) result.push_back(gain(seat));
+        return result;
+    }
+    /// The cards that the last request of that kind carried.
+    BaseCardSuite sentCards(Request request) {
+        const auto sent = peer().requests(request);
+        if (sent.empty()) return {};
+        BufferReader in(sent.back());
+        return BaseCardSuite(readCards(in));
+    }
+    void dragCard(const Node& from, Vec2 to) { drag(toPixel(from.getPosition()), toPixel(to)); }
+
+    std::array<int, 4> cashBefore_{};
+};
+
+// The older table.
+
+TEST_F(MaubinhScreenTest, NamesRowsSwapsADroppedCardAndAsksBeforeSendingAFoul) {
+    sitAt(GameId::Maubinh);
+    deal(kFouled);
+    shot("maubinh-deal");
+    for (const char* name : {"Mậu thầu", "Cù lũ", "Sảnh"}) EXPECT_TRUE(sees(name)) << name;
+    MauBinhBitmapCardSuite& view = table<MaubinhBitmapTable>().getMe()->getArrangeView();
+
+    // Onto the upper half of the front row's first card, which the middle row leaves uncovered.
+    const Vec2 target = view.get(0)->getPosition() + Vec2{0, 0.3f * view.cardHeight()};
+    dragCard(*view.get(12), target);
+    wait(1);
+    EXPECT_EQ(view.getCardSuite().cards(), parseCards("8d 3d 5h 9s 9h 9c Kd Kh 4c 5d 6h 7c 2c"));
+    dragCard(*view.get(12), view.get(12)->getPosition() + Vec2{1.5f * view.cardWidth(), 0});
+    tap(*view.get(1));
+    wait(1);
+    EXPECT_EQ(view.getCardSuite().cards(), parseCards("8d 3d 5h 9s 9h 9c Kd Kh 4c 5d 6h 7c 2c"));
+
+    tapText("Xếp xong");
+    EXPECT_TRUE(sees(kFoulQuestion));
+    EXPECT_EQ(peer().count(Request::Discard), 0);
+    tapText("Đồng ý");
+    ASSERT_TRUE(waitForRequest(Request::Discard));
+    EXPECT_EQ(sentCards(Request::Discard), view.getCardSuite());
+
+    announce(Packet(MaubinhEvent::Discard).byte(0));
+    EXPECT_FALSE(offers("Xếp xong"));
+    EXPECT_FALSE(view.get(0)->getHandling().allowTouch);
+}
+
+TEST_F(MaubinhScreenTest, RevealsRowByRowAndSettlesOnlyThoseWhoShowedAWholeHand) {
+    sitAt(GameId::Maubinh);
+    deal(kClean);
+    // Seat 2 shows five cards and seat 3 nothing, so neither takes part; seat 9 is nobody.
+    Packet finish(MaubinhEvent::Finish);
+    finish = seatCards(seatCards(seatCards(seatCards(finish, 0, kClean), 9, kClean), 1, kFouledToo), 2,
+                       "2c 3c 4c 5c 6c");
+    push(finish);
+    wait(4);
+    shot("maubinh-reveal");
+    EXPECT_TRUE(SessionManager::getInstance().isNetworkLocked());
+    EXPECT_EQ(table().getGameStatus(), kArranging);
+    wait(7);
+    EXPECT_EQ(table().getGameStatus(), GameStatus::Finished);
+    EXPECT_FALSE(SessionManager::getInstance().isNetworkLocked());
+    shot("maubinh-settled");
+    // The fouled seat loses all three rows, each for one stake, and the winner keeps 95 %.
+    EXPECT_THAT(gains(), testing::ElementsAre(3 * 950, -3000, 0, 0));
+    EXPECT_EQ(peer().count(Request::GetGameTableInfor), 0);
+}
+
+TEST_F(MaubinhScreenTest, AnInstantWinnerCollectsFromEveryOtherPlayer) {
+    sitAt(GameId::Maubinh);
+    deal(kClean);
+    announce(seatCards(Packet(MaubinhEvent::AutoWin).byte(MaubinhCardSuite::SanhRong), 1, kDragon), 2);
+    shot("maubinh-autowin");
+    EXPECT_TRUE(seesImage("Thangtrang.png"));
+    EXPECT_EQ(table().getGameStatus(), GameStatus::Finished);
+    EXPECT_THAT(gains(), testing::ElementsAre(-39000, 3 * 37050, -39000, -39000));
+}
+
+TEST_F(MaubinhScreenTest, ALeaverPaysEveryOtherPlayerAndNobodyElseCountsAsALeaver) {
+    sitAt(GameId::Maubinh);
+    deal(kClean);
+    back();
+    EXPECT_TRUE(seesPart("Bạn sẽ bị phạt 18.000"));
+    tapText("Thôi");
+    announce(Packet(MaubinhEvent::LeftDuringGame).byte(99).int32(6000));
+    announce(Packet(MaubinhEvent::Discard).byte(-5));
+    EXPECT_THAT(gains(), testing::ElementsAre(0, 0, 0, 0));
+    announce(Packet(MaubinhEvent::LeftDuringGame).byte(3).int32(6000));
+    EXPECT_THAT(gains(), testing::ElementsAre(5700, 5700, 5700, -18000));
+    EXPECT_EQ(table().getGameStatus(), kArranging);
+    EXPECT_EQ(peer().count(Request::GetGameTableInfor), 0);
+}
+
+// The newer table.
+
+TEST_F(MaubinhScreenTest, SendsAnArrangementThatStaysUnchangedButNeverAFoul) {
+    sitAt(GameId::NewMaubinh);
+    deal(kClean);
+    wait(2);
+    shot("newmaubinh-arranging");
+    EXPECT_TRUE(seesImage("xepbai_bg.png"));
+    wait(6);
+    EXPECT_EQ(peer().count(Request::AutoArrange), 1);
+    EXPECT_EQ(sentCards(Request::AutoArrange), hand(kClean));
+
+    // Tap two cards in turn: they change places, and the middle row falls below the front one.
+    NewMaubinhBitmapCardSuite& view = table<NewMaubinhBitmapTable>().getMe()->getCardView();
+    tapUncovered(*view.get(3));
+    tapUncovered(*view.get(10));
+    wait(1);
+    EXPECT_EQ(view.getCardSuite().cards(), parseCards("Ac Kd 7h 6h 2d 5h 9s Jc 4c 4d 2c 6s Qd"));
+    EXPECT_TRUE(seesImage("binhlung.png"));
+    shot("newmaubinh-fouled");
+    peer().forgetRequests();
+    wait(10);
+    EXPECT_EQ(peer().count(Request::AutoArrange), 0);
+    tapText("Xếp xong");
+    EXPECT_TRUE(sees(kFoulQuestion));
+}
+
+TEST_F(MaubinhScreenTest, AnAcceptedArrangementCanBeTakenBack) {
+    sitAt(GameId::NewMaubinh);
+    deal(kFouled);
+    wait(2);
+    tapText("Xếp xong");
+    tapText("Đồng ý");
+    ASSERT_TRUE(waitForRequest(Request::Discard));
+    announce(Packet(MaubinhEvent::Discard).bytes(0, 1));
+    EXPECT_TRUE(offers("Xếp lại"));
+    EXPECT_TRUE(seesImage("xepxong.png"));
+    shot("newmaubinh-done");
+
+    peer().forgetRequests();
+    tapText("Xếp lại");
+    ASSERT_TRUE(waitForRequest(Request::Discard));
+    EXPECT_TRUE(sentCards(Request::Discard).empty());
+    announce(Packet(MaubinhEvent::Discard).bytes(0, 0));
+    EXPECT_TRUE(offers("Xếp xong"));
+    EXPECT_TRUE(table<NewMaubinhBitmapTable>().getMe()->getCardView().get(0)->getHandling().allowTouch);
+}
+
+TEST_F(MaubinhScreenTest, AnInstantWinIsSentWithoutTheFoulQuestion) {
+    sitAt(GameId::NewMaubinh);
+    // Three flushes, the middle one above the back one.
+    deal("2c 7c 9c 3d 5d 8d Td Qd 2h 4h 6h 9h Jh");
+    wait(2);
+    tapText("Xếp xong");
+    EXPECT_FALSE(sees(kFoulQuestion));
+    EXPECT_TRUE(waitForRequest(Request::Discard));
+}
+
+TEST_F(MaubinhScreenTest, WithoutAFinishTheTableIsGivenUpTenSecondsAfterTheCount) {
+    sitAt(GameId::NewMaubinh);
+    deal(kClean);
+    wait(2 + 60 + 5);
+    EXPECT_TRUE(screen<NewMaubinhBitmapTable>());
+    wait(10);
+    EXPECT_FALSE(screen<NewMaubinhBitmapTable>());
+}
+
+TEST_F(MaubinhScreenTest, TheLastOpponentLeavingDuringTheDealEndsTheHandForGood) {
+    sitAt(GameId::NewMaubinh, 2);
+    deal(kClean);
+    announce(Packet(MaubinhEvent::LeftDuringGame).byte(1).int32(2000));
+    EXPECT_EQ(table().getGameStatus(), GameStatus::Finished);
+    EXPECT_THAT(gains(), testing::ElementsAre(1900, -2000));
+    wait(80);
+    EXPECT_TRUE(screen<NewMaubinhBitmapTable>());
+    EXPECT_FALSE(seesImage("xepbai_bg.png"));
+    EXPECT_FALSE(seesImage("countdown_text.png"));
+}
+
+TEST_F(MaubinhScreenTest, TheFinishStagesInstantWinsRowsAndResults) {
+    sitAt(GameId::NewMaubinh);
+    deal(kClean);
+    wait(2);
+    Packet finish(MaubinhEvent::Finish);
+    // Six instant-win amounts and a negative scoop count: four are kept, and there are no scoops.
+    finish.byte(6);
+    for (const int amount : {-39000, 117000, -39000, -39000, 5, 5}) finish.int32(amount);
+    finish.byte(-3);
+    const auto entry = [&](Seat seat, int kind, const char* cards, int result, std::array<int, 3> rows) {
+        finish.bytes(seat, kind, 13).cards(hand(cards)).int32(result);
+        for (const int amount : rows) finish.int32(amount);
+    };
+    entry(0, 0, kClean, -37000, {0, 0, 0});
+    entry(1, MaubinhCardSuite::SanhRong, kDragon, 117000, {0, 0, 0});
+    entry(2, 0, kFouledToo, -41000, {1000, 1000, 1000});
+    entry(3, 0, kFouled, -39000, {-1000, 1000, 0});
+    push(finish);
+    wait(1);
+    EXPECT_TRUE(seesImage("maubinh.png"));
+    wait(6);
+    shot("newmaubinh-reveal");
+    wait(14);
+    shot("newmaubinh-result");
+    EXPECT_TRUE(seesImage("ketthuc.png"));
+    EXPECT_TRUE(seesImage("ketquathang.png"));
+    EXPECT_EQ(table().getGameStatus(), GameStatus::Finished);
+    EXPECT_THAT(gains(), testing::ElementsAre(-37000, creditAfterFee(117000), -41000, -39000));
+    EXPECT_FALSE(SessionManager::getInstance().isNetworkLocked());
+}
+
+TEST_F(MaubinhScreenTest, TheNewerTableKeepsAPlayerUntilTheHandIsOver) {
+    sitAt(GameId::NewMaubinh);
+    deal(kClean);
+    back();
+    EXPECT_TRUE(sees("Xin đợi ván bài kết thúc để thoát"));
+    EXPECT_TRUE(screen<NewMaubinhBitmapTable>());
+}
+
+}  // namespace
+}  // namespace pelvaro
