@@ -108,6 +108,7 @@ public:
     void sortCardsByChansAndCa();
 
     float angleStep = 14;
+    static constexpr float kWidestFan = 180;
 };
 
 }  // namespace pelvaro
