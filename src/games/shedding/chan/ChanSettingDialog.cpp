@@ -33,7 +33,9 @@ Ref<MenuItemToggle> ChanSettingDialog::addCheckBox(const std::string& caption, V
     Ref<MenuItemToggle> box =
         add(MenuItemToggle::create({"LoginCheckbox.png", "LoginCheckboxSelected.png"})).fitHeight(0.06f * h).at(point);
     box->setSelectedIndex(ticked ? kOn : kOff);
-    ui::label(*this, caption, 0.045f * h).anchor(0, 0.5f).at(point.x + 0.05f * h, point.y);
+    add(MenuItemLabel::create(Label::create(caption, 0.045f * h), [toggle = box.get()] { toggle->activate(); }))
+        .anchor(0, 0.5f)
+        .at(point.x + 0.05f * h, point.y);
     return box;
 }
 
