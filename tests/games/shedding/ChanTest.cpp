@@ -111,6 +111,8 @@ PELVARO_TABLE_TEST(Chan, {.game = GameId::Chan, .move = playChanTurn, .describe 
 namespace {
 
 /// I am seat 0 of four; the test speaks for the dealer.
+using ChanDealerTest = TableFixture;
+
 class ChanScreen : public TableFixture {
 protected:
     static constexpr int kSixSuit1 = 6 * 4 + 1;
@@ -327,7 +329,6 @@ TEST_F(ChanScreen, TheOwnerChangesTheRules) {
     EXPECT_FALSE(seesPart("Chủ bàn vừa thay đổi"));  // not to the owner
 }
 
-using ChanDealerTest = TableFixture;
 
 TEST_F(ChanDealerTest, LeavingInMidHandWarnsOfTheFineAndChargesIt) {
     sitDown(GameId::Chan, {});
@@ -337,6 +338,33 @@ TEST_F(ChanDealerTest, LeavingInMidHandWarnsOfTheFineAndChargesIt) {
     tapText("Đồng ý");
     ASSERT_TRUE(waitUntil([&] { return !screen<GameBitmapTable>(); }));
     EXPECT_EQ(account().money, kMoney - 60'000);
+}
+
+}  // namespace
+}  // namespace pelvaro
+
+namespace pelvaro {
+namespace {
+
+TEST_F(ChanDealerTest, HandsEndInDeclarationsAndSometimesInADraw) {
+    sitDown(GameId::Chan, {});
+    std::map<std::string, int> endings;
+    bool declaredMyself = false;
+    for (int hand = 0; hand < 12 && !HasFailure(); ++hand) {
+        ASSERT_NO_FATAL_FAILURE(startHand());
+        while (serverTable().isPlaying() && !HasFailure()) {
+            wait(0.25);
+            declaredMyself |= table<ChanBitmapTable>().isDeclaring();
+            playChanTurn(*this);
+        }
+        ASSERT_TRUE(waitUntil([&] { return table().getGameStatus() == GameStatus::Finished; }));
+        const std::string notice = table<ChanBitmapTable>().getThongBaoText();
+        ++endings[notice == "Hòa" ? "draw" : notice.find("\nXướng ") != std::string::npos ? "declared" : notice];
+        expectCashAgrees();
+    }
+    EXPECT_GE(endings["declared"], 6) << testing::PrintToString(endings);
+    EXPECT_EQ(endings["declared"] + endings["draw"], 12) << testing::PrintToString(endings);
+    EXPECT_TRUE(declaredMyself);
 }
 
 }  // namespace
