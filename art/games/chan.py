@@ -88,7 +88,8 @@ def cue(name, notes, step=0.09, extra=(), volume=0.7):
 def assets():
     yield deck()
     yield picture("thong_bao_chan.png", 480, 200, light_panel(480, 200), scale=1.5)
-    yield picture("xuong_cuoc.png", 288, 640, light_panel(288, 640), gold_text("XƯỚNG CƯỚC", 144, 38, 30, width=240))
+    yield picture("xuong_cuoc.png", 288, 640, light_panel(288, 640), rect(24, 86, 240, 2, "#c4271e66"),
+                  rect(24, 552, 240, 2, "#c4271e66"))
     yield picture("danh_sai.png", 160, 160,
                   shadow(circle(80, 80, 70, "#ffffffee", stroke=RED, stroke_width=10), blur=3, dy=2),
                   line("M40 40L120 120M120 40L40 120", RED, 14, stroke_linecap="round"),

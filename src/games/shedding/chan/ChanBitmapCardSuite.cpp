@@ -186,7 +186,8 @@ Vec2 DoubleChanBitmapCardSuite::getCardPoint(int index) const {
 }
 
 float RoundChanBitmapCardSuite::getCardRotation(int index) const {
-    // A long hand would fan below the anchor, onto the buttons: it closes up to a half circle instead.
+    // A long hand would fan below the anchor, onto the buttons: it closes up to a little more than a half
+    // circle instead.
     const float step = count() > 1 ? std::min(angleStep, kWidestFan / static_cast<float>(count() - 1)) : angleStep;
     return -step * static_cast<float>(count() - 1) / 2 + step * static_cast<float>(index);
 }

@@ -108,7 +108,7 @@ public:
     void sortCardsByChansAndCa();
 
     float angleStep = 14;
-    static constexpr float kWidestFan = 180;
+    static constexpr float kWidestFan = 200;
 };
 
 }  // namespace pelvaro

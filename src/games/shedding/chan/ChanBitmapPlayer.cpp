@@ -143,7 +143,9 @@ void ChanBitmapPlayer::setPosition2() {
     const int perRow = static_cast<int>(std::floor((W - getWidth()) * 0.5f / w));
     layRows({seat.x - 0.8f * getWidth(), H - 0.6f * h}, false, -0.9f * w, perRow, 10,
             {seat.x + 0.8f * getWidth(), H - 0.5f * h}, 0.9f * w, 10);
-    setAlertPoint(seat);
+    // From the seat itself the alerts would float off the window, and the notice that hangs from the top edge
+    // would hide them: they rise from under the notice instead.
+    setAlertPoint({seat.x, 0.55f * H});
 }
 
 void ChanBitmapPlayer::setPosition3() {

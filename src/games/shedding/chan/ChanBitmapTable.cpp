@@ -59,7 +59,8 @@ void ChanBitmapTable::init() {
     };
     chanRow_ = makeRow(0.5f * h + 0.2f * cardH, 10);
     caRow_ = makeRow(0.5f * h - 0.6f * cardH, 30);
-    uRow_ = makeRow(0.5f * h - 1.4f * cardH, 50);
+    // Lower, the row would leave the window; its mark still clears the cạ row's.
+    uRow_ = makeRow(0.5f * h - 1.1f * cardH, 50);
     stockRow_ = makeRow(0.5f * h - 0.4f * cardH, 10);
     stockRow_->cardsPerRow = 12;
     stockRow_->rowStep = 1.5f * cardW;

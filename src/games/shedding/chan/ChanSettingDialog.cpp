@@ -44,7 +44,7 @@ void ChanSettingDialog::addRadioRow(std::size_t option, const std::string& title
     const float h = ui::height();
     ui::label(*this, title, 0.045f * h).anchor(0, 0.5f).at(panelPoint(-0.44f, y));
     const std::array<std::string, 2> captions = {first, second};
-    const float columns[] = {-0.1f, 0.2f};
+    const float columns[] = {-0.13f, 0.15f};
     for (int index = 0; index < 2; ++index) {
         const Vec2 point = panelPoint(columns[index], y);
         const auto pick = [this, option, index] { choose(option, index); };

@@ -70,7 +70,7 @@ bool ChanBitmapTable::onU(BufferReader& in) {
     removeAllPlayersCardSuite();
     if (winner == getMe()) {
         setThongBaoText("Bạn đã ù.\n Hãy xướng cước");
-        getStopWatch().setPosition(ui::point(0.14f, 0.93f));
+        place(refOf(&getStopWatch())).at(ui::point(0.14f, 0.93f)).z(XuongCuocDialog::kZ + 1);
         getStopWatch().startWatch(kDeclareSeconds);
     } else if (myWinClaimed_) {
         setThongBaoText("Bạn bị ù đè bởi " + winner->getName() + ".\n Chờ xướng cước");
@@ -137,6 +137,7 @@ void ChanBitmapTable::showXuongCuocDialog() {
 
 void ChanBitmapTable::hideXuongCuocDialog() {
     removeChildByTag(XuongCuocDialog::kTag);
+    place(refOf(&getStopWatch())).at(ui::point(0.5f, 0.6f)).z(0);
     showChanSetting();
     bool leftTaken = false;
     for (auto* player : getGameLogic().getPlayers()) {
@@ -165,7 +166,7 @@ bool ChanBitmapTable::onXuongCuoc(BufferReader& in) {
     if (isDeclaring()) hideXuongCuocDialog();
     cancelTimer();
     getStopWatch().cancelWatch();
-    getStopWatch().setPosition(ui::point(0.5f, 0.6f));
+    place(refOf(&getStopWatch())).at(ui::point(0.5f, 0.6f)).z(0);
     setThongBaoText(resultNotice(result, getGameLogic().settings().u411));
     getGameLogic().updateMoneyAfterXuongCuoc(result);
     showAllPlayersAlertMoneyChange();
@@ -261,11 +262,10 @@ void ChanBitmapTable::setThongBaoText(const std::string& text) {
     const auto [w, h] = windowSize();
     noticeLabel_->setString(text);
     const float height = std::max(1.4f * noticeLabel_->getScaledSize().height, 0.3f * h);
-    const Size picture = notice_->getContentSize();
     place(notice_).stretch(std::max(0.5f * w, 1.15f * noticeLabel_->getScaledSize().width), height).at(0.5f * w, h - 0.5f * height).visible(true);
     noticeLabel_->setPosition(notice_->getPosition());
     noticeLabel_->setVisible(true);
-    (void)picture;
+    if (btnXemNoc_->getPositionY() >= 0) showBtnXemNoc();
 }
 
 void ChanBitmapTable::clearThongBaoText() {
@@ -279,9 +279,11 @@ std::string ChanBitmapTable::getThongBaoText() const {
 
 void ChanBitmapTable::showBtnXemNoc() {
     const auto [w, h] = windowSize();
-    const float y = notice_->isVisible() ? notice_->getPositionY() : 0.85f * h;
-    btnXemNoc_->setPosition(notice_->getPositionX() + 0.3f * w, y);
-    if (!notice_->isVisible()) btnXemNoc_->setPositionX(0.8f * w);
+    if (!notice_->isVisible()) return btnXemNoc_->setPosition(0.8f * w, 0.85f * h);
+    // Under the right end of the panel, however wide and tall its text has made it.
+    const Size panel = notice_->getScaledSize();
+    btnXemNoc_->setPosition(notice_->getPositionX() + panel.width / 2 - 0.6f * btnXemNoc_->getWidth(),
+                            notice_->getPositionY() - panel.height / 2 - 0.45f * btnXemNoc_->getHeight());
 }
 
 void ChanBitmapTable::hideBtnXemNoc() {
