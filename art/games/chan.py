@@ -102,8 +102,9 @@ def assets():
                    for i in range(4)],
                   place(back(), 100, 104, 0.34, 18))
     yield picture("so_noc.png", 80, 80, shadow(circle(40, 40, 34, tone_fill("red"), stroke=GOLD_EDGE, stroke_width=4), blur=2, dy=2))
-    yield from button_states("btn_xem_noc.png", 220, 84, "gold", "Xem nọc", pressed_name="btn_xem_noc_pressed.png")
-    yield from button_states("btn_xem_ga.png", 200, 84, "red", "Xem gà", pressed_name="btn_xem_ga_pressed.png")
+    # Held rather than tapped, so they have no pressed state.
+    yield picture("btn_xem_noc.png", 220, 84, button(1, 1, 218, 80, "gold", "Xem nọc"))
+    yield picture("btn_xem_ga.png", 200, 84, button(1, 1, 198, 80, "red", "Xem gà"))
     yield picture("chan_table.png", WIDTH, HEIGHT, chan_table(HEIGHT), scale=1.5)
     yield picture("chan_table_ipad.png", WIDTH, 720, chan_table(720), scale=1.5)
 

@@ -28,7 +28,8 @@ bool removeOne(std::vector<ChanCard>& cards, ChanCard card) {
 }
 
 int countNumber(std::span<const ChanCard> cards, int number) {
-    return static_cast<int>(std::ranges::count_if(cards, [&](ChanCard card) { return card.number == number; }));
+    return static_cast<int>(
+        std::ranges::count_if(cards, [&](ChanCard card) { return card.number == number; }));
 }
 
 }  // namespace
@@ -62,7 +63,8 @@ std::vector<ChanCard> ChanDealer::deck() {
     for (int copy = 0; copy < kCopies; ++copy) {
         cards.push_back(ChanCard::create(ChanCard::kChiChi, 0));
         for (int number = ChanCard::kLowestNumber; number < ChanCard::kChiChi; ++number)
-            for (int suit = 0; suit < ChanCard::kSuitCount; ++suit) cards.push_back(ChanCard::create(number, suit));
+            for (int suit = 0; suit < ChanCard::kSuitCount; ++suit)
+                cards.push_back(ChanCard::create(number, suit));
     }
     std::shuffle(cards.begin(), cards.end(), table_.server().random());
     return cards;
@@ -82,9 +84,10 @@ void ChanDealer::deal() {
     phase_ = Phase::Turn;
 
     const std::vector<Seat> seats = table_.readySeats();
-    active_ = std::ranges::find(seats, lastWinner_) != seats.end()
-                  ? lastWinner_
-                  : seats[static_cast<std::size_t>(table_.server().between(0, static_cast<int>(seats.size()) - 1))];
+    active_ =
+        std::ranges::find(seats, lastWinner_) != seats.end()
+            ? lastWinner_
+            : seats[static_cast<std::size_t>(table_.server().between(0, static_cast<int>(seats.size()) - 1))];
     std::vector<Seat> others = seats;
     std::erase(others, active_);
 
@@ -96,7 +99,9 @@ void ChanDealer::deal() {
         pool.erase(found);
         return card;
     };
-    const auto pick = [&](std::size_t count) { return others[static_cast<std::size_t>(table_.server().between(0, static_cast<int>(count) - 1))]; };
+    const auto pick = [&](std::size_t count) {
+        return others[static_cast<std::size_t>(table_.server().between(0, static_cast<int>(count) - 1))];
+    };
     std::vector<std::pair<int, ChanCard>> reserved;
 
     // Most hands, one player holds nine pairs and a card whose partner lies early in the stock.
@@ -120,8 +125,10 @@ void ChanDealer::deal() {
         if (hand(claimant).empty()) {
             const ChanCard kind = pool.front();
             if (std::ranges::count(pool, kind) == kCopies) {
-                for (int copy = 0; copy < 3; ++copy) hand(claimant).push_back(*takeOut([&](ChanCard card) { return card == kind; }));
-                reserved.emplace_back(table_.server().between(0, 1), *takeOut([&](ChanCard card) { return card == kind; }));
+                for (int copy = 0; copy < 3; ++copy)
+                    hand(claimant).push_back(*takeOut([&](ChanCard card) { return card == kind; }));
+                reserved.emplace_back(table_.server().between(0, 1),
+                                      *takeOut([&](ChanCard card) { return card == kind; }));
             }
         }
     }
@@ -137,7 +144,8 @@ void ChanDealer::deal() {
         stock_.insert(stock_.begin() + std::min<int>(place, static_cast<int>(stock_.size())), card);
 
     status_ = GameStatus{4};
-    for (const Seat seat : seats) table_.send(seat, Packet(ChanEvent::Deal).byte(active_).byte(extra.encode()).cards(hand(seat)));
+    for (const Seat seat : seats)
+        table_.send(seat, Packet(ChanEvent::Deal).byte(active_).byte(extra.encode()).cards(hand(seat)));
     awaitMove();
 }
 
@@ -145,7 +153,8 @@ void ChanDealer::deal() {
 
 void ChanDealer::awaitMove() {
     phase_ = Phase::Turn;
-    table_.await(active_, [this, seat = active_] { moveFor(seat); }, turnSeconds());
+    table_.await(
+        active_, [this, seat = active_] { moveFor(seat); }, turnSeconds());
 }
 
 std::optional<ChanCard> ChanDealer::partnerFor(Seat seat, ChanCard card) const {
@@ -161,11 +170,13 @@ ChanCard ChanDealer::chooseDiscard(Seat seat) const {
     const std::vector<ChanCard>& held = hands_.at(seat);
     // Now and then a computer player breaks the rule against discarding the number of a pair it just took.
     if (caNumber_.contains(seat) && table_.at(seat)->isComputer() && table_.server().between(0, 5) == 0) {
-        const auto same = std::ranges::find_if(held, [&](ChanCard card) { return card.number == caNumber_.at(seat); });
+        const auto same =
+            std::ranges::find_if(held, [&](ChanCard card) { return card.number == caNumber_.at(seat); });
         if (same != held.end()) return *same;
     }
     const auto single = std::ranges::find_if(held, [&](ChanCard card) {
-        return countNumber(held, card.number) % 2 == 1 && !(caNumber_.contains(seat) && caNumber_.at(seat) == card.number);
+        return countNumber(held, card.number) % 2 == 1 &&
+               !(caNumber_.contains(seat) && caNumber_.at(seat) == card.number);
     });
     return single != held.end() ? *single : held.front();
 }
@@ -250,12 +261,14 @@ void ChanDealer::onOffer(Seat putter, bool chiuFlag) {
     Seat seat = drawn ? putter : table_.nextReady(putter);
     for (std::size_t tried = 0; tried < hands_.size(); ++tried, seat = table_.nextReady(seat)) {
         if (seat == putter && !drawn) break;
-        if (faulted_.contains(seat) || !hands_.contains(seat) || !completesHand(hands_.at(seat), *offer_)) continue;
+        if (faulted_.contains(seat) || !hands_.contains(seat) || !completesHand(hands_.at(seat), *offer_))
+            continue;
         phase_ = Phase::MayWin;
         asked_ = seat;
         table_.send(seat, Packet(ChanEvent::MayWin));
         const bool computer = table_.at(seat)->isComputer();
-        return table_.await(seat, [this, seat, computer] { answerWin(seat, computer); }, turnSeconds());
+        return table_.await(
+            seat, [this, seat, computer] { answerWin(seat, computer); }, turnSeconds());
     }
     chiuFlag ? openChiuWindow(putter) : awaitMove();
 }
@@ -277,11 +290,13 @@ void ChanDealer::openChiuWindow(Seat putter) {
     phase_ = Phase::Chiu;
     chiuCandidates_.clear();
     for (const auto& [seat, held] : hands_)
-        if (seat != putter && !faulted_.contains(seat) && canChiu(held, *offer_)) chiuCandidates_.insert(seat);
+        if (seat != putter && !faulted_.contains(seat) && canChiu(held, *offer_))
+            chiuCandidates_.insert(seat);
     if (chiuCandidates_.empty()) return closeChiuWindow(kNoSeat);
     for (const Seat seat : chiuCandidates_) {
         const bool computer = table_.at(seat)->isComputer();
-        table_.await(seat, [this, seat, computer] { answerChiu(seat, computer); }, kChiuSeconds);
+        table_.await(
+            seat, [this, seat, computer] { answerChiu(seat, computer); }, kChiuSeconds);
     }
 }
 
@@ -297,7 +312,8 @@ void ChanDealer::closeChiuWindow(Seat claimant) {
     for (const Seat seat : chiuCandidates_) table_.stopAwaiting(seat);
     chiuCandidates_.clear();
     // The window always closes with an answer, for a seat that is there.
-    table_.broadcast(Packet(ChanEvent::Chiu).byte(claimant == kNoSeat ? putter_ : claimant).byte(claimant != kNoSeat));
+    table_.broadcast(
+        Packet(ChanEvent::Chiu).byte(claimant == kNoSeat ? putter_ : claimant).byte(claimant != kNoSeat));
     if (claimant == kNoSeat) return awaitMove();
     const ChanCard card = *offer_;
     if (!tableRows_[offerSeat_].empty()) tableRows_[offerSeat_].pop_back();
@@ -306,7 +322,8 @@ void ChanDealer::closeChiuWindow(Seat claimant) {
     ++chius_[claimant];
     phase_ = Phase::GiveBack;
     asked_ = claimant;
-    table_.await(claimant, [this, claimant] { giveBack(claimant, chooseDiscard(claimant)); }, kChiuSeconds);
+    table_.await(
+        claimant, [this, claimant] { giveBack(claimant, chooseDiscard(claimant)); }, kChiuSeconds);
 }
 
 void ChanDealer::giveBack(Seat seat, ChanCard card) {
@@ -345,10 +362,12 @@ void ChanDealer::win(Seat seat) {
     all.push_back(*winning_);
     const ChanJudgement truth = judgeWin(all, chius_[seat]);
     // A computer player declares what it holds, or now and then forgets some of it.
-    std::vector<std::int8_t> guess =
-        table_.server().between(0, 3) == 0 ? std::vector<std::int8_t>{cuoc::kXuong} : cuoc::declaredIds(truth.counts);
+    std::vector<std::int8_t> guess = table_.server().between(0, 3) == 0
+                                         ? std::vector<std::int8_t>{cuoc::kXuong}
+                                         : cuoc::declaredIds(truth.counts);
     const double seconds = table_.at(seat)->isComputer() ? 0 : kDeclareSeconds;
-    table_.await(seat, [this, seat, guess = std::move(guess)] { declare(seat, guess); }, seconds);
+    table_.await(
+        seat, [this, seat, guess = std::move(guess)] { declare(seat, guess); }, seconds);
 }
 
 void ChanDealer::declare(Seat seat, std::vector<std::int8_t> ids) {
@@ -375,25 +394,31 @@ void ChanDealer::declare(Seat seat, std::vector<std::int8_t> ids) {
         break;
     }
     Packet event(ChanEvent::Declaration);
-    event.bytes(seat, result.basePoints, result.ga, result.penalty, result.code, result.difference, ids.size());
+    event.bytes(seat, result.basePoints, result.ga, result.penalty, result.code, result.difference,
+                ids.size());
     for (const std::int8_t id : ids) event.byte(id);
     table_.broadcast(event);
 
     ChanSeats seats{};
     for (const Seat each : table_.seats())
         if (each >= 0 && each < static_cast<int>(seats.size()))
-            seats[static_cast<std::size_t>(each)] = {table_.isReady(each), faulted_.contains(each), table_.cash(each)};
+            seats[static_cast<std::size_t>(each)] = {table_.isReady(each), faulted_.contains(each),
+                                                     table_.cash(each)};
     ChanMoneyLogic::afterXuongCuoc(seats, seat, table_.stake(), result, settings_.u411);
     for (Seat each = 0; each < static_cast<int>(seats.size()); ++each)
-        if (seats[static_cast<std::size_t>(each)].cashChange != 0) table_.addCash(each, seats[static_cast<std::size_t>(each)].cashChange);
+        if (seats[static_cast<std::size_t>(each)].cashChange != 0)
+            table_.addCash(each, seats[static_cast<std::size_t>(each)].cashChange);
     table_.finishHand(kResultSeconds);
 }
 
 // Requests.
 
 bool ChanDealer::onRequest(Seat seat, Request request, BufferReader& in) {
-    const bool myTurn = table_.isPlaying() && phase_ == Phase::Turn && seat == active_ && hands_.contains(seat);
-    const auto inHand = [&](ChanCard card) { return hands_.contains(seat) && std::ranges::find(hands_.at(seat), card) != hands_.at(seat).end(); };
+    const bool myTurn =
+        table_.isPlaying() && phase_ == Phase::Turn && seat == active_ && hands_.contains(seat);
+    const auto inHand = [&](ChanCard card) {
+        return hands_.contains(seat) && std::ranges::find(hands_.at(seat), card) != hands_.at(seat).end();
+    };
     switch (request) {
         case Request::Discard: {
             const ChanCard card = readCard<ChanCard>(in);
@@ -406,7 +431,8 @@ bool ChanDealer::onRequest(Seat seat, Request request, BufferReader& in) {
         case Request::TakeCard: {
             const ChanCard card = readCard<ChanCard>(in);
             const bool fits = offer_ && card.number == offer_->number && !faulted_.contains(seat);
-            if (myTurn && (status_ == GameStatus{2} || status_ == GameStatus{3}) && inHand(card) && fits) take(card);
+            if (myTurn && (status_ == GameStatus{2} || status_ == GameStatus{3}) && inHand(card) && fits)
+                take(card);
             return true;
         }
         case Request::Forfeit:
@@ -434,7 +460,8 @@ bool ChanDealer::onRequest(Seat seat, Request request, BufferReader& in) {
             if (table_.isPlaying() || seat != table_.owner() || in.hasOverrun()) return true;
             settings_ = ChanSettings::fromWire(bytes);
             const auto wire = settings_.toWire();
-            table_.broadcast(Packet(ChanEvent::Settings).bytes(wire[0], wire[1], wire[2], wire[3], wire[4], wire[5]));
+            table_.broadcast(
+                Packet(ChanEvent::Settings).bytes(wire[0], wire[1], wire[2], wire[3], wire[4], wire[5]));
             return true;
         }
         default: return false;
@@ -447,10 +474,12 @@ void ChanDealer::onLeave(Seat seat) {
     ChanSeats seats{};
     for (const Seat each : table_.seats())
         if (each >= 0 && each < static_cast<int>(seats.size()))
-            seats[static_cast<std::size_t>(each)] = {table_.isReady(each), faulted_.contains(each), table_.cash(each)};
+            seats[static_cast<std::size_t>(each)] = {table_.isReady(each), faulted_.contains(each),
+                                                     table_.cash(each)};
     ChanMoneyLogic::leaveInGameProgress(seats, seat, amount);
     for (Seat each = 0; each < static_cast<int>(seats.size()); ++each)
-        if (seats[static_cast<std::size_t>(each)].cashChange != 0) table_.addCash(each, seats[static_cast<std::size_t>(each)].cashChange);
+        if (seats[static_cast<std::size_t>(each)].cashChange != 0)
+            table_.addCash(each, seats[static_cast<std::size_t>(each)].cashChange);
     lastWinner_ = kNoSeat;
     table_.finishHand(kResultSeconds);
 }
@@ -487,8 +516,10 @@ void ChanDealer::writeSync(Seat viewer, Packet& out) const {
 
 void ChanDealer::onLoaded(Seat viewer) {
     const auto wire = settings_.toWire();
-    table_.send(viewer, Packet(ChanEvent::Settings).bytes(wire[0], wire[1], wire[2], wire[3], wire[4], wire[5]));
-    if (table_.isPlaying() && phase_ == Phase::MayWin && viewer == asked_) table_.send(viewer, Packet(ChanEvent::MayWin));
+    table_.send(viewer,
+                Packet(ChanEvent::Settings).bytes(wire[0], wire[1], wire[2], wire[3], wire[4], wire[5]));
+    if (table_.isPlaying() && phase_ == Phase::MayWin && viewer == asked_)
+        table_.send(viewer, Packet(ChanEvent::MayWin));
 }
 
 }  // namespace pelvaro::standin

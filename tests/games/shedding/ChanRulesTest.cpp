@@ -38,7 +38,8 @@ TEST(ChanRules, ComposesTheDeclarationInItsFixedOrder) {
         {countsOf({{kDiaU, 1}, {kChiuU, 1}, {kBachThu, 1}}), "Địa Chíu Ù, Bạch Thủ"},
         {countsOf({{kChiuU, 1}}), "Chíu Ù"},
         {countsOf({{kXuong, 1}, {kThong, 1}, {kTamDo, 1}, {kBon, 2}}), "Thông, Xuông, 2 Bòn, Tám Đỏ"},
-        {countsOf({{kKinhTuChi, 1}, {kCaLoiSanDinh, 1}, {kChiu, 1}}), "Cá Lội Sân Đình, có Chíu, Kính Tứ Chi"},
+        {countsOf({{kKinhTuChi, 1}, {kCaLoiSanDinh, 1}, {kChiu, 1}}),
+         "Cá Lội Sân Đình, có Chíu, Kính Tứ Chi"},
     };
     for (const auto& [counts, text] : kCases) EXPECT_EQ(getCuocXuongText(counts), text);
 }
@@ -55,7 +56,8 @@ TEST(ChanRules, CyclesCountsAndSendsIdsInOrder) {
     EXPECT_EQ(counts, cuoc::Counts{});
 
     EXPECT_THAT(cuoc::declaredIds({}), testing::ElementsAre(0));
-    EXPECT_THAT(cuoc::declaredIds(countsOf({{cuoc::kChi, 1}, {cuoc::kTom, 2}})), testing::ElementsAre(1, 3, 3));
+    EXPECT_THAT(cuoc::declaredIds(countsOf({{cuoc::kChi, 1}, {cuoc::kTom, 2}})),
+                testing::ElementsAre(1, 3, 3));
     const std::int8_t ids[] = {3, 3, 20, -1, 9};
     EXPECT_EQ(cuoc::countIds(ids), countsOf({{cuoc::kTom, 2}, {cuoc::kChiu, 1}}));
 }
@@ -64,7 +66,8 @@ TEST(ChanRules, NamesCombinationsAndFouls) {
     EXPECT_EQ(ChanCardSuite::getCuocNameText(19), "Cá Lội Sân Đình");
     for (const int id : {0, -3, 20, 127}) EXPECT_EQ(ChanCardSuite::getCuocNameText(id), "Xuông");
     EXPECT_EQ(ChanError::getErrorDescription(21), "ăn bài không tạo thành cạ hoặc chắn");
-    for (const int code : {7, 19, 0, 23, -1}) EXPECT_EQ(ChanError::getErrorDescription(code), "không xác định");
+    for (const int code : {7, 19, 0, 23, -1})
+        EXPECT_EQ(ChanError::getErrorDescription(code), "không xác định");
     for (const int code : {1, 5, 22}) EXPECT_TRUE(ChanError::isTreoTranh(code));
     for (const int code : {0, 6, 21, 23}) EXPECT_FALSE(ChanError::isTreoTranh(code));
 }
@@ -80,10 +83,15 @@ TEST(ChanRules, WritesTheResultNotice) {
         {{.basePoints = 2, .code = 0, .ids = {0}}, true, "Xuông\nXướng đúng. Không đủ 4 điểm\n2 điểm, 0 gà"},
         // A foul under four points still reads as a correct declaration under Ù 4-11.
         {{.basePoints = 2, .code = 12, .ids = {0}}, true, "Xuông\nXướng đúng. Không đủ 4 điểm\n2 điểm, 0 gà"},
-        {{.basePoints = 5, .code = 30, .difference = -3, .ids = {0}}, false, "Xuông\nXướng sai. Thiếu cước Tôm\n- 5 điểm, 0 gà"},
-        {{.basePoints = 5, .code = 30, .difference = 0, .ids = {0}}, false, "Xuông\nXướng sai. Thừa cước Xuông\n- 5 điểm, 0 gà"},
+        {{.basePoints = 5, .code = 30, .difference = -3, .ids = {0}},
+         false,
+         "Xuông\nXướng sai. Thiếu cước Tôm\n- 5 điểm, 0 gà"},
+        {{.basePoints = 5, .code = 30, .difference = 0, .ids = {0}},
+         false,
+         "Xuông\nXướng sai. Thừa cước Xuông\n- 5 điểm, 0 gà"},
         {{.basePoints = 5, .code = 1, .ids = {}}, false, "\nLỗi: ăn treo tranh\n Không được ăn tiền ù"},
-        {{.basePoints = 5, .code = 14, .ids = {9, 99}}, false,
+        {{.basePoints = 5, .code = 14, .ids = {9, 99}},
+         false,
          "Có Chíu\nLỗi: ăn rồi đánh lại đúng cây đó\n Phải đền cho những người chơi khác"},
     };
     for (const Case& each : kCases) EXPECT_EQ(resultNotice(each.result, each.u411), each.notice);
@@ -97,7 +105,8 @@ TEST(ChanRules, SortsIdenticalPairsFirstThenSameNumbers) {
         // What is no card of the deck is left out.
         {"11/0 3/3 2/0 10/0", "2/0 10/0"},
     };
-    for (const auto& [hand, sorted] : kCases) EXPECT_EQ(sortCardsByChansAndCa(chan(hand)), chan(sorted)) << hand;
+    for (const auto& [hand, sorted] : kCases)
+        EXPECT_EQ(sortCardsByChansAndCa(chan(hand)), chan(sorted)) << hand;
 }
 
 TEST(ChanRules, ChiuNeedsExactlyThree) {
@@ -118,8 +127,8 @@ TEST(ChanRules, LaysOutAWinningHand) {
     const Case kCases[] = {
         // Three of the winning card make four in the ù row.
         {"5/1 5/1 5/1 2/0 2/0", "", ChanCard::create(5, 1), "2/0 2/0", "", "5/1 5/1 5/1 5/1"},
-        {"3/0 3/0 4/1 9/2 4/0", "5/0 5/0 5/0 5/2 7/1", ChanCard::create(9, 1), "3/0 3/0 5/0 5/0", "5/2 5/0 4/1 4/0",
-         "9/2 9/1"},
+        {"3/0 3/0 4/1 9/2 4/0", "5/0 5/0 5/0 5/2 7/1", ChanCard::create(9, 1), "3/0 3/0 5/0 5/0",
+         "5/2 5/0 4/1 4/0", "9/2 9/1"},
         // Without the winning card; the last card of an odd count of taken cards is ignored.
         {"8/0 8/2", "6/1 6/1 2/2", std::nullopt, "6/1 6/1", "8/0 8/2", ""},
     };
@@ -144,7 +153,9 @@ TEST(ChanRules, SettingsTravelAsSixBytes) {
     // A gà byte other than 0 or 1 still chooses the option.
     EXPECT_EQ(ChanSettings::fromWire({0, 1, 7, -1, 0, 1}).ga, (std::array<int, 4>{1, 1, 0, 1}));
 
-    const auto lines = [](const ChanSettings& settings) { return std::ranges::count(settings.gaList(), '\n') + 1; };
+    const auto lines = [](const ChanSettings& settings) {
+        return std::ranges::count(settings.gaList(), '\n') + 1;
+    };
     EXPECT_EQ(lines(ChanSettings{.ga = {0, 1, 0, 0}}), 6);
     EXPECT_EQ(lines(ChanSettings{.ga = {0, 0, 0, 0}}), 7);
     const ChanSettings options{.ga = {1, 0, 1, 1}};
@@ -179,37 +190,48 @@ TEST(ChanMoney, SettlesDeclarationsAndLeavers) {
         {"a correct declaration is paid by everybody, up to their cash",
          seatsOf({rich, {true, false, 10'000}, {true, false, 4'000}, {true, false, 8'000}}),
          [](ChanSeats& s) { ChanMoneyLogic::afterXuongCuoc(s, 0, 1000, declared(6, 0), false); },
-         {15'200, -6'000, -4'000, -6'000}, {16'000, -6'000, -4'000, -6'000}},
+         {15'200, -6'000, -4'000, -6'000},
+         {16'000, -6'000, -4'000, -6'000}},
         {"a faulted player pays for everybody",
          seatsOf({rich, {true, false, 10'000}, {true, true, 4'000}, {true, false, 8'000}}),
          [](ChanSeats& s) { ChanMoneyLogic::afterXuongCuoc(s, 0, 1000, declared(6, 0), false); },
-         {3'800, 0, -4'000, 0}, {4'000, 0, -4'000, 0}},
+         {3'800, 0, -4'000, 0},
+         {4'000, 0, -4'000, 0}},
         {"a wrong declaration under Ù 4-11 is charged 11 points",
          seatsOf({rich, {true, false, 50'000}, {true, false, 50'000}, {}}),
          [](ChanSeats& s) { ChanMoneyLogic::afterXuongCuoc(s, 0, 100, declared(5, 30), true); },
-         {-2'200, 1'045, 1'045, 0}, {-2'200, 1'100, 1'100, 0}},
+         {-2'200, 1'045, 1'045, 0},
+         {-2'200, 1'100, 1'100, 0}},
         {"a correct declaration under four points pays as a wrong one",
          seatsOf({rich, {true, false, 50'000}, {}, {}}),
          [](ChanSeats& s) { ChanMoneyLogic::afterXuongCuoc(s, 0, 100, declared(3, 0), true); },
-         {-1'100, 1'045, 0, 0}, {-1'100, 1'100, 0, 0}},
+         {-1'100, 1'045, 0, 0},
+         {-1'100, 1'100, 0, 0}},
         {"a foul is charged the penalty, and so is a faulted player",
          seatsOf({rich, {true, false, 50'000}, {true, true, 50'000}, {true, false, 50'000}}),
          [](ChanSeats& s) { ChanMoneyLogic::afterXuongCuoc(s, 0, 100, declared(8, 12, 20), false); },
-         {-4'000, 3'800, -4'000, 3'800}, {-4'000, 4'000, -4'000, 4'000}},
+         {-4'000, 3'800, -4'000, 3'800},
+         {-4'000, 4'000, -4'000, 4'000}},
         {"a result that forfeits the win moves nothing",
          seatsOf({rich, {true, false, 50'000}, {}, {}}),
-         [](ChanSeats& s) { ChanMoneyLogic::afterXuongCuoc(s, 0, 100, declared(8, 2), false); }, {}, {}},
+         [](ChanSeats& s) { ChanMoneyLogic::afterXuongCuoc(s, 0, 100, declared(8, 2), false); },
+         {},
+         {}},
         {"nobody is paid when all the others are faulted",
          seatsOf({rich, {true, true, 50'000}, {false, false, 50'000}, {}}),
-         [](ChanSeats& s) { ChanMoneyLogic::afterXuongCuoc(s, 0, 100, declared(8, 30), false); }, {}, {}},
+         [](ChanSeats& s) { ChanMoneyLogic::afterXuongCuoc(s, 0, 100, declared(8, 30), false); },
+         {},
+         {}},
         {"a winner short of cash shares what it has",
          seatsOf({{true, false, 1'001}, {true, false, 50'000}, {true, false, 50'000}, {}}),
          [](ChanSeats& s) { ChanMoneyLogic::afterXuongCuoc(s, 0, 100, declared(8, 30), false); },
-         {-1'001, 475, 475, 0}, {-1'001, 500, 500, 0}},
+         {-1'001, 475, 475, 0},
+         {-1'001, 500, 500, 0}},
         {"a leaver pays each of the others",
          seatsOf({rich, {true, false, 50'000}, {true, false, 50'000}, {false, false, 50'000}}),
          [](ChanSeats& s) { ChanMoneyLogic::leaveInGameProgress(s, 0, 5'000); },
-         {-10'000, 4'750, 4'750, 0}, {-10'000, 5'000, 5'000, 0}},
+         {-10'000, 4'750, 4'750, 0},
+         {-10'000, 5'000, 5'000, 0}},
     };
     for (const MoneyCase& each : kCases) {
         ChanSeats seats = each.seats;
@@ -229,7 +251,8 @@ TEST(ChanDealerRules, AHandWinsWhenEveryNumberPairsOff) {
 
     const standin::ChanJudgement plain = standin::judgeWin(chan("2/0 2/1"), 0);
     EXPECT_EQ(plain.counts, countsOf({{cuoc::kXuong, 1}}));
-    const standin::ChanJudgement red = standin::judgeWin(chan("10/0 10/0 10/0 10/0 8/1 8/2 9/1 9/2 2/0 2/0"), 1);
+    const standin::ChanJudgement red =
+        standin::judgeWin(chan("10/0 10/0 10/0 10/0 8/1 8/2 9/1 9/2 2/0 2/0"), 1);
     EXPECT_EQ(red.counts, countsOf({{cuoc::kChiu, 1}, {cuoc::kTamDo, 1}}));
     EXPECT_EQ(red.basePoints + 5 * red.ga, 7);
 }

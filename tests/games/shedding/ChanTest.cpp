@@ -48,7 +48,8 @@ bool selectInHand(TableFixture& fixture, ChanCard wanted) {
 /// A card of my hand without a partner of its number, or any.
 std::optional<ChanCard> loneCard(const std::vector<ChanCard>& hand) {
     for (const ChanCard card : hand)
-        if (std::ranges::count_if(hand, [&](ChanCard other) { return other.number == card.number; }) % 2 == 1) return card;
+        if (std::ranges::count_if(hand, [&](ChanCard other) { return other.number == card.number; }) % 2 == 1)
+            return card;
     return hand.empty() ? std::nullopt : std::optional(hand.front());
 }
 
@@ -59,8 +60,14 @@ void playChanTurn(TableFixture& fixture) {
     ChanBitmapPlayer* me = table.getMe();
     if (!me || SessionManager::getInstance().isNetworkLocked()) return;
     const std::vector<ChanCard> hand = me->getHandCards();
-    if (fixture.offers("Báo Ù")) { fixture.Driver::tapText("Báo Ù"); return; }
-    if (fixture.offers("Chíu")) { fixture.Driver::tapText("Chíu"); return; }
+    if (fixture.offers("Báo Ù")) {
+        fixture.Driver::tapText("Báo Ù");
+        return;
+    }
+    if (fixture.offers("Chíu")) {
+        fixture.Driver::tapText("Chíu");
+        return;
+    }
     if (table.isDeclaring() && fixture.offers("Xướng cước")) {
         fixture.Driver::tapText("Xuông");
         fixture.Driver::tapText("Xướng cước");
@@ -68,14 +75,17 @@ void playChanTurn(TableFixture& fixture) {
     }
     for (const char* discards : {"Trả cửa", "Đánh bài"}) {
         if (!fixture.offers(discards)) continue;
-        if (const auto card = loneCard(hand); card && selectInHand(fixture, *card)) fixture.Driver::tapText(discards);
+        if (const auto card = loneCard(hand); card && selectInHand(fixture, *card))
+            fixture.Driver::tapText(discards);
         return;
     }
     const auto& offered = table.getGameLogic().getCurrentDiscard();
     if (fixture.offers("Ăn bài") && offered) {
         const auto partner = std::ranges::find_if(hand, [&](ChanCard card) {
             return card.number == offered->number &&
-                   std::ranges::count_if(hand, [&](ChanCard other) { return other.number == card.number; }) % 2 == 1;
+                   std::ranges::count_if(hand, [&](ChanCard other) { return other.number == card.number; }) %
+                           2 ==
+                       1;
         });
         if (partner != hand.end()) {
             if (selectInHand(fixture, *partner)) fixture.Driver::tapText("Ăn bài");
@@ -83,7 +93,10 @@ void playChanTurn(TableFixture& fixture) {
         }
     }
     for (const char* move : {"Bốc bài", "Dưới"})
-        if (fixture.offers(move)) { fixture.Driver::tapText(move); return; }
+        if (fixture.offers(move)) {
+            fixture.Driver::tapText(move);
+            return;
+        }
 }
 
 /// What a sync carries: the status, and while cards are being played, the turn, the buttons, the stock and
@@ -97,8 +110,8 @@ std::string describeChan(TableFixture& fixture) {
     text += fmt::format("turn {}, stock {}\nbuttons {}\n", table.getGameLogic().getActivePlayerPosition(),
                         table.getNocCount(), table.getControlBar().getVisibleCaptions());
     for (const ChanBitmapPlayer* player : table.getGameLogic().getReadyPlayers()) {
-        text += fmt::format("seat {}{}: table {} taken {} hand {}\n", player->getSeat(), player->isFault() ? " faulted" : "",
-                            inOrder(player->getTableRow().getCards()),
+        text += fmt::format("seat {}{}: table {} taken {} hand {}\n", player->getSeat(),
+                            player->isFault() ? " faulted" : "", inOrder(player->getTableRow().getCards()),
                             codesOf(player->getChanRow().getCards()), codesOf(player->getHandCards()));
     }
     return text;
@@ -121,8 +134,9 @@ protected:
         sitDown(GameId::Chan, {});
         ASSERT_TRUE(waitUntil([&] { return serverTable().readySeats().size() == 4; }));
         pauseTable();
-        for (const Request request : {Request::Discard, Request::PickCard, Request::TakeCard, Request::Forfeit,
-                                      Request::Chiu, Request::TraCua, Request::ShowUPushReturn, Request::XuongCuoc})
+        for (const Request request :
+             {Request::Discard, Request::PickCard, Request::TakeCard, Request::Forfeit, Request::Chiu,
+              Request::TraCua, Request::ShowUPushReturn, Request::XuongCuoc})
             peer().silence(request);
         peer().answer(Request::Continue, Packet(Event::ContinueGame));
         for (Seat seat = 0; seat < 4; ++seat) cashBefore_[seat] = serverTable().cash(seat);
@@ -135,7 +149,8 @@ protected:
     /// Seat 1 has the extra card; my hand holds three 6 of suit 1.
     void deal() {
         std::vector<ChanCard> mine;
-        for (const int code : {kSixSuit1, kSixSuit1, kSixSuit1, 8, 9, 13, 17, 20, 22, 24, 28, 30, 33, 34, 36, 37, 40, 40, 14})
+        for (const int code :
+             {kSixSuit1, kSixSuit1, kSixSuit1, 8, 9, 13, 17, 20, 22, 24, 28, 30, 33, 34, 36, 37, 40, 40, 14})
             mine.push_back(ChanCard::decode(static_cast<std::int8_t>(code)));
         Packet event(ChanEvent::Deal);
         event.byte(1).byte(12).cards(mine);
@@ -145,10 +160,13 @@ protected:
     Seat active() { return chan().getGameLogic().getActivePlayerPosition(); }
     std::array<int, 4> gains() {
         std::array<int, 4> result{};
-        for (Seat seat = 0; seat < 4; ++seat) result[seat] = chan().getPlayer(seat)->getCash() - cashBefore_[seat];
+        for (Seat seat = 0; seat < 4; ++seat)
+            result[seat] = chan().getPlayer(seat)->getCash() - cashBefore_[seat];
         return result;
     }
-    Packet discard(int code, bool chiu = false) { return Packet(ChanEvent::Discard).byte(static_cast<std::int8_t>(code)).byte(chiu); }
+    Packet discard(int code, bool chiu = false) {
+        return Packet(ChanEvent::Discard).byte(static_cast<std::int8_t>(code)).byte(chiu);
+    }
 
 private:
     std::array<int, 4> cashBefore_{};
@@ -222,7 +240,8 @@ TEST_F(ChanScreen, DeclaresAndSettlesAWin) {
     win.byte(0);
     writeCountedCards(win, std::vector<ChanCard>{ChanCard::decode(9), ChanCard::decode(13)});
     writeCountedCards(win, chan().getMe()->getHandCards());
-    writeCountedCards(win, std::vector<ChanCard>{ChanCard::decode(17), ChanCard::decode(17), ChanCard::decode(20)});
+    writeCountedCards(
+        win, std::vector<ChanCard>{ChanCard::decode(17), ChanCard::decode(17), ChanCard::decode(20)});
     win.byte(40);
     announce(win, 1);
     ASSERT_TRUE(chan().isDeclaring());
@@ -317,7 +336,8 @@ TEST_F(ChanScreen, TheOwnerChangesTheRules) {
     EXPECT_TRUE(sees("Luật cơ bản"));
     ASSERT_TRUE(sees("Đổi luật"));
     tapText("Đổi luật");
-    for (const char* choice : {"Luật nâng cao", "Ù 4-11", "2 gà", "không gà", "bạch định, tôm"}) tapText(choice);
+    for (const char* choice : {"Luật nâng cao", "Ù 4-11", "2 gà", "không gà", "bạch định, tôm"})
+        tapText(choice);
     ASSERT_TRUE(find<ChanSettingDialog>());
     EXPECT_THAT(find<ChanSettingDialog>()->chosenBytes(), testing::ElementsAre(1, 0, 1, 1, 1, 0));
     shot("chan-settings");
@@ -328,7 +348,6 @@ TEST_F(ChanScreen, TheOwnerChangesTheRules) {
     ASSERT_TRUE(waitUntil([&] { return sees("Luật nâng cao\nÙ 4-11"); }));
     EXPECT_FALSE(seesPart("Chủ bàn vừa thay đổi"));  // not to the owner
 }
-
 
 TEST_F(ChanDealerTest, LeavingInMidHandWarnsOfTheFineAndChargesIt) {
     sitDown(GameId::Chan, {});
@@ -359,7 +378,9 @@ TEST_F(ChanDealerTest, HandsEndInDeclarationsAndSometimesInADraw) {
         }
         ASSERT_TRUE(waitUntil([&] { return table().getGameStatus() == GameStatus::Finished; }));
         const std::string notice = table<ChanBitmapTable>().getThongBaoText();
-        ++endings[notice == "Hòa" ? "draw" : notice.find("\nXướng ") != std::string::npos ? "declared" : notice];
+        ++endings[notice == "Hòa"                                ? "draw"
+                  : notice.find("\nXướng ") != std::string::npos ? "declared"
+                                                                 : notice];
         expectCashAgrees();
     }
     EXPECT_GE(endings["declared"], 6) << testing::PrintToString(endings);

@@ -106,8 +106,8 @@ void ChanBitmapCard::changePosWhenSelect(bool selected) {
     setColor(selected ? kSelectedTint : colors::kWhite);
     const float radians = getRotation() * std::numbers::pi_v<float> / 180;
     const float sign = selected ? 1.0f : -1.0f;
-    setPosition(getPosition() + Vec2{sign * selectionOffset * std::sin(radians),
-                                     sign * selectionOffset * std::cos(radians)});
+    setPosition(getPosition() +
+                Vec2{sign * selectionOffset * std::sin(radians), sign * selectionOffset * std::cos(radians)});
 }
 
 bool ChanBitmapCard::onTouchBegan(const Touch& touch) {

@@ -18,7 +18,8 @@ ChanBitmapCardSuite::CardRef ChanBitmapCardSuite::get(int index) const {
 }
 
 ChanBitmapCardSuite::CardRef ChanBitmapCardSuite::findCard(int number, int suit) const {
-    const auto found = std::ranges::find_if(cards_, [&](const CardRef& card) { return card->equal(number, suit); });
+    const auto found =
+        std::ranges::find_if(cards_, [&](const CardRef& card) { return card->equal(number, suit); });
     return found == cards_.end() ? nullptr : *found;
 }
 
@@ -98,7 +99,8 @@ void ChanBitmapCardSuite::reorder(std::span<const ChanCard> cards) {
     std::vector<CardRef> rest = cards_;
     std::vector<CardRef> ordered;
     for (const ChanCard card : cards) {
-        const auto found = std::ranges::find_if(rest, [&](const CardRef& held) { return held->getCard() == card; });
+        const auto found =
+            std::ranges::find_if(rest, [&](const CardRef& held) { return held->getCard() == card; });
         if (found == rest.end()) continue;
         ordered.push_back(*found);
         rest.erase(found);
@@ -188,7 +190,8 @@ Vec2 DoubleChanBitmapCardSuite::getCardPoint(int index) const {
 float RoundChanBitmapCardSuite::getCardRotation(int index) const {
     // A long hand would fan below the anchor, onto the buttons: it closes up to a little more than a half
     // circle instead.
-    const float step = count() > 1 ? std::min(angleStep, kWidestFan / static_cast<float>(count() - 1)) : angleStep;
+    const float step =
+        count() > 1 ? std::min(angleStep, kWidestFan / static_cast<float>(count() - 1)) : angleStep;
     return -step * static_cast<float>(count() - 1) / 2 + step * static_cast<float>(index);
 }
 

@@ -83,7 +83,9 @@ private:
 /// Straight lines of cards, `cardsPerRow` to a line.
 class SingleChanBitmapCardSuite : public ChanBitmapCardSuite {
 public:
-    static std::unique_ptr<SingleChanBitmapCardSuite> create() { return std::make_unique<SingleChanBitmapCardSuite>(); }
+    static std::unique_ptr<SingleChanBitmapCardSuite> create() {
+        return std::make_unique<SingleChanBitmapCardSuite>();
+    }
     void animateArrangeCard() override { arrange({}); }
     /// Server events wait until the first card has arrived; an empty row holds nothing.
     void synchronizeAnimateArrangeCard();
@@ -93,14 +95,18 @@ public:
 /// Pairs standing in columns, the first card of each above the second.
 class DoubleChanBitmapCardSuite : public SingleChanBitmapCardSuite {
 public:
-    static std::unique_ptr<DoubleChanBitmapCardSuite> create() { return std::make_unique<DoubleChanBitmapCardSuite>(); }
+    static std::unique_ptr<DoubleChanBitmapCardSuite> create() {
+        return std::make_unique<DoubleChanBitmapCardSuite>();
+    }
     Vec2 getCardPoint(int index) const override;
 };
 
 /// The local player's hand, fanned about its anchor; `angleStep` degrees between cards.
 class RoundChanBitmapCardSuite : public ChanBitmapCardSuite {
 public:
-    static std::unique_ptr<RoundChanBitmapCardSuite> create() { return std::make_unique<RoundChanBitmapCardSuite>(); }
+    static std::unique_ptr<RoundChanBitmapCardSuite> create() {
+        return std::make_unique<RoundChanBitmapCardSuite>();
+    }
     void animateArrangeCard() override { arrange({}); }
     Vec2 getCardPoint(int index) const override;
     float getCardRotation(int index) const override;

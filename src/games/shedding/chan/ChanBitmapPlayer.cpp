@@ -23,7 +23,11 @@ ChanBitmapPlayer::ChanBitmapPlayer(const GamePlayer& player)
       chanRow_(DoubleChanBitmapCardSuite::create()),
       handRow_(RoundChanBitmapCardSuite::create()) {
     const Size seat = getContentSize();
-    faultMark_ = add(Sprite::create("danh_sai.png")).fitWidth(0.5f * seat.width).at(seat.width / 2, seat.height / 2).z(kFaultMarkZ).hidden();
+    faultMark_ = add(Sprite::create("danh_sai.png"))
+                     .fitWidth(0.5f * seat.width)
+                     .at(seat.width / 2, seat.height / 2)
+                     .z(kFaultMarkZ)
+                     .hidden();
 }
 
 void ChanBitmapPlayer::addToTable(Node& table) {
@@ -80,7 +84,8 @@ void ChanBitmapPlayer::animateDealCard(std::span<const ChanCard> cards) {
     arrangeHand();
 }
 
-void ChanBitmapPlayer::synOtherInfor(std::span<const ChanCard> tableCards, std::span<const ChanCard> chanCards) {
+void ChanBitmapPlayer::synOtherInfor(std::span<const ChanCard> tableCards,
+                                     std::span<const ChanCard> chanCards) {
     for (const ChanCard card : deckCards(tableCards)) tableRow_->addCard(card, getPosition());
     tableRow_->animateArrangeCard();
     for (const ChanCard card : deckCards(chanCards)) chanRow_->addCard(card, getPosition());
@@ -130,7 +135,8 @@ void ChanBitmapPlayer::setPosition1() {
     const float w = ChanBitmapCard::getWidth();
     const float h = ChanBitmapCard::getHeight();
     const Vec2 seat = getPosition();
-    layRows({seat.x - 3 * w, seat.y}, true, -0.9f * w, 8, 30, {W - 0.5f * w, seat.y + 0.8f * h}, -0.9f * w, 20);
+    layRows({seat.x - 3 * w, seat.y}, true, -0.9f * w, 8, 30, {W - 0.5f * w, seat.y + 0.8f * h}, -0.9f * w,
+            20);
     setAlertPoint(seat);
 }
 

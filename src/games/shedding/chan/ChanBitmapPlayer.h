@@ -51,8 +51,8 @@ protected:
     void setPosition3() override;
 
 private:
-    void layRows(Vec2 tableAnchor, bool tableCentred, float tableStep, int perRow, int tableZ, Vec2 chanAnchor,
-                 float chanStep, int chanZ);
+    void layRows(Vec2 tableAnchor, bool tableCentred, float tableStep, int perRow, int tableZ,
+                 Vec2 chanAnchor, float chanStep, int chanZ);
 
     std::unique_ptr<SingleChanBitmapCardSuite> tableRow_;
     std::unique_ptr<DoubleChanBitmapCardSuite> chanRow_;

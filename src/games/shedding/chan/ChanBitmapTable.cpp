@@ -44,7 +44,11 @@ void ChanBitmapTable::init() {
     extraCard_->touchable = false;
 
     dish_ = add(Sprite::create("dia_noc.png")).fitHeight(0.2f * h).at(0.5f * w, 0.58f * h).z(kDishZ).hidden();
-    nocBadge_ = add(Sprite::create("so_noc.png")).fitHeight(0.07f * h).at(0.5f * w + 0.1f * h, 0.64f * h).z(kDishZ + 1).hidden();
+    nocBadge_ = add(Sprite::create("so_noc.png"))
+                    .fitHeight(0.07f * h)
+                    .at(0.5f * w + 0.1f * h, 0.64f * h)
+                    .z(kDishZ + 1)
+                    .hidden();
     nocLabel_ = add(Label::create("", {.size = 0.04f * h, .face = Face::Bold, .outlineWidth = 1.5f}))
                     .at(nocBadge_->getPosition())
                     .z(kDishZ + 2);
@@ -127,9 +131,10 @@ bool ChanBitmapTable::onDealCard(BufferReader& in) {
     dish_->setVisible(true);
     getControlBar().invisibleAllButton();
     showBocCai(extra);
-    scheduleOnce("deal", 3, [this, mine = std::move(mine), hold = SessionManager::getInstance().holdNetwork()] {
-        onDealCardAction1(mine);
-    });
+    scheduleOnce("deal", 3,
+                 [this, mine = std::move(mine), hold = SessionManager::getInstance().holdNetwork()] {
+                     onDealCardAction1(mine);
+                 });
     return true;
 }
 
@@ -141,8 +146,9 @@ void ChanBitmapTable::showBocCai(ChanCard card) {
     extraCard_->setRotation(0);
     place(extraCard_).at(ui::center()).visible(true);
     const Vec2 target = getActivePlayer() ? getActivePlayer()->getPosition() : ui::center();
-    extraCard_->runAction(act::sequence({act::delay(0.5f), act::call([this] { extraCard_->setFaceState(FaceState::Up); }),
-                                         act::delay(1), act::moveTo(1, target)}));
+    extraCard_->runAction(
+        act::sequence({act::delay(0.5f), act::call([this] { extraCard_->setFaceState(FaceState::Up); }),
+                       act::delay(1), act::moveTo(1, target)}));
 }
 
 void ChanBitmapTable::onDealCardAction1(const std::vector<ChanCard>& cards) {
@@ -302,8 +308,8 @@ bool ChanBitmapTable::onChiu(BufferReader& in) {
     const auto& offered = getGameLogic().getCurrentDiscard();
     ChanBitmapPlayer* offerer = getPlayer(offerSeat());
     const bool mine = claimant == getMe();
-    if (claimed && (!offered || !offerer || offerer->getTableRow().empty() ||
-                    (mine && !claimant->canChiu(*offered))))
+    if (claimed &&
+        (!offered || !offerer || offerer->getTableRow().empty() || (mine && !claimant->canChiu(*offered))))
         return false;
 
     getStopWatch().cancelWatch();
@@ -349,7 +355,8 @@ bool ChanBitmapTable::onTraCua(BufferReader& in) {
     ChanTableLogic& logic = getGameLogic();
     const bool discarded = getGameStatus() == chan::kDiscarded;
     const Seat active = logic.getActivePlayerPosition();
-    ChanBitmapPlayer* receiver = discarded && seat != active ? getPlayer(logic.backReadyPosition(active)) : getActivePlayer();
+    ChanBitmapPlayer* receiver =
+        discarded && seat != active ? getPlayer(logic.backReadyPosition(active)) : getActivePlayer();
     if (!receiver) return false;
 
     logic.updateStateAfterTracua(card);
@@ -456,8 +463,8 @@ void ChanBitmapTable::changeButtonState() {
         bar.showBottomButton(1, room == RoomType::Solo ? 1 : 2);
         return bar.showCenterButton();
     }
-    const bool playing = status == chan::kDiscarded || status == chan::kPicked || status == chan::kMustDiscard ||
-                         status == chan::kDeclaring;
+    const bool playing = status == chan::kDiscarded || status == chan::kPicked ||
+                         status == chan::kMustDiscard || status == chan::kDeclaring;
     if (!playing) return;
     if (!isMyTurn()) return bar.invisibleAllButton();
     const bool mayTake = getGameLogic().enableTakeCard();
@@ -532,7 +539,8 @@ void ChanBitmapTable::playSoundEffectWhenDiscard(ChanCard card) {
                                                     "hetbatroi.mp3",   "hetcuuroi.mp3"};
     const int r = chance::between(0, 1 << 30);
     if (r % 5 == 0 && nocCount_ <= 19) Audio::getInstance().playEffect("dinotluon.mp3");
-    if (r % 5 == 1 && getGameLogic().getNumberOfReadyPlayers() == 4) Audio::getInstance().playEffect("baovecheocanh.mp3");
+    if (r % 5 == 1 && getGameLogic().getNumberOfReadyPlayers() == 4)
+        Audio::getInstance().playEffect("baovecheocanh.mp3");
     if (r % 5 == 2 && card.number >= 2 && card.number <= 9)
         Audio::getInstance().playEffect(kNumberSounds[card.number - 2]);
 }

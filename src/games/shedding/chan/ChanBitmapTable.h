@@ -12,8 +12,8 @@ namespace pelvaro {
 
 class Label;
 
-/// The table of Chắn: the deal of nineteen long cards and the extra one, drawing, taking, chíu and giving back,
-/// fouls, the win with its declaration, and the rules of the table.
+/// The table of Chắn: the deal of nineteen long cards and the extra one, drawing, taking, chíu and giving
+/// back, fouls, the win with its declaration, and the rules of the table.
 class ChanBitmapTable : public TableWithLogic<ChanTableLogic, M4GameBitmapTable>,
                         public ITouchButtonView,
                         public IXuongCuocDialogView {
@@ -49,7 +49,9 @@ protected:
     void removeOtherItemsFromTable() override;
     void changeButtonState() override;
     void startTimer() override;
-    int getPunishExitDuringGameMoney() const override { return getGameLogic().getPunishExitDuringGameMoney(); }
+    int getPunishExitDuringGameMoney() const override {
+        return getGameLogic().getPunishExitDuringGameMoney();
+    }
     std::string getExitDuringGameTitle() const override { return getPunishExitTitle(); }
 
 private:

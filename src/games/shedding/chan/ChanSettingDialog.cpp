@@ -30,10 +30,12 @@ ChanSettingDialog::ChanSettingDialog(const ChanSettings& settings)
 
 Ref<MenuItemToggle> ChanSettingDialog::addCheckBox(const std::string& caption, Vec2 point, bool ticked) {
     const float h = ui::height();
-    Ref<MenuItemToggle> box =
-        add(MenuItemToggle::create({"LoginCheckbox.png", "LoginCheckboxSelected.png"})).fitHeight(0.06f * h).at(point);
+    Ref<MenuItemToggle> box = add(MenuItemToggle::create({"LoginCheckbox.png", "LoginCheckboxSelected.png"}))
+                                  .fitHeight(0.06f * h)
+                                  .at(point);
     box->setSelectedIndex(ticked ? kOn : kOff);
-    add(MenuItemLabel::create(Label::create(caption, 0.045f * h), [toggle = box.get()] { toggle->activate(); }))
+    add(MenuItemLabel::create(Label::create(caption, 0.045f * h),
+                              [toggle = box.get()] { toggle->activate(); }))
         .anchor(0, 0.5f)
         .at(point.x + 0.05f * h, point.y);
     return box;
@@ -49,7 +51,9 @@ void ChanSettingDialog::addRadioRow(std::size_t option, const std::string& title
         const Vec2 point = panelPoint(columns[index], y);
         const auto pick = [this, option, index] { choose(option, index); };
         radios_[option][static_cast<std::size_t>(index)] =
-            add(MenuItemToggle::create({"radiobutton_2.png", "radiobutton_1.png"}, pick)).fitHeight(0.05f * h).at(point);
+            add(MenuItemToggle::create({"radiobutton_2.png", "radiobutton_1.png"}, pick))
+                .fitHeight(0.05f * h)
+                .at(point);
         add(MenuItemLabel::create(Label::create(captions[static_cast<std::size_t>(index)], 0.045f * h), pick))
             .anchor(0, 0.5f)
             .at(point.x + 0.04f * h, point.y);

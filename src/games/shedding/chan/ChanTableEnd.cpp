@@ -87,7 +87,8 @@ bool ChanBitmapTable::onU(BufferReader& in) {
 }
 
 void ChanBitmapTable::showUChanCardSuite(ChanBitmapPlayer& winner, const std::vector<ChanCard>& stock,
-                                         const std::vector<ChanCard>& hand, const std::vector<ChanCard>& taken,
+                                         const std::vector<ChanCard>& hand,
+                                         const std::vector<ChanCard>& taken,
                                          std::optional<ChanCard> winning) {
     for (const ChanCard card : stock) stockRow_->addCard(card, {});
     stockRow_->showCards(false);
@@ -131,7 +132,8 @@ void ChanBitmapTable::showXuongCuocDialog() {
     btnXemGa_->setPositionY(hidden);
     rulesLabel_->setPositionY(hidden);
     for (auto* player : getGameLogic().getPlayers())
-        if (player->getTablePosition() == M4GameBitmapPlayer::kLeft || player == getMe()) player->setPositionY(hidden);
+        if (player->getTablePosition() == M4GameBitmapPlayer::kLeft || player == getMe())
+            player->setPositionY(hidden);
     showInviteSprite(M4GameBitmapPlayer::kLeft, false);
 }
 
@@ -176,7 +178,8 @@ bool ChanBitmapTable::onXuongCuoc(BufferReader& in) {
 
 void ChanBitmapTable::showAllPlayersAlertMoneyChange() {
     for (auto* player : getGameLogic().getReadyPlayers())
-        if (player->getCurrentChangeCash() != 0) player->showAlertMoney(formatAlertMoney(player->getCurrentChangeCash()));
+        if (player->getCurrentChangeCash() != 0)
+            player->showAlertMoney(formatAlertMoney(player->getCurrentChangeCash()));
 }
 
 // Other ends of a hand.
@@ -232,7 +235,8 @@ void ChanBitmapTable::removeAllPlayersCardSuite() {
 
 void ChanBitmapTable::removeOtherItemsFromTable() {
     removeAllPlayersCardSuite();
-    for (auto* row : {chanRow_.get(), caRow_.get(), uRow_.get(), stockRow_.get()}) row->removeAllCardsFromScreen();
+    for (auto* row : {chanRow_.get(), caRow_.get(), uRow_.get(), stockRow_.get()})
+        row->removeAllCardsFromScreen();
     if (isDeclaring()) hideXuongCuocDialog();
     clearThongBaoText();
     nocLabel_->setString("");
@@ -262,7 +266,10 @@ void ChanBitmapTable::setThongBaoText(const std::string& text) {
     const auto [w, h] = windowSize();
     noticeLabel_->setString(text);
     const float height = std::max(1.4f * noticeLabel_->getScaledSize().height, 0.3f * h);
-    place(notice_).stretch(std::max(0.5f * w, 1.15f * noticeLabel_->getScaledSize().width), height).at(0.5f * w, h - 0.5f * height).visible(true);
+    place(notice_)
+        .stretch(std::max(0.5f * w, 1.15f * noticeLabel_->getScaledSize().width), height)
+        .at(0.5f * w, h - 0.5f * height)
+        .visible(true);
     noticeLabel_->setPosition(notice_->getPosition());
     noticeLabel_->setVisible(true);
     if (btnXemNoc_->getPositionY() >= 0) showBtnXemNoc();
@@ -327,8 +334,9 @@ void ChanBitmapTable::showChanSetting() {
     const float h = ui::height();
     rulesLabel_->setString(getGameLogic().settings().label());
     rulesLabel_->setPosition(0.03f * h, 0.88f * h - rulesLabel_->getScaledSize().height);
-    btnXemGa_->setPosition(rulesLabel_->getPositionX() + rulesLabel_->getScaledSize().width + 0.6f * btnXemGa_->getWidth(),
-                           rulesLabel_->getPositionY() + rulesLabel_->getScaledSize().height / 2);
+    btnXemGa_->setPosition(
+        rulesLabel_->getPositionX() + rulesLabel_->getScaledSize().width + 0.6f * btnXemGa_->getWidth(),
+        rulesLabel_->getPositionY() + rulesLabel_->getScaledSize().height / 2);
 }
 
 void ChanBitmapTable::showGaConfig(bool shown) {

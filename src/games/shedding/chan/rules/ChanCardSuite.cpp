@@ -6,10 +6,26 @@
 namespace pelvaro {
 namespace {
 
-constexpr std::array<const char*, cuoc::kCount> kCuocNames = {
-    "Xuông",     "Chì",    "Thông",      "Tôm",        "Lèo",         "Bạch Thủ",         "Bạch Định",
-    "Tám Đỏ",    "Bạch Thủ Chi", "Chíu", "Thiên Khai", "Bòn",         "Thiên Ù",          "Địa Ù",
-    "Chíu Ù",    "Ù Bòn",  "Thập Thành", "Kính Tứ Chi", "Hoa Rơi Cửa Phật", "Cá Lội Sân Đình"};
+constexpr std::array<const char*, cuoc::kCount> kCuocNames = {"Xuông",
+                                                              "Chì",
+                                                              "Thông",
+                                                              "Tôm",
+                                                              "Lèo",
+                                                              "Bạch Thủ",
+                                                              "Bạch Định",
+                                                              "Tám Đỏ",
+                                                              "Bạch Thủ Chi",
+                                                              "Chíu",
+                                                              "Thiên Khai",
+                                                              "Bòn",
+                                                              "Thiên Ù",
+                                                              "Địa Ù",
+                                                              "Chíu Ù",
+                                                              "Ù Bòn",
+                                                              "Thập Thành",
+                                                              "Kính Tứ Chi",
+                                                              "Hoa Rơi Cửa Phật",
+                                                              "Cá Lội Sân Đình"};
 
 void append(std::string& text, const std::string& name) {
     if (!text.empty()) text += ", ";
@@ -36,8 +52,8 @@ std::string getCuocXuongText(const Counts& counts) {
     for (const int id : {kThong, kChi, kXuong})
         if (has(id)) append(text, ChanCardSuite::getCuocNameText(id));
 
-    std::vector<int> plain = {kDiaU, kChiuU, kBachThu, kBachThuChi, kUBon, kThienU, kThapThanh, kHoaRoiCuaPhat,
-                              kCaLoiSanDinh};
+    std::vector<int> plain = {kDiaU,   kChiuU,     kBachThu,       kBachThuChi,  kUBon,
+                              kThienU, kThapThanh, kHoaRoiCuaPhat, kCaLoiSanDinh};
     if (has(kDiaU) && has(kChiuU)) {
         append(text, "Địa Chíu Ù");
         plain.erase(plain.begin(), plain.begin() + 2);
@@ -117,7 +133,8 @@ std::string resultNotice(const ChanDeclarationResult& result, bool u411) {
     std::string text = cuoc::getCuocXuongText(cuoc::countIds(result.ids));
     const std::string score = std::to_string(result.points()) + " điểm, " + std::to_string(result.ga) + " gà";
     const bool underFour = result.isUnderFour(u411);
-    if (result.code == ChanDeclarationResult::kCorrect || (underFour && result.code != ChanDeclarationResult::kWrong)) {
+    if (result.code == ChanDeclarationResult::kCorrect ||
+        (underFour && result.code != ChanDeclarationResult::kWrong)) {
         text += "\nXướng đúng. ";
         if (underFour) text += "Không đủ 4 điểm";
         return text + "\n" + score;
@@ -129,7 +146,8 @@ std::string resultNotice(const ChanDeclarationResult& result, bool u411) {
         return text + "\n- " + score;
     }
     text += "\nLỗi: " + ChanError::getErrorDescription(result.code);
-    return text + (result.forfeitsWin() ? "\n Không được ăn tiền ù" : "\n Phải đền cho những người chơi khác");
+    return text +
+           (result.forfeitsWin() ? "\n Không được ăn tiền ù" : "\n Phải đền cho những người chơi khác");
 }
 
 std::vector<ChanCard> sortCardsByChansAndCa(std::span<const ChanCard> hand) {
@@ -160,11 +178,13 @@ std::vector<ChanCard> sortCardsByChansAndCa(std::span<const ChanCard> hand) {
         if (count == 2 || count == 3) move([&](ChanCard card) { return card == kind; }, 2);
     });
     const auto ofNumber = [&](int number) {
-        return static_cast<int>(std::ranges::count_if(rest, [&](ChanCard card) { return card.number == number; }));
+        return static_cast<int>(
+            std::ranges::count_if(rest, [&](ChanCard card) { return card.number == number; }));
     };
     for (const int wanted : {2, 3}) {
         for (int number = ChanCard::kLowestNumber; number <= ChanCard::kChiChi; ++number)
-            if (ofNumber(number) == wanted) move([&](ChanCard card) { return card.number == number; }, wanted);
+            if (ofNumber(number) == wanted)
+                move([&](ChanCard card) { return card.number == number; }, wanted);
     }
     front.insert(front.end(), rest.begin(), rest.end());
     return front;
@@ -178,7 +198,8 @@ ChanWinLayout layOutWin(std::span<const ChanCard> hand, std::span<const ChanCard
                         std::optional<ChanCard> winning) {
     ChanWinLayout layout;
     const auto addInOrder = [&](ChanCard card) {
-        layout.chan.insert(std::ranges::find_if(layout.chan, [&](ChanCard held) { return !(held < card); }), card);
+        layout.chan.insert(std::ranges::find_if(layout.chan, [&](ChanCard held) { return !(held < card); }),
+                           card);
     };
     for (std::size_t pair = 0; pair + 1 < taken.size(); pair += 2) {
         const ChanCard first = taken[pair];

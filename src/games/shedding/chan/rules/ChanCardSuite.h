@@ -66,7 +66,8 @@ inline constexpr int kHoaRoiCuaPhat = 18;
 inline constexpr int kCaLoiSanDinh = 19;
 
 /// How many times each may be declared.
-inline constexpr std::array<int, kCount> kMostTimes = {1, 1, 1, 4, 4, 1, 1, 1, 1, 4, 5, 4, 1, 1, 1, 1, 1, 1, 1, 1};
+inline constexpr std::array<int, kCount> kMostTimes = {1, 1, 1, 4, 4, 1, 1, 1, 1, 4,
+                                                       5, 4, 1, 1, 1, 1, 1, 1, 1, 1};
 
 /// How many times each id is declared.
 using Counts = std::array<int, kCount>;

@@ -48,8 +48,8 @@ void ChanMoneyLogic::leaveInGameProgress(ChanSeats& seats, int leaver, int amoun
     }
 }
 
-void ChanMoneyLogic::afterXuongCuoc(ChanSeats& seats, int winner, int bet, const ChanDeclarationResult& result,
-                                    bool u411) {
+void ChanMoneyLogic::afterXuongCuoc(ChanSeats& seats, int winner, int bet,
+                                    const ChanDeclarationResult& result, bool u411) {
     reset(seats);
     if (!isIndex(winner)) return;
     const int least = u411 ? 11 : 0;
@@ -58,7 +58,8 @@ void ChanMoneyLogic::afterXuongCuoc(ChanSeats& seats, int winner, int bet, const
         if (result.isUnderFour(u411)) return sai(seats, winner, bet, 11, result.penalty);
         return dung(seats, winner, bet, points);
     }
-    if (result.code == ChanDeclarationResult::kWrong) return sai(seats, winner, bet, std::max(points, least), result.penalty);
+    if (result.code == ChanDeclarationResult::kWrong)
+        return sai(seats, winner, bet, std::max(points, least), result.penalty);
     if (result.forfeitsWin()) return;
     sai(seats, winner, bet, std::max({points, least, result.penalty}), result.penalty);
 }

@@ -32,7 +32,9 @@ struct ChanMoneyLogic {
     /// A wrong declaration or a foul: the winner pays `points`, faulted players `penalty`.
     static void sai(ChanSeats& seats, int winner, int bet, int points, int penalty);
     /// What a player is told it will pay for leaving a running hand.
-    static int punishExit(int bet, int readyPlayers) { return multiplyMoney(multiplyMoney(bet, 20), readyPlayers - 1); }
+    static int punishExit(int bet, int readyPlayers) {
+        return multiplyMoney(multiplyMoney(bet, 20), readyPlayers - 1);
+    }
 };
 
 }  // namespace pelvaro

@@ -17,7 +17,7 @@ struct ChanSettings {
 
     /// The six bytes of the request and of the event alike: Ù 4-11, basic rules, the four options.
     std::array<std::int8_t, 6> toWire() const {
-        return {static_cast<std::int8_t>(u411), static_cast<std::int8_t>(!advanced),
+        return {static_cast<std::int8_t>(u411),  static_cast<std::int8_t>(!advanced),
                 static_cast<std::int8_t>(ga[0]), static_cast<std::int8_t>(ga[1]),
                 static_cast<std::int8_t>(ga[2]), static_cast<std::int8_t>(ga[3])};
     }
@@ -31,7 +31,9 @@ struct ChanSettings {
     }
 
     /// The rules label.
-    std::string label() const { return std::string(advanced ? "Luật nâng cao" : "Luật cơ bản") + (u411 ? "\nÙ 4-11" : ""); }
+    std::string label() const {
+        return std::string(advanced ? "Luật nâng cao" : "Luật cơ bản") + (u411 ? "\nÙ 4-11" : "");
+    }
 
     /// The list shown while the gà button is held.
     std::string gaList() const {
