@@ -8,6 +8,7 @@
 #include "games/shedding/chan/ChanSettingDialog.h"
 #include "standin/games/shedding/ChanDealer.h"
 #include "tests/games/TableTest.h"
+#include "ui/Layout.h"
 
 namespace pelvaro {
 namespace {
@@ -263,6 +264,44 @@ TEST_F(ChanScreen, DeclaresAndSettlesAWin) {
     EXPECT_THAT(gains(), testing::ElementsAre(17'100, -6'000, -6'000, -6'000));
     EXPECT_TRUE(sees("Tiếp tục"));
     shot("chan-result");
+}
+
+TEST_F(ChanScreen, ADrawGameShowsTheStockWhileItsButtonIsHeld) {
+    deal();
+    announce(discard(21));
+    announce(Packet(ChanEvent::DrawGame).byte(33), 1);
+    EXPECT_EQ(chan().getThongBaoText(), "Hòa");
+    EXPECT_EQ(chan().getGameStatus(), GameStatus::Finished);
+    ASSERT_EQ(chan().getStockRow().count(), 1);
+    EXPECT_FALSE(chan().getStockRow().get(0)->isVisible());
+    const auto button = findAll<TouchBitmapButton>();
+    const auto held = std::ranges::find_if(
+        button, [](const TouchBitmapButton* each) { return each->getTextureName() == "btn_xem_noc.png"; });
+    ASSERT_NE(held, button.end());
+    const Vec2 point = toPixel((*held)->getPosition());
+    press(point);
+    wait(0.1);
+    EXPECT_TRUE(chan().getStockRow().get(0)->isVisible());
+    shot("chan-draw-game");
+    release(point);
+    wait(0.1);
+    EXPECT_FALSE(chan().getStockRow().get(0)->isVisible());
+}
+
+TEST_F(ChanScreen, ALeaverEndsTheHandAndClosesTheDeclaration) {
+    deal();
+    announce(discard(40));
+    Packet win(ChanEvent::Win);
+    win.byte(0).bytes(0, 0, 0);
+    announce(win, 1);
+    ASSERT_TRUE(chan().isDeclaring());
+    EXPECT_GT(chan().getMe()->getPositionY(), ui::height());
+    announce(Packet(ChanEvent::LeftDuringGame).byte(2).int32(20'000), 1);
+    EXPECT_FALSE(chan().isDeclaring());
+    EXPECT_LT(chan().getMe()->getPositionY(), ui::height());
+    EXPECT_THAT(gains(), testing::ElementsAre(19'000, 19'000, -60'000, 19'000));
+    EXPECT_TRUE(sees("Phạt\n-60.000$"));
+    EXPECT_TRUE(sees("Tiếp tục"));
 }
 
 TEST_F(ChanScreen, AnEventThatDoesNotFitAsksForTheTable) {

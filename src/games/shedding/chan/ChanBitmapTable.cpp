@@ -65,7 +65,8 @@ void ChanBitmapTable::init() {
     caRow_ = makeRow(0.5f * h - 0.6f * cardH, 30);
     // Lower, the row would leave the window; its mark still clears the cạ row's.
     uRow_ = makeRow(0.5f * h - 1.1f * cardH, 50);
-    stockRow_ = makeRow(0.5f * h - 0.4f * cardH, 10);
+    // Over the hands, which stay on the table after a draw game.
+    stockRow_ = makeRow(0.5f * h - 0.4f * cardH, 100);
     stockRow_->cardsPerRow = 12;
     stockRow_->rowStep = 1.5f * cardW;
 
