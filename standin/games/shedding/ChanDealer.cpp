@@ -399,16 +399,27 @@ void ChanDealer::declare(Seat seat, std::vector<std::int8_t> ids) {
     for (const std::int8_t id : ids) event.byte(id);
     table_.broadcast(event);
 
-    ChanSeats seats{};
-    for (const Seat each : table_.seats())
-        if (each >= 0 && each < static_cast<int>(seats.size()))
-            seats[static_cast<std::size_t>(each)] = {table_.isReady(each), faulted_.contains(each),
-                                                     table_.cash(each)};
+    ChanSeats seats = moneyOfSeats();
     ChanMoneyLogic::afterXuongCuoc(seats, seat, table_.stake(), result, settings_.u411);
-    for (Seat each = 0; each < static_cast<int>(seats.size()); ++each)
-        if (seats[static_cast<std::size_t>(each)].cashChange != 0)
-            table_.addCash(each, seats[static_cast<std::size_t>(each)].cashChange);
+    pay(seats);
     table_.finishHand(kResultSeconds);
+}
+
+ChanSeats ChanDealer::moneyOfSeats() const {
+    ChanSeats seats{};
+    for (const Seat seat : table_.seats())
+        if (seat >= 0 && seat < static_cast<int>(seats.size()))
+            seats[static_cast<std::size_t>(seat)] = {table_.isReady(seat), faulted_.contains(seat),
+                                                     table_.cash(seat)};
+    return seats;
+}
+
+void ChanDealer::pay(const ChanSeats& seats) {
+    for (Seat seat = 0; seat < static_cast<int>(seats.size()); ++seat) {
+        // The screens show no cash below 0, and nor may an account hold less.
+        const int change = std::max(seats[static_cast<std::size_t>(seat)].cashChange, -table_.cash(seat));
+        if (change != 0) table_.addCash(seat, change);
+    }
 }
 
 // Requests.
@@ -471,15 +482,9 @@ bool ChanDealer::onRequest(Seat seat, Request request, BufferReader& in) {
 void ChanDealer::onLeave(Seat seat) {
     const int amount = multiplyMoney(table_.stake(), 20);
     table_.broadcast(Packet(ChanEvent::LeftDuringGame).byte(seat).int32(amount));
-    ChanSeats seats{};
-    for (const Seat each : table_.seats())
-        if (each >= 0 && each < static_cast<int>(seats.size()))
-            seats[static_cast<std::size_t>(each)] = {table_.isReady(each), faulted_.contains(each),
-                                                     table_.cash(each)};
+    ChanSeats seats = moneyOfSeats();
     ChanMoneyLogic::leaveInGameProgress(seats, seat, amount);
-    for (Seat each = 0; each < static_cast<int>(seats.size()); ++each)
-        if (seats[static_cast<std::size_t>(each)].cashChange != 0)
-            table_.addCash(each, seats[static_cast<std::size_t>(each)].cashChange);
+    pay(seats);
     lastWinner_ = kNoSeat;
     table_.finishHand(kResultSeconds);
 }

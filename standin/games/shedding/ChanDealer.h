@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "games/shedding/chan/rules/ChanCardSuite.h"
+#include "games/shedding/chan/rules/ChanMoneyLogic.h"
 #include "games/shedding/chan/rules/ChanSettings.h"
 #include "standin/table/Dealer.h"
 
@@ -68,6 +69,8 @@ private:
     /// The card a computer player or a late one lets go of: one without a partner, if it has one.
     ChanCard chooseDiscard(Seat seat) const;
     std::optional<ChanCard> partnerFor(Seat seat, ChanCard card) const;
+    ChanSeats moneyOfSeats() const;
+    void pay(const ChanSeats& seats);
 
     ChanSettings settings_;
     std::map<Seat, std::vector<ChanCard>> hands_;
