@@ -288,6 +288,23 @@ TEST_F(ChanScreen, ADrawGameShowsTheStockWhileItsButtonIsHeld) {
     EXPECT_FALSE(chan().getStockRow().get(0)->isVisible());
 }
 
+TEST_F(ChanScreen, AClaimCanBeOvertaken) {
+    deal();
+    announce(discard(40));
+    announce(Packet(ChanEvent::MayWin));
+    tapText("Báo Ù");
+    ASSERT_TRUE(waitForRequest(Request::ShowUPushReturn));
+    announce(Packet(ChanEvent::Win).byte(3).bytes(0, 0, 0), 1);
+    EXPECT_EQ(chan().getThongBaoText(),
+              "Bạn bị ù đè bởi " + chan().getPlayer(3)->getName() + ".\n Chờ xướng cước");
+    EXPECT_FALSE(chan().isDeclaring());
+    EXPECT_EQ(chan().getGameStatus(), chan::kDeclaring);
+    EXPECT_TRUE(chan().getControlBar().getVisibleCaptions().empty());
+    announce(Packet(ChanEvent::Declaration).bytes(3, 1, 0, 10, 30, -9, 1, 0), 1);
+    EXPECT_EQ(chan().getThongBaoText(), "Xuông\nXướng sai. Thiếu cước Chíu\n- 1 điểm, 0 gà");
+    EXPECT_THAT(gains(), testing::ElementsAre(950, 950, 950, -3'000));
+}
+
 TEST_F(ChanScreen, ALeaverEndsTheHandAndClosesTheDeclaration) {
     deal();
     announce(discard(40));

@@ -61,6 +61,7 @@ void ChanBitmapPlayer::removeAllCardSuite() {
 void ChanBitmapPlayer::setFault(bool fault) {
     fault_ = fault;
     faultMark_->setVisible(fault);
+    setAvatarVisible(!fault);
 }
 
 bool ChanBitmapPlayer::canChiu(ChanCard card) const {
