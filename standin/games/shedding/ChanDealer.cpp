@@ -112,9 +112,10 @@ void ChanDealer::deal() {
         held.push_back(single);
         while (held.size() < kHandSize) {
             const ChanCard first = *takeOut([](ChanCard) { return true; });
-            const auto second = takeOut([&](ChanCard card) { return card.number == first.number; });
             held.push_back(first);
-            if (second) held.push_back(*second);
+            if (held.size() == kHandSize) break;
+            if (const auto second = takeOut([&](ChanCard card) { return card.number == first.number; }))
+                held.push_back(*second);
         }
         if (const auto partner = takeOut([&](ChanCard card) { return card.number == single.number; }))
             reserved.emplace_back(table_.server().between(2, 7), *partner);
