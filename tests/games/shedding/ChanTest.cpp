@@ -173,6 +173,17 @@ private:
     std::array<int, 4> cashBefore_{};
 };
 
+TEST(ChanCardView, ShowsTheTileOfItsCardAndTheBackForAnyOther) {
+    const std::tuple<int, int, FaceState, int> kCases[] = {
+        {2, 0, FaceState::Up, 1},  {9, 2, FaceState::Up, 24},   {10, 0, FaceState::Up, 0},
+        {10, 2, FaceState::Up, 0}, {5, 1, FaceState::Down, 25}, {11, 0, FaceState::Up, 25},
+        {1, 2, FaceState::Up, 25}, {4, 3, FaceState::Up, 25},   {-3, -1, FaceState::Up, 25},
+    };
+    for (const auto& [number, suit, face, tile] : kCases)
+        EXPECT_EQ(ChanBitmapCard::tileOf(ChanCard::create(number, suit), face), tile)
+            << number << "/" << suit;
+}
+
 TEST_F(ChanScreen, DealsThePlaysOfATurnAndChecksATake) {
     deal();
     EXPECT_EQ(active(), 1);
