@@ -5,6 +5,7 @@
 #include "games/comparison/maubinh/MaubinhBitmapTable.h"
 #include "games/comparison/maubinh/NewMaubinhBitmapTable.h"
 #include "games/comparison/xidzach/XiDzachBitmapTable.h"
+#include "games/shedding/chan/ChanBitmapTable.h"
 #include "games/shedding/tienlen/TLMNBitmapTable.h"
 #include "lobby/home/MainScreen.h"
 #include "lobby/home/ThongBaoScene.h"
@@ -50,6 +51,7 @@ void registerScreens(ScreenFactories& screens) {
 
     // Shedding and melding games.
     screens.tables[GameId::TLMN] = TLMNBitmapTable::scene;
+    screens.tables[GameId::Chan] = ChanBitmapTable::scene;
 
     // Comparison and betting games.
     screens.tables[GameId::XiDzach] = XiDzachBitmapTable::scene;

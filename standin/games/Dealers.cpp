@@ -1,6 +1,7 @@
 #include "standin/games/comparison/BacayDealer.h"
 #include "standin/games/comparison/MaubinhDealer.h"
 #include "standin/games/comparison/XiDzachDealer.h"
+#include "standin/games/shedding/ChanDealer.h"
 #include "standin/games/shedding/TLMNDealer.h"
 #include "standin/table/Dealer.h"
 
@@ -9,8 +10,9 @@ namespace pelvaro::standin {
 std::unique_ptr<Dealer> makeDealer(Table& table) {
     switch (table.game()) {
             // Shedding and melding games.
-        case GameId::TLMN:
-            return std::make_unique<TLMNDealer>(table);
+        case GameId::TLMN: return std::make_unique<TLMNDealer>(table);
+        case GameId::Chan:
+            return std::make_unique<ChanDealer>(table);
 
             // Comparison and betting games.
         case GameId::XiDzach: return std::make_unique<XiDzachDealer>(table);

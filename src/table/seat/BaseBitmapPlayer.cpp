@@ -85,6 +85,10 @@ void BaseBitmapPlayer::setAvatar(const std::string& file) {
     place(avatar_).fitInside(0.5f * size.width, 0.5f * size.height);
 }
 
+void BaseBitmapPlayer::setAvatarVisible(bool visible) {
+    avatar_->setVisible(visible);
+}
+
 void BaseBitmapPlayer::setLevel(int level) {
     level_ = level;
     // Every fifth level starts the column again, in the next colour.

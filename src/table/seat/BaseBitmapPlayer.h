@@ -23,6 +23,8 @@ public:
     bool isFriend() const { return isFriend_; }
     void setFriend(bool isFriend) { isFriend_ = isFriend; }
     void setAvatar(const std::string& file);
+    /// For a game that covers the avatar with a mark of its own.
+    void setAvatarVisible(bool visible);
     int getLevel() const { return level_; }
     void setLevel(int level);
 

@@ -1,0 +1,351 @@
+// The end of a Chắn hand: the win and its declaration, a draw game, a leaver, and the rules of the table.
+#include "core/net/requests/MoveRequests.h"
+#include "core/net/wire/WireCards.h"
+#include "core/session/SeatPoints.h"
+#include "core/session/SessionManager.h"
+#include "core/session/model/Format.h"
+#include "engine/Audio.h"
+#include "engine/Label.h"
+#include "games/shedding/chan/ChanBitmapTable.h"
+#include "games/shedding/chan/ChanSettingDialog.h"
+#include "table/widgets/StopWatch.h"
+#include "ui/Layout.h"
+
+namespace pelvaro {
+namespace {
+
+constexpr int kDeclareSeconds = 58;
+constexpr float kOutOfSight = 1.4f;
+
+std::vector<ChanCard> readCounted(BufferReader& in) {
+    return readCountedCards<ChanCard>(in);
+}
+
+std::vector<ChanCard> deckOnly(std::vector<ChanCard> cards) {
+    std::erase_if(cards, [](ChanCard card) { return !ChanCardSuite::isValid(card); });
+    return cards;
+}
+
+}  // namespace
+
+// The win.
+
+void ChanBitmapTable::onCanU() {
+    GameControlButtonBar& bar = getControlBar();
+    bar.setBottomButton(ButtonSlot::kInnerLeft, "Báo Ù", [this] { uCallback(); });
+    bar.setBottomButton(ButtonSlot::kInnerRight, "Không Ù", [this] { khongUCallback(); });
+    bar.showBottomButton(1, 1);
+}
+
+void ChanBitmapTable::uCallback() {
+    send<ShowUPushReturnCommand>(true);
+    setThongBaoText("Bạn báo Ù.\nHãy đợi xem có người nào ù đè không");
+    myWinClaimed_ = true;
+    getControlBar().invisibleAllButton();
+}
+
+void ChanBitmapTable::khongUCallback() {
+    send<ShowUPushReturnCommand>(false);
+    if (chiuWindow_) return processChiu();
+    changeButtonState();
+}
+
+bool ChanBitmapTable::onU(BufferReader& in) {
+    const Seat seat = in.readByte();
+    const std::vector<ChanCard> stock = readCounted(in);
+    const std::vector<ChanCard> hand = readCounted(in);
+    const std::vector<ChanCard> taken = readCounted(in);
+    std::optional<ChanCard> winning;
+    if (in.isReadable()) winning = readCard<ChanCard>(in);
+    if (winning && !ChanCardSuite::isValid(*winning)) winning.reset();
+    ChanBitmapPlayer* winner = getPlayer(seat);
+    if (!winner) return false;
+
+    getControlBar().invisibleAllButton();
+    playSoundEffectWhenU();
+    showDoiChiuSprite(false);
+    getStopWatch().cancelWatch();
+    cancelTimer();
+    updateActivePlayerPosition(seat);
+    removeAllPlayersCardSuite();
+    if (winner == getMe()) {
+        setThongBaoText("Bạn đã ù.\n Hãy xướng cước");
+        place(refOf(&getStopWatch())).at(ui::point(0.14f, 0.93f)).z(XuongCuocDialog::kZ + 1);
+        getStopWatch().startWatch(kDeclareSeconds);
+    } else if (myWinClaimed_) {
+        setThongBaoText("Bạn bị ù đè bởi " + winner->getName() + ".\n Chờ xướng cước");
+    } else {
+        setThongBaoText(winner->getName() + " đã ù.\n Chờ xướng cước");
+    }
+    showBtnXemNoc();
+    showUChanCardSuite(*winner, deckOnly(stock), deckOnly(hand), deckOnly(taken), winning);
+    getGameLogic().updateGameStatusAfterU();
+    startXuongCuocTimer();
+    changeButtonState();
+    if (winner == getMe()) showXuongCuocDialog();
+    return true;
+}
+
+void ChanBitmapTable::showUChanCardSuite(ChanBitmapPlayer& winner, const std::vector<ChanCard>& stock,
+                                         const std::vector<ChanCard>& hand,
+                                         const std::vector<ChanCard>& taken,
+                                         std::optional<ChanCard> winning) {
+    for (const ChanCard card : stock) stockRow_->addCard(card, {});
+    stockRow_->showCards(false);
+    stockRow_->animateArrangeCard();
+
+    const Vec2 from = winner.getPosition();
+    const ChanWinLayout layout = layOutWin(hand, taken, winning);
+    for (const ChanCard card : layout.u) uRow_->addCard(card, from);
+    for (const ChanCard card : layout.ca) caRow_->addCard(card, from);
+    for (const ChanCard card : layout.chan) chanRow_->addCard(card, from);
+    uRow_->animateArrangeCard();
+    caRow_->animateArrangeCard();
+    chanRow_->synchronizeAnimateArrangeCard();
+}
+
+void ChanBitmapTable::startXuongCuocTimer() {
+    if (auto* player = getActivePlayer()) player->startTimer(kDeclareSeconds);
+}
+
+// The declaration.
+
+void ChanBitmapTable::xuongCuocCallback(int id) {
+    cuoc::cycle(counts_, id);
+    setThongBaoText(cuoc::getCuocXuongText(counts_));
+}
+
+void ChanBitmapTable::huyCallback() {
+    counts_ = {};
+    clearThongBaoText();
+}
+
+void ChanBitmapTable::xuongCuoc() {
+    SessionManager::getInstance().xuongCuoc(cuoc::declaredIds(counts_));
+}
+
+void ChanBitmapTable::showXuongCuocDialog() {
+    removeChildByTag(XuongCuocDialog::kTag);
+    counts_ = {};
+    add(XuongCuocDialog::create(this)).tag(XuongCuocDialog::kTag).z(XuongCuocDialog::kZ);
+    const float hidden = kOutOfSight * ui::height();
+    btnXemGa_->setPositionY(hidden);
+    rulesLabel_->setPositionY(hidden);
+    for (auto* player : getGameLogic().getPlayers())
+        if (player->getTablePosition() == M4GameBitmapPlayer::kLeft || player == getMe())
+            player->setPositionY(hidden);
+    showInviteSprite(M4GameBitmapPlayer::kLeft, false);
+}
+
+void ChanBitmapTable::hideXuongCuocDialog() {
+    removeChildByTag(XuongCuocDialog::kTag);
+    place(refOf(&getStopWatch())).at(ui::point(0.5f, 0.6f)).z(0);
+    showChanSetting();
+    bool leftTaken = false;
+    for (auto* player : getGameLogic().getPlayers()) {
+        if (player->getTablePosition() == M4GameBitmapPlayer::kLeft) {
+            player->setPosition(getPlayerPointInGameFor4Players(M4GameBitmapPlayer::kLeft));
+            leftTaken = true;
+        }
+        if (player == getMe()) player->setPosition(player->getWidth() / 2, player->getPlayerPoint().y);
+    }
+    showInviteSprite(M4GameBitmapPlayer::kLeft, !leftTaken);
+}
+
+bool ChanBitmapTable::onXuongCuoc(BufferReader& in) {
+    ChanDeclarationResult result;
+    result.seat = in.readByte();
+    result.basePoints = in.readByte();
+    result.ga = in.readByte();
+    result.penalty = in.readByte();
+    result.code = in.readByte();
+    result.difference = in.readByte();
+    const int count = in.readByte();
+    for (int i = 0; i < count && in.isReadable(); ++i) result.ids.push_back(in.readByte());
+    if (!getPlayer(result.seat)) return false;
+
+    GameBitmapTable::onFinishGame();
+    if (isDeclaring()) hideXuongCuocDialog();
+    cancelTimer();
+    getStopWatch().cancelWatch();
+    place(refOf(&getStopWatch())).at(ui::point(0.5f, 0.6f)).z(0);
+    setThongBaoText(resultNotice(result, getGameLogic().settings().u411));
+    getGameLogic().updateMoneyAfterXuongCuoc(result);
+    showAllPlayersAlertMoneyChange();
+    endHand();
+    return true;
+}
+
+void ChanBitmapTable::showAllPlayersAlertMoneyChange() {
+    for (auto* player : getGameLogic().getReadyPlayers())
+        if (player->getCurrentChangeCash() != 0)
+            player->showAlertMoney(formatAlertMoney(player->getCurrentChangeCash()));
+}
+
+// Other ends of a hand.
+
+bool ChanBitmapTable::onHoa(BufferReader& in) {
+    const ChanCard card = readCard<ChanCard>(in);
+    GameBitmapTable::onFinishGame();
+    cancelTimer();
+    showDoiChiuSprite(false);
+    getStopWatch().cancelWatch();
+    setThongBaoText("Hòa");
+    showBtnXemNoc();
+    if (ChanCardSuite::isValid(card)) stockRow_->addCard(card, {});
+    stockRow_->showCards(false);
+    stockRow_->animateArrangeCard();
+    endHand();
+    return true;
+}
+
+bool ChanBitmapTable::onLeaveWhenGameInProgress(BufferReader& in) {
+    const Seat seat = in.readByte();
+    const int amount = in.readInt32();
+    ChanBitmapPlayer* leaver = getPlayer(seat);
+    if (!leaver) return false;
+    if (isDeclaring()) hideXuongCuocDialog();
+    cancelTimer();
+    getGameLogic().updatePlayersMoneyAfterLeaveInGameProgress(seat, amount);
+    leaver->showAlertMoney("Phạt\n" + formatAlertMoney(leaver->getCurrentChangeCash()));
+    for (auto* player : getGameLogic().getReadyPlayers())
+        if (player != leaver) player->showAlertMoney(formatAlertMoney(player->getCurrentChangeCash()));
+    getGameLogic().updateGameStatusAfterFinishGame();
+    if (auto* me = getMe()) me->dontAllowControlHandCards();
+    changeButtonState();
+    return true;
+}
+
+void ChanBitmapTable::endHand() {
+    getGameLogic().updateGameStatusAfterFinishGame();
+    changeButtonState();
+}
+
+void ChanBitmapTable::onContinueGame() {
+    M4GameBitmapTable::onContinueGame();
+    cancelAllPlayerFrame();
+    myWinClaimed_ = false;
+    chiuWindow_ = false;
+}
+
+void ChanBitmapTable::removeAllPlayersCardSuite() {
+    highlighted_.reset();
+    for (auto* player : getGameLogic().getPlayers()) player->removeAllCardSuite();
+}
+
+void ChanBitmapTable::removeOtherItemsFromTable() {
+    removeAllPlayersCardSuite();
+    for (auto* row : {chanRow_.get(), caRow_.get(), uRow_.get(), stockRow_.get()})
+        row->removeAllCardsFromScreen();
+    if (isDeclaring()) hideXuongCuocDialog();
+    clearThongBaoText();
+    nocLabel_->setString("");
+    nocBadge_->setVisible(false);
+    dish_->setVisible(false);
+    extraCard_->setVisible(false);
+    hideBtnXemNoc();
+}
+
+GameBitmapPlayer* ChanBitmapTable::addPlayerToTable(const GamePlayer& player) {
+    GameBitmapPlayer* view = M4GameBitmapTable::addPlayerToTable(player);
+    if (view && isDeclaring() && view->getTablePosition() == M4GameBitmapPlayer::kLeft)
+        view->setPositionY(kOutOfSight * ui::height());
+    return view;
+}
+
+void ChanBitmapTable::removePlayerFromTable(Seat seat) {
+    M4GameBitmapTable::removePlayerFromTable(seat);
+    if (auto* card = highlighted_.get(); card && !card->getParent()) highlighted_.reset();
+    if (isDeclaring()) showInviteSprite(M4GameBitmapPlayer::kLeft, false);
+}
+
+// The notice panel and the two picture buttons.
+
+void ChanBitmapTable::setThongBaoText(const std::string& text) {
+    if (text.empty()) return clearThongBaoText();
+    const auto [w, h] = windowSize();
+    noticeLabel_->setString(text);
+    const float height = std::max(1.4f * noticeLabel_->getScaledSize().height, 0.3f * h);
+    place(notice_)
+        .stretch(std::max(0.5f * w, 1.15f * noticeLabel_->getScaledSize().width), height)
+        .at(0.5f * w, h - 0.5f * height)
+        .visible(true);
+    noticeLabel_->setPosition(notice_->getPosition());
+    noticeLabel_->setVisible(true);
+    if (btnXemNoc_->getPositionY() >= 0) showBtnXemNoc();
+}
+
+void ChanBitmapTable::clearThongBaoText() {
+    noticeLabel_->setString("");
+    notice_->setVisible(false);
+}
+
+std::string ChanBitmapTable::getThongBaoText() const {
+    return noticeLabel_->getString();
+}
+
+void ChanBitmapTable::showBtnXemNoc() {
+    const auto [w, h] = windowSize();
+    if (!notice_->isVisible()) return btnXemNoc_->setPosition(0.8f * w, 0.85f * h);
+    // Under the right end of the panel, however wide and tall its text has made it.
+    const Size panel = notice_->getScaledSize();
+    btnXemNoc_->setPosition(notice_->getPositionX() + panel.width / 2 - 0.6f * btnXemNoc_->getWidth(),
+                            notice_->getPositionY() - panel.height / 2 - 0.45f * btnXemNoc_->getHeight());
+}
+
+void ChanBitmapTable::hideBtnXemNoc() {
+    btnXemNoc_->setPosition(0, -0.3f * ui::height());
+}
+
+void ChanBitmapTable::showNocs(bool shown) {
+    stockRow_->showCards(shown);
+    for (auto* row : {chanRow_.get(), caRow_.get(), uRow_.get()}) row->showCards(!shown);
+}
+
+void ChanBitmapTable::touchBegan(Sprite& button) {
+    if (&button == btnXemGa_.get()) return showGaConfig(true);
+    showNocs(true);
+}
+
+void ChanBitmapTable::touchEnded(Sprite& button) {
+    if (&button == btnXemGa_.get()) return showGaConfig(false);
+    showNocs(false);
+}
+
+// The rules of the table.
+
+bool ChanBitmapTable::processSetupChanTable(BufferReader& in) {
+    std::array<std::int8_t, 6> bytes{};
+    for (std::int8_t& byte : bytes) byte = in.readByte();
+    if (in.hasOverrun()) return false;
+    setChanTableSetting(ChanSettings::fromWire(bytes));
+    return true;
+}
+
+void ChanBitmapTable::setChanTableSetting(const ChanSettings& settings) {
+    getGameLogic().setSettings(settings);
+    showChanSetting();
+    const auto* me = getMe();
+    if (!std::exchange(settingsFirst_, false) && me && !me->isTableOwner())
+        showToast("Chủ bàn vừa thay đổi cấu hình trong bàn");
+}
+
+void ChanBitmapTable::showChanSetting() {
+    const float h = ui::height();
+    rulesLabel_->setString(getGameLogic().settings().label());
+    rulesLabel_->setPosition(0.03f * h, 0.88f * h - rulesLabel_->getScaledSize().height);
+    btnXemGa_->setPosition(
+        rulesLabel_->getPositionX() + rulesLabel_->getScaledSize().width + 0.6f * btnXemGa_->getWidth(),
+        rulesLabel_->getPositionY() + rulesLabel_->getScaledSize().height / 2);
+}
+
+void ChanBitmapTable::showGaConfig(bool shown) {
+    if (!shown) return clearThongBaoText();
+    setThongBaoText(getGameLogic().settings().gaList());
+}
+
+void ChanBitmapTable::chanSettingCallback() {
+    showDialog(ChanSettingDialog::createWithDefaultSetting(getGameLogic().settings()));
+}
+
+}  // namespace pelvaro

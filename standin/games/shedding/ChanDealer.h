@@ -1,0 +1,98 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "games/shedding/chan/rules/ChanCardSuite.h"
+#include "games/shedding/chan/rules/ChanMoneyLogic.h"
+#include "games/shedding/chan/rules/ChanSettings.h"
+#include "standin/table/Dealer.h"
+
+namespace pelvaro::standin {
+
+/// Whether these cards, and one more, pair off by number.
+bool completesHand(std::span<const ChanCard> hand, ChanCard card);
+
+/// What the stand-in judges of a declaration: the combinations that it can see in a winning hand, with their
+/// points and gà. A simple reading of the common rules.
+struct ChanJudgement {
+    cuoc::Counts counts{};
+    int basePoints = 0;
+    int ga = 0;
+};
+ChanJudgement judgeWin(std::span<const ChanCard> cards, int chius);
+
+/// Deals Chắn: nineteen cards each, one more to the first player, twenty-three in the stock. Most hands are
+/// stacked so that somebody can win, and some so that somebody can chíu.
+class ChanDealer : public Dealer {
+public:
+    explicit ChanDealer(Table& table) : Dealer(table) {}
+
+    void deal() override;
+    bool onRequest(Seat seat, Request request, BufferReader& in) override;
+    void onLeave(Seat seat) override;
+    GameStatus status(Seat viewer) const override;
+    void writeSync(Seat viewer, Packet& out) const override;
+    void writeIdleSync(Seat viewer, Packet& out) const override;
+    void onLoaded(Seat viewer) override;
+    int stakesNeeded() const override { return 25; }
+
+    const ChanSettings& settings() const { return settings_; }
+
+private:
+    enum class Phase { Turn, MayWin, Chiu, GiveBack, Declaring };
+
+    std::vector<ChanCard> deck();
+    int turnSeconds() const { return settings_.advanced ? kAdvancedSeconds : kBasicSeconds; }
+    static constexpr int kBasicSeconds = 20;
+    static constexpr int kAdvancedSeconds = 13;
+    std::vector<ChanCard>& hand(Seat seat) { return hands_[seat]; }
+
+    void awaitMove();
+    void moveFor(Seat seat);
+    void discard(ChanCard card);
+    void draw();
+    void take(ChanCard card);
+    void pass();
+    /// A card has just been put on offer by `putter`.
+    void onOffer(Seat putter, bool chiuFlag);
+    bool chiuPossible(Seat putter) const;
+    void openChiuWindow(Seat putter);
+    void answerChiu(Seat seat, bool claims);
+    void closeChiuWindow(Seat claimant);
+    void giveBack(Seat seat, ChanCard card);
+    void answerWin(Seat seat, bool declares);
+    void win(Seat seat);
+    void declare(Seat seat, std::vector<std::int8_t> ids);
+    /// The card a computer player or a late one lets go of: one without a partner, if it has one.
+    ChanCard chooseDiscard(Seat seat) const;
+    std::optional<ChanCard> partnerFor(Seat seat, ChanCard card) const;
+    ChanSeats moneyOfSeats() const;
+    void pay(const ChanSeats& seats);
+
+    ChanSettings settings_;
+    std::map<Seat, std::vector<ChanCard>> hands_;
+    std::map<Seat, std::vector<ChanCard>> tableRows_;
+    std::map<Seat, std::vector<ChanCard>> taken_;
+    std::map<Seat, int> chius_;
+    std::map<Seat, int> caNumber_;
+    std::set<Seat> faulted_;
+    std::vector<ChanCard> stock_;
+    std::optional<ChanCard> offer_;
+    Seat offerSeat_ = kNoSeat;
+    int pickCounter_ = 0;
+    Seat active_ = kNoSeat;
+    GameStatus status_ = GameStatus::Waiting;
+    Phase phase_ = Phase::Turn;
+    /// The seat that may win, or that must give a card back.
+    Seat asked_ = kNoSeat;
+    Seat putter_ = kNoSeat;
+    bool pendingChiu_ = false;
+    std::set<Seat> chiuCandidates_;
+    std::optional<ChanCard> winning_;
+    Seat lastWinner_ = kNoSeat;
+};
+
+}  // namespace pelvaro::standin

@@ -1,0 +1,459 @@
+#include <fmt/ranges.h>
+
+#include <ranges>
+
+#include "core/net/wire/WireCards.h"
+#include "core/session/SessionManager.h"
+#include "games/shedding/chan/ChanBitmapTable.h"
+#include "games/shedding/chan/ChanSettingDialog.h"
+#include "standin/games/shedding/ChanDealer.h"
+#include "tests/games/TableTest.h"
+#include "ui/Layout.h"
+
+namespace pelvaro {
+namespace {
+
+ChanBitmapTable& chanTable(TableFixture& fixture) {
+    return fixture.table<ChanBitmapTable>();
+}
+
+std::vector<int> codesOf(std::vector<ChanCard> cards) {
+    std::vector<int> codes;
+    for (const ChanCard card : cards) codes.push_back(card.encode());
+    std::ranges::sort(codes);
+    return codes;
+}
+
+std::vector<int> inOrder(const std::vector<ChanCard>& cards) {
+    std::vector<int> codes;
+    for (const ChanCard card : cards) codes.push_back(card.encode());
+    return codes;
+}
+
+/// Taps a card of the fanned hand near its outer end, which the next card leaves uncovered.
+void tapHandCard(TableFixture& fixture, const ChanBitmapCard& card) {
+    const Size size = card.getContentSize();
+    fixture.tap(fixture.toPixel(card.convertToWorldSpace({0.5f * size.width, 0.93f * size.height})));
+}
+
+/// Selects the card of my hand, by taps; false when the taps do not do it.
+bool selectInHand(TableFixture& fixture, ChanCard wanted) {
+    const RoundChanBitmapCardSuite& hand = chanTable(fixture).getMe()->getHandRow();
+    if (std::ranges::any_of(hand, &Node::hasRunningActions)) return false;
+    const auto view = hand.findCard(wanted.number, wanted.suit);
+    if (!view) return false;
+    if (!view->isSelected()) tapHandCard(fixture, *view);
+    return view->isSelected();
+}
+
+/// A card of my hand without a partner of its number, or any.
+std::optional<ChanCard> loneCard(const std::vector<ChanCard>& hand) {
+    for (const ChanCard card : hand)
+        if (std::ranges::count_if(hand, [&](ChanCard other) { return other.number == card.number; }) % 2 == 1)
+            return card;
+    return hand.empty() ? std::nullopt : std::optional(hand.front());
+}
+
+/// Plays like a careful beginner: declares every win it is offered, chíus whenever it can, takes a card that
+/// pairs a lone one, and discards a lone card.
+void playChanTurn(TableFixture& fixture) {
+    ChanBitmapTable& table = chanTable(fixture);
+    ChanBitmapPlayer* me = table.getMe();
+    if (!me || SessionManager::getInstance().isNetworkLocked()) return;
+    const std::vector<ChanCard> hand = me->getHandCards();
+    if (fixture.offers("Báo Ù")) {
+        fixture.Driver::tapText("Báo Ù");
+        return;
+    }
+    if (fixture.offers("Chíu")) {
+        fixture.Driver::tapText("Chíu");
+        return;
+    }
+    if (table.isDeclaring() && fixture.offers("Xướng cước")) {
+        fixture.Driver::tapText("Xuông");
+        fixture.Driver::tapText("Xướng cước");
+        return;
+    }
+    for (const char* discards : {"Trả cửa", "Đánh bài"}) {
+        if (!fixture.offers(discards)) continue;
+        if (const auto card = loneCard(hand); card && selectInHand(fixture, *card))
+            fixture.Driver::tapText(discards);
+        return;
+    }
+    const auto& offered = table.getGameLogic().getCurrentDiscard();
+    if (fixture.offers("Ăn bài") && offered) {
+        const auto partner = std::ranges::find_if(hand, [&](ChanCard card) {
+            return card.number == offered->number &&
+                   std::ranges::count_if(hand, [&](ChanCard other) { return other.number == card.number; }) %
+                           2 ==
+                       1;
+        });
+        if (partner != hand.end()) {
+            if (selectInHand(fixture, *partner)) fixture.Driver::tapText("Ăn bài");
+            return;
+        }
+    }
+    for (const char* move : {"Bốc bài", "Dưới"})
+        if (fixture.offers(move)) {
+            fixture.Driver::tapText(move);
+            return;
+        }
+}
+
+/// What a sync carries: the status, and while cards are being played, the turn, the buttons, the stock and
+/// the cards of every seat.
+std::string describeChan(TableFixture& fixture) {
+    ChanBitmapTable& table = chanTable(fixture);
+    std::string text = fmt::format("status {}\n", static_cast<int>(table.getGameStatus()));
+    for (const GameBitmapPlayer* player : table.getGameLogic().getPlayers())
+        text += fmt::format("seat {}: {} has {}\n", player->getSeat(), player->getName(), player->getCash());
+    if (table.getGameStatus() == chan::kDeclaring || table.getGameLogic().notInGameProgress()) return text;
+    text += fmt::format("turn {}, stock {}\nbuttons {}\n", table.getGameLogic().getActivePlayerPosition(),
+                        table.getNocCount(), table.getControlBar().getVisibleCaptions());
+    for (const ChanBitmapPlayer* player : table.getGameLogic().getReadyPlayers()) {
+        text += fmt::format("seat {}{}: table {} taken {} hand {}\n", player->getSeat(),
+                            player->isFault() ? " faulted" : "", inOrder(player->getTableRow().getCards()),
+                            codesOf(player->getChanRow().getCards()), codesOf(player->getHandCards()));
+    }
+    return text;
+}
+
+}  // namespace
+
+PELVARO_TABLE_TEST(Chan, {.game = GameId::Chan, .move = playChanTurn, .describe = describeChan});
+
+namespace {
+
+/// I am seat 0 of four; the test speaks for the dealer.
+using ChanDealerTest = TableFixture;
+
+class ChanScreen : public TableFixture {
+protected:
+    static constexpr int kSixSuit1 = 6 * 4 + 1;
+
+    void SetUp() override {
+        sitDown(GameId::Chan, {});
+        ASSERT_TRUE(waitUntil([&] { return serverTable().readySeats().size() == 4; }));
+        pauseTable();
+        for (const Request request :
+             {Request::Discard, Request::PickCard, Request::TakeCard, Request::Forfeit, Request::Chiu,
+              Request::TraCua, Request::ShowUPushReturn, Request::XuongCuoc})
+            peer().silence(request);
+        peer().answer(Request::Continue, Packet(Event::ContinueGame));
+        for (Seat seat = 0; seat < 4; ++seat) cashBefore_[seat] = serverTable().cash(seat);
+    }
+
+    void announce(const Packet& event, double seconds = 0.6) {
+        push(event);
+        wait(seconds);
+    }
+    /// Seat 1 has the extra card; my hand holds three 6 of suit 1.
+    void deal() {
+        std::vector<ChanCard> mine;
+        for (const int code :
+             {kSixSuit1, kSixSuit1, kSixSuit1, 8, 9, 13, 17, 20, 22, 24, 28, 30, 33, 34, 36, 37, 40, 40, 14})
+            mine.push_back(ChanCard::decode(static_cast<std::int8_t>(code)));
+        Packet event(ChanEvent::Deal);
+        event.byte(1).byte(12).cards(mine);
+        announce(event, 3.5);
+    }
+    ChanBitmapTable& chan() { return table<ChanBitmapTable>(); }
+    Seat active() { return chan().getGameLogic().getActivePlayerPosition(); }
+    std::array<int, 4> gains() {
+        std::array<int, 4> result{};
+        for (Seat seat = 0; seat < 4; ++seat)
+            result[seat] = chan().getPlayer(seat)->getCash() - cashBefore_[seat];
+        return result;
+    }
+    Packet discard(int code, bool chiu = false) {
+        return Packet(ChanEvent::Discard).byte(static_cast<std::int8_t>(code)).byte(chiu);
+    }
+
+private:
+    std::array<int, 4> cashBefore_{};
+};
+
+TEST(ChanCardView, ShowsTheTileOfItsCardAndTheBackForAnyOther) {
+    const std::tuple<int, int, FaceState, int> kCases[] = {
+        {2, 0, FaceState::Up, 1},  {9, 2, FaceState::Up, 24},   {10, 0, FaceState::Up, 0},
+        {10, 2, FaceState::Up, 0}, {5, 1, FaceState::Down, 25}, {11, 0, FaceState::Up, 25},
+        {1, 2, FaceState::Up, 25}, {4, 3, FaceState::Up, 25},   {-3, -1, FaceState::Up, 25},
+    };
+    for (const auto& [number, suit, face, tile] : kCases)
+        EXPECT_EQ(ChanBitmapCard::tileOf(ChanCard::create(number, suit), face), tile)
+            << number << "/" << suit;
+}
+
+TEST_F(ChanScreen, DealsThePlaysOfATurnAndChecksATake) {
+    deal();
+    EXPECT_EQ(active(), 1);
+    EXPECT_EQ(chan().getNocCount(), 23);
+    EXPECT_EQ(chan().getMe()->getHandCards().size(), 19u);
+    shot("chan-deal");
+    announce(discard(21));  // 5 of suit 1, from seat 1
+    EXPECT_EQ(active(), 2);
+    announce(Packet(ChanEvent::Draw).byte(29).byte(0));  // seat 2 draws a 7
+    EXPECT_EQ(chan().getNocCount(), 22);
+    announce(Packet(ChanEvent::Pass));
+    announce(discard(36));  // seat 3, a 9 of suit 0
+    ASSERT_TRUE(chan().isMyTurn());
+    EXPECT_THAT(chan().getControlBar().getVisibleCaptions(), testing::ElementsAre("Ăn bài", "Bốc bài"));
+
+    tapText("Ăn bài");
+    EXPECT_TRUE(sees("Bạn chưa chọn lá bài nào"));
+    ASSERT_TRUE(selectInHand(*this, ChanCard::decode(8)));
+    tapText("Ăn bài");
+    EXPECT_TRUE(sees("ăn bài không tạo thành cạ hoặc chắn"));
+    EXPECT_EQ(peer().count(Request::TakeCard), 0);
+    ASSERT_TRUE(selectInHand(*this, ChanCard::decode(37)));
+    tapText("Ăn bài");
+    ASSERT_TRUE(waitForRequest(Request::TakeCard));
+    EXPECT_EQ(peer().requests(Request::TakeCard).back().getSource().getBytes(),
+              Packet(Request::TakeCard).byte(37).toEvent().getSource().getBytes());
+
+    announce(Packet(ChanEvent::Take).byte(37));
+    EXPECT_EQ(codesOf(chan().getMe()->getChanRow().getCards()), (std::vector<int>{36, 37}));
+    EXPECT_TRUE(chan().getPlayer(3)->getTableRow().empty());
+    EXPECT_THAT(chan().getControlBar().getVisibleCaptions(), testing::ElementsAre("Đánh bài"));
+    shot("chan-take");
+}
+
+TEST_F(ChanScreen, ChiusAndGivesBack) {
+    deal();
+    announce(discard(kSixSuit1, true));
+    EXPECT_TRUE(sees("Chíu"));
+    EXPECT_TRUE(sees("Không chíu"));
+    shot("chan-chiu-offer");
+    tapText("Chíu");
+    ASSERT_TRUE(waitForRequest(Request::Chiu));
+    announce(Packet(ChanEvent::Chiu).byte(0).byte(1));
+    EXPECT_EQ(chan().getMe()->getChanRow().count(), 4);
+    EXPECT_EQ(chan().getMe()->getHandCards().size(), 16u);
+    EXPECT_TRUE(chan().getPlayer(1)->getTableRow().empty());
+    EXPECT_THAT(chan().getControlBar().getVisibleCaptions(), testing::ElementsAre("Trả cửa"));
+    shot("chan-chiu");
+
+    ASSERT_TRUE(selectInHand(*this, ChanCard::decode(8)));
+    tapText("Trả cửa");
+    ASSERT_TRUE(waitForRequest(Request::TraCua));
+    // Not the active seat: the card goes to the row of the seat before it, and the turn stays.
+    announce(Packet(ChanEvent::TraCua).byte(0).byte(8).byte(0));
+    EXPECT_EQ(chan().getPlayer(1)->getTableRow().getCards(), std::vector<ChanCard>{ChanCard::decode(8)});
+    EXPECT_EQ(active(), 2);
+}
+
+TEST_F(ChanScreen, DeclaresAndSettlesAWin) {
+    deal();
+    announce(discard(40));
+    announce(Packet(ChanEvent::MayWin));
+    tapText("Báo Ù");
+    EXPECT_TRUE(seesPart("Bạn báo Ù."));
+    Packet win(ChanEvent::Win);
+    win.byte(0);
+    writeCountedCards(win, std::vector<ChanCard>{ChanCard::decode(9), ChanCard::decode(13)});
+    writeCountedCards(win, chan().getMe()->getHandCards());
+    writeCountedCards(
+        win, std::vector<ChanCard>{ChanCard::decode(17), ChanCard::decode(17), ChanCard::decode(20)});
+    win.byte(40);
+    announce(win, 1);
+    ASSERT_TRUE(chan().isDeclaring());
+    EXPECT_EQ(chan().getURow().getCards(), std::vector{ChanCard::decode(40)});
+    EXPECT_EQ(chan().getCaRow().count(), 14);
+    EXPECT_EQ(chan().getStockRow().count(), 2);
+    EXPECT_THAT(chan().getControlBar().getVisibleCaptions(), testing::ElementsAre("Xướng cước", "Xóa"));
+    for (const char* row : {"Chì", "Tôm", "Tôm"}) tapText(row);
+    EXPECT_EQ(chan().getThongBaoText(), "Chì, 2 Tôm");
+    shot("chan-declare");
+    tapText("Xướng cước");
+    ASSERT_TRUE(waitForRequest(Request::XuongCuoc));
+    EXPECT_EQ(peer().requests(Request::XuongCuoc).back().getSource().getBytes(),
+              Packet(Request::XuongCuoc).bytes(3, 1, 3, 3).toEvent().getSource().getBytes());
+
+    announce(Packet(ChanEvent::Declaration).bytes(0, 6, 0, 10, 0, 0, 3, 1, 3, 3), 1);
+    EXPECT_FALSE(chan().isDeclaring());
+    EXPECT_EQ(chan().getThongBaoText(), "Chì, 2 Tôm\nXướng đúng. \n6 điểm, 0 gà");
+    EXPECT_THAT(gains(), testing::ElementsAre(17'100, -6'000, -6'000, -6'000));
+    EXPECT_TRUE(sees("Tiếp tục"));
+    shot("chan-result");
+}
+
+TEST_F(ChanScreen, ADrawGameShowsTheStockWhileItsButtonIsHeld) {
+    deal();
+    announce(discard(21));
+    announce(Packet(ChanEvent::DrawGame).byte(33), 1);
+    EXPECT_EQ(chan().getThongBaoText(), "Hòa");
+    EXPECT_EQ(chan().getGameStatus(), GameStatus::Finished);
+    ASSERT_EQ(chan().getStockRow().count(), 1);
+    EXPECT_FALSE(chan().getStockRow().get(0)->isVisible());
+    const auto button = findAll<TouchBitmapButton>();
+    const auto held = std::ranges::find_if(
+        button, [](const TouchBitmapButton* each) { return each->getTextureName() == "btn_xem_noc.png"; });
+    ASSERT_NE(held, button.end());
+    const Vec2 point = toPixel((*held)->getPosition());
+    press(point);
+    wait(0.1);
+    EXPECT_TRUE(chan().getStockRow().get(0)->isVisible());
+    shot("chan-draw-game");
+    release(point);
+    wait(0.1);
+    EXPECT_FALSE(chan().getStockRow().get(0)->isVisible());
+}
+
+TEST_F(ChanScreen, AClaimCanBeOvertaken) {
+    deal();
+    announce(discard(40));
+    announce(Packet(ChanEvent::MayWin));
+    tapText("Báo Ù");
+    ASSERT_TRUE(waitForRequest(Request::ShowUPushReturn));
+    announce(Packet(ChanEvent::Win).byte(3).bytes(0, 0, 0), 1);
+    EXPECT_EQ(chan().getThongBaoText(),
+              "Bạn bị ù đè bởi " + chan().getPlayer(3)->getName() + ".\n Chờ xướng cước");
+    EXPECT_FALSE(chan().isDeclaring());
+    EXPECT_EQ(chan().getGameStatus(), chan::kDeclaring);
+    EXPECT_TRUE(chan().getControlBar().getVisibleCaptions().empty());
+    announce(Packet(ChanEvent::Declaration).bytes(3, 1, 0, 10, 30, -9, 1, 0), 1);
+    EXPECT_EQ(chan().getThongBaoText(), "Xuông\nXướng sai. Thiếu cước Chíu\n- 1 điểm, 0 gà");
+    EXPECT_THAT(gains(), testing::ElementsAre(950, 950, 950, -3'000));
+}
+
+TEST_F(ChanScreen, ALeaverEndsTheHandAndClosesTheDeclaration) {
+    deal();
+    announce(discard(40));
+    Packet win(ChanEvent::Win);
+    win.byte(0).bytes(0, 0, 0);
+    announce(win, 1);
+    ASSERT_TRUE(chan().isDeclaring());
+    EXPECT_GT(chan().getMe()->getPositionY(), ui::height());
+    announce(Packet(ChanEvent::LeftDuringGame).byte(2).int32(20'000), 1);
+    EXPECT_FALSE(chan().isDeclaring());
+    EXPECT_LT(chan().getMe()->getPositionY(), ui::height());
+    EXPECT_THAT(gains(), testing::ElementsAre(19'000, 19'000, -60'000, 19'000));
+    EXPECT_TRUE(sees("Phạt\n-60.000$"));
+    EXPECT_TRUE(sees("Tiếp tục"));
+}
+
+TEST_F(ChanScreen, AnEventThatDoesNotFitAsksForTheTable) {
+    deal();
+    peer().silence(Request::GetGameTableInfor);
+    const Packet kMisfits[] = {
+        Packet(ChanEvent::Deal).byte(9).byte(12),
+        Packet(ChanEvent::Chiu).byte(4).byte(0),
+        Packet(ChanEvent::TraCua).byte(-1).byte(8).byte(0),
+        Packet(ChanEvent::Fault).byte(7).byte(17),
+        Packet(ChanEvent::Win).byte(5).bytes(0, 0, 0),
+        Packet(ChanEvent::Declaration).bytes(6, 1, 0, 0, 0, 0, 0),
+        Packet(ChanEvent::LeftDuringGame).byte(-3).int32(100),
+        // Nobody has discarded, so there is nothing to take or claim.
+        Packet(ChanEvent::Take).byte(8),
+        Packet(ChanEvent::Chiu).byte(0).byte(1),
+    };
+    const std::string before = describeChan(*this);
+    for (const Packet& event : kMisfits) {
+        peer().forgetRequests();
+        announce(event);
+        EXPECT_EQ(peer().count(Request::GetGameTableInfor), 1) << +event.getType();
+        EXPECT_EQ(describeChan(*this), before) << +event.getType();
+    }
+    // My own discard of a card that I do not hold.
+    announce(discard(21));
+    announce(Packet(ChanEvent::Pass));
+    announce(Packet(ChanEvent::Pass));
+    ASSERT_TRUE(chan().isMyTurn());
+    peer().forgetRequests();
+    announce(Packet(ChanEvent::Draw).byte(29).byte(0));
+    announce(Packet(ChanEvent::Take).byte(32));
+    EXPECT_EQ(peer().count(Request::GetGameTableInfor), 1);
+}
+
+TEST_F(ChanScreen, AFaultedPlayerNeitherTakesNorWaits) {
+    announce(Packet(ChanEvent::Settings).bytes(0, 0, 0, 0, 0, 0));
+    deal();
+    announce(Packet(ChanEvent::Fault).byte(0).byte(17));
+    EXPECT_TRUE(seesPart("Bạn phạm lỗi: ăn cạ đánh con cùng hàng."));
+    EXPECT_TRUE(chan().getMe()->isFault());
+    announce(discard(21));
+    announce(Packet(ChanEvent::Pass));
+    announce(Packet(ChanEvent::Pass));
+    EXPECT_EQ(peer().count(Request::PickCard), 1);
+    announce(Packet(ChanEvent::Draw).byte(29).byte(0));
+    EXPECT_EQ(peer().count(Request::Forfeit), 1);
+    EXPECT_FALSE(sees("Ăn bài"));
+    shot("chan-fault");
+}
+
+TEST_F(ChanScreen, SyncRestoresAChiuOffer) {
+    Packet sync(Event::TableSync, GameStatus{2});
+    sync.bytes(30, 15, 2, 3, kSixSuit1, 1, 5, 0);
+    sync.bytes(0, 0, 0, 0);
+    const std::vector<ChanCard> hand = {ChanCard::decode(kSixSuit1), ChanCard::decode(kSixSuit1),
+                                        ChanCard::decode(kSixSuit1), ChanCard::decode(99)};
+    writeCountedCards(sync, hand);
+    sync.bytes(1, 1, 1, kSixSuit1, 2, 9, 9);
+    announce(sync, 1);
+    EXPECT_EQ(chan().getNocCount(), 20);
+    EXPECT_EQ(chan().getMe()->getHandCards().size(), 3u);  // the card that is no card is not shown
+    EXPECT_TRUE(chan().getPlayer(1)->isFault());
+    EXPECT_THAT(chan().getControlBar().getVisibleCaptions(), testing::ElementsAre("Chíu", "Không chíu"));
+    EXPECT_FALSE(chan().getPlayer(2)->isTimerRunning());
+    // The hand takes taps after a sync.
+    EXPECT_TRUE(selectInHand(*this, ChanCard::decode(kSixSuit1)));
+}
+
+TEST_F(ChanScreen, TheOwnerChangesTheRules) {
+    EXPECT_TRUE(sees("Luật cơ bản"));
+    ASSERT_TRUE(sees("Đổi luật"));
+    tapText("Đổi luật");
+    for (const char* choice : {"Luật nâng cao", "Ù 4-11", "2 gà", "không gà", "bạch định, tôm"})
+        tapText(choice);
+    ASSERT_TRUE(find<ChanSettingDialog>());
+    EXPECT_THAT(find<ChanSettingDialog>()->chosenBytes(), testing::ElementsAre(1, 0, 1, 1, 1, 0));
+    shot("chan-settings");
+    peer().forgetRequests();
+    tapText("Đồng ý");
+    ASSERT_TRUE(waitForRequest(Request::SetupChanTable));
+    serverTable().setPaused(false);
+    ASSERT_TRUE(waitUntil([&] { return sees("Luật nâng cao\nÙ 4-11"); }));
+    EXPECT_FALSE(seesPart("Chủ bàn vừa thay đổi"));  // not to the owner
+}
+
+TEST_F(ChanDealerTest, LeavingInMidHandWarnsOfTheFineAndChargesIt) {
+    sitDown(GameId::Chan, {});
+    startHand();
+    back();
+    EXPECT_TRUE(seesPart("Bạn sẽ bị phạt 60.000"));
+    tapText("Đồng ý");
+    ASSERT_TRUE(waitUntil([&] { return !screen<GameBitmapTable>(); }));
+    EXPECT_EQ(account().money, kMoney - 60'000);
+}
+
+}  // namespace
+}  // namespace pelvaro
+
+namespace pelvaro {
+namespace {
+
+TEST_F(ChanDealerTest, HandsEndInDeclarationsAndSometimesInADraw) {
+    sitDown(GameId::Chan, {});
+    std::map<std::string, int> endings;
+    bool declaredMyself = false;
+    for (int hand = 0; hand < 12 && !HasFailure(); ++hand) {
+        ASSERT_NO_FATAL_FAILURE(startHand());
+        while (serverTable().isPlaying() && !HasFailure()) {
+            wait(0.25);
+            declaredMyself |= table<ChanBitmapTable>().isDeclaring();
+            playChanTurn(*this);
+        }
+        ASSERT_TRUE(waitUntil([&] { return table().getGameStatus() == GameStatus::Finished; }));
+        const std::string notice = table<ChanBitmapTable>().getThongBaoText();
+        ++endings[notice == "Hòa"                                ? "draw"
+                  : notice.find("\nXướng ") != std::string::npos ? "declared"
+                                                                 : notice];
+        expectCashAgrees();
+    }
+    EXPECT_GE(endings["declared"], 6) << testing::PrintToString(endings);
+    EXPECT_EQ(endings["declared"] + endings["draw"], 12) << testing::PrintToString(endings);
+    EXPECT_TRUE(declaredMyself);
+}
+
+}  // namespace
+}  // namespace pelvaro
