@@ -8,6 +8,7 @@
 #include "standin/lobby/Rooms.h"
 #include "standin/shop/Shop.h"
 #include "standin/shop/TopUp.h"
+#include "standin/social/Profiles.h"
 #include "standin/table/TableTalk.h"
 
 namespace pelvaro::standin {
@@ -25,6 +26,7 @@ void addFeatures(Server& server) {
     server.add<Shop>();
     server.add<TopUp>();
     server.add<AccountSetup>();
+    server.add<Profiles>();
 }
 
 }  // namespace pelvaro::standin

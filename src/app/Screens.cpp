@@ -7,6 +7,7 @@
 #include "lobby/login/Login.h"
 #include "lobby/rooms/GameScreen.h"
 #include "shop/ChooseDefaultAvatarScene.h"
+#include "social/profile/ProfileScene.h"
 #include "shop/ShoppingScene.h"
 #include "shop/topup/AddMoneyScreen.h"
 #include "ui/screen/WebViewScene.h"
@@ -24,6 +25,7 @@ void registerScreens(ScreenFactories& screens) {
     screens.login = Login::scene;
 
     // Social.
+    screens.profile = ProfileScene::scene;
 
     // Shop.
     screens.avatarChooser = ChooseDefaultAvatarScene::scene;
