@@ -8,6 +8,7 @@
 #include "standin/lobby/Rooms.h"
 #include "standin/shop/Shop.h"
 #include "standin/shop/TopUp.h"
+#include "standin/social/Friends.h"
 #include "standin/social/Profiles.h"
 #include "standin/table/TableTalk.h"
 
@@ -27,6 +28,7 @@ void addFeatures(Server& server) {
     server.add<TopUp>();
     server.add<AccountSetup>();
     server.add<Profiles>();
+    server.add<Friends>();
 }
 
 }  // namespace pelvaro::standin

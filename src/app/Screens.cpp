@@ -7,6 +7,7 @@
 #include "lobby/login/Login.h"
 #include "lobby/rooms/GameScreen.h"
 #include "shop/ChooseDefaultAvatarScene.h"
+#include "social/friends/FriendScene.h"
 #include "social/profile/ProfileScene.h"
 #include "shop/ShoppingScene.h"
 #include "shop/topup/AddMoneyScreen.h"
@@ -26,6 +27,7 @@ void registerScreens(ScreenFactories& screens) {
 
     // Social.
     screens.profile = ProfileScene::scene;
+    screens.friends = FriendScene::scene;
 
     // Shop.
     screens.avatarChooser = ChooseDefaultAvatarScene::scene;
