@@ -9,6 +9,7 @@
 #include "standin/shop/Shop.h"
 #include "standin/shop/TopUp.h"
 #include "standin/social/Friends.h"
+#include "standin/social/Mail.h"
 #include "standin/social/Profiles.h"
 #include "standin/table/TableTalk.h"
 
@@ -29,6 +30,7 @@ void addFeatures(Server& server) {
     server.add<AccountSetup>();
     server.add<Profiles>();
     server.add<Friends>();
+    server.add<Mail>();
 }
 
 }  // namespace pelvaro::standin

@@ -8,6 +8,7 @@
 #include "lobby/rooms/GameScreen.h"
 #include "shop/ChooseDefaultAvatarScene.h"
 #include "social/friends/FriendScene.h"
+#include "social/mail/MailboxScene.h"
 #include "social/profile/ProfileScene.h"
 #include "shop/ShoppingScene.h"
 #include "shop/topup/AddMoneyScreen.h"
@@ -28,6 +29,7 @@ void registerScreens(ScreenFactories& screens) {
     // Social.
     screens.profile = ProfileScene::scene;
     screens.friends = FriendScene::scene;
+    screens.mailbox = MailboxScene::scene;
 
     // Shop.
     screens.avatarChooser = ChooseDefaultAvatarScene::scene;
