@@ -8,6 +8,7 @@
 #include "standin/lobby/Rooms.h"
 #include "standin/shop/Shop.h"
 #include "standin/shop/TopUp.h"
+#include "standin/social/Boards.h"
 #include "standin/social/Friends.h"
 #include "standin/social/Mail.h"
 #include "standin/social/Profiles.h"
@@ -31,6 +32,7 @@ void addFeatures(Server& server) {
     server.add<Profiles>();
     server.add<Friends>();
     server.add<Mail>();
+    server.add<Boards>();
 }
 
 }  // namespace pelvaro::standin

@@ -8,6 +8,7 @@
 #include "lobby/rooms/GameScreen.h"
 #include "shop/ChooseDefaultAvatarScene.h"
 #include "social/friends/FriendScene.h"
+#include "social/leaderboard/LeaderBoardScreen.h"
 #include "social/mail/MailboxScene.h"
 #include "social/profile/ProfileScene.h"
 #include "shop/ShoppingScene.h"
@@ -30,6 +31,7 @@ void registerScreens(ScreenFactories& screens) {
     screens.profile = ProfileScene::scene;
     screens.friends = FriendScene::scene;
     screens.mailbox = MailboxScene::scene;
+    screens.leaderBoard = LeaderBoardMain::scene;
 
     // Shop.
     screens.avatarChooser = ChooseDefaultAvatarScene::scene;
