@@ -9,6 +9,7 @@
 #include "standin/shop/Shop.h"
 #include "standin/shop/TopUp.h"
 #include "standin/social/Boards.h"
+#include "standin/social/DailyTasks.h"
 #include "standin/social/Friends.h"
 #include "standin/social/Mail.h"
 #include "standin/social/Profiles.h"
@@ -33,6 +34,7 @@ void addFeatures(Server& server) {
     server.add<Friends>();
     server.add<Mail>();
     server.add<Boards>();
+    server.add<DailyTasks>();
 }
 
 }  // namespace pelvaro::standin

@@ -7,6 +7,7 @@
 #include "lobby/login/Login.h"
 #include "lobby/rooms/GameScreen.h"
 #include "shop/ChooseDefaultAvatarScene.h"
+#include "social/dailytask/DailyAchievementScene.h"
 #include "social/friends/FriendScene.h"
 #include "social/leaderboard/LeaderBoardScreen.h"
 #include "social/mail/MailboxScene.h"
@@ -32,6 +33,7 @@ void registerScreens(ScreenFactories& screens) {
     screens.friends = FriendScene::scene;
     screens.mailbox = MailboxScene::scene;
     screens.leaderBoard = LeaderBoardMain::scene;
+    screens.dailyTasks = DailyAchievementScene::scene;
 
     // Shop.
     screens.avatarChooser = ChooseDefaultAvatarScene::scene;

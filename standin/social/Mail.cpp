@@ -7,6 +7,7 @@
 #include "core/net/wire/Packet.h"
 #include "core/session/model/Text.h"
 #include "standin/lobby/Home.h"
+#include "standin/social/DailyTasks.h"
 
 namespace pelvaro::standin {
 namespace {
@@ -140,6 +141,7 @@ void Mail::sendMail(Client& client, BufferReader& in) {
     if (!receiver) return client.send(Packet(Event::MailRecipientUnknown).string(to));
     deliver(*receiver, &me, {.millis = server_.now(), .sender = me.name, .title = title, .content = content});
     client.send(Packet(Event::MailSent));
+    ++me.numbers[DailyTasks::kMailsSent];
     if (!receiver->computer) return;
     server_.after(kSecondsToAnswer, [this, &me, receiver, title] {
         deliver(me, receiver,
