@@ -13,6 +13,7 @@
 #include "standin/social/Friends.h"
 #include "standin/social/Mail.h"
 #include "standin/social/Profiles.h"
+#include "standin/social/SocialRewards.h"
 #include "standin/table/TableTalk.h"
 
 namespace pelvaro::standin {
@@ -35,6 +36,7 @@ void addFeatures(Server& server) {
     server.add<Mail>();
     server.add<Boards>();
     server.add<DailyTasks>();
+    server.add<SocialRewards>();
 }
 
 }  // namespace pelvaro::standin

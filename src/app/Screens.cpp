@@ -12,6 +12,8 @@
 #include "social/leaderboard/LeaderBoardScreen.h"
 #include "social/mail/MailboxScene.h"
 #include "social/profile/ProfileScene.h"
+#include "social/socialnetwork/FacebookBonusScene.h"
+#include "social/socialnetwork/FacebookFriendScene.h"
 #include "shop/ShoppingScene.h"
 #include "shop/topup/AddMoneyScreen.h"
 #include "ui/screen/WebViewScene.h"
@@ -34,6 +36,8 @@ void registerScreens(ScreenFactories& screens) {
     screens.mailbox = MailboxScene::scene;
     screens.leaderBoard = LeaderBoardMain::scene;
     screens.dailyTasks = DailyAchievementScene::scene;
+    screens.socialBonus = FacebookBonusScene::scene;
+    screens.socialInvite = FacebookFriendScene::scene;
 
     // Shop.
     screens.avatarChooser = ChooseDefaultAvatarScene::scene;
