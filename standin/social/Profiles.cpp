@@ -14,9 +14,8 @@ struct About {
 
 // What the computer players tell about themselves, picked by account id.
 constexpr About kAbouts[] = {
-    {"Vua bài", 0, "Hà Nội"},        {"Cô Ba", 1, "TP Hồ Chí Minh"}, {"", 0, "Đà Nẵng"},
-    {"Mèo con", 1, "Cần Thơ"},       {"Tay to", 0, ""},              {"Hoa sen", 1, "Huế"},
-    {"Cao thủ mạn", 0, "Hải Phòng"}, {"", 2, "Nha Trang"},
+    {"Mèo con", 1, "Cần Thơ"}, {"Vua bài", 0, "Hà Nội"}, {"Cô Ba", 1, "TP Hồ Chí Minh"}, {"", 0, "Đà Nẵng"},
+    {"Hoa sen", 1, "Huế"},     {"Tay to", 0, ""},        {"Cao thủ mạn", 0, "Hải Phòng"}, {"", 2, "Nha Trang"},
 };
 
 /// The games that computer players have records in, and how strong they are at each.
