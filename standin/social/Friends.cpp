@@ -12,7 +12,7 @@ namespace {
 constexpr auto kSeeded = "friends.seeded";
 constexpr std::size_t kMostFound = 20;
 /// Computer players, by their place among them, who befriend or ask a new player.
-constexpr int kFirstFriends[] = {0, 2, 5, 10, 16, 23};
+constexpr int kFirstFriends[] = {0, 1, 2, 5, 10, 16};
 constexpr int kFirstRequests[] = {7, 13};
 
 enum class Prospect : std::int8_t { Stranger = -1, Friend = 0, AsksToBeFriend = 1 };
