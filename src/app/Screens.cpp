@@ -7,6 +7,8 @@
 #include "lobby/login/Login.h"
 #include "lobby/rooms/GameScreen.h"
 #include "shop/ChooseDefaultAvatarScene.h"
+#include "shop/ShoppingScene.h"
+#include "shop/topup/AddMoneyScreen.h"
 #include "social/dailytask/DailyAchievementScene.h"
 #include "social/friends/FriendScene.h"
 #include "social/leaderboard/LeaderBoardScreen.h"
@@ -14,8 +16,6 @@
 #include "social/profile/ProfileScene.h"
 #include "social/socialnetwork/FacebookBonusScene.h"
 #include "social/socialnetwork/FacebookFriendScene.h"
-#include "shop/ShoppingScene.h"
-#include "shop/topup/AddMoneyScreen.h"
 #include "ui/screen/WebViewScene.h"
 
 namespace pelvaro {

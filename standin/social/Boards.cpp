@@ -92,7 +92,10 @@ void Boards::sendRichest(Client& client) {
     Packet out(Event::TopRichest);
     out.int32(static_cast<int>(mine - players.begin())).byte(0);
     for (std::size_t i = 0; i < players.size() && i < kSentRows; ++i)
-        out.string(players[i]->name).int32(players[i]->money).byte(players[i]->avatar).byte(areFriends(me, *players[i]));
+        out.string(players[i]->name)
+            .int32(players[i]->money)
+            .byte(players[i]->avatar)
+            .byte(areFriends(me, *players[i]));
     client.send(out);
 }
 

@@ -28,10 +28,8 @@ std::int64_t games(Account& account) {
 }  // namespace
 
 const DailyTasks::Task DailyTasks::kTasks[] = {
-    {kLogIn, 500, 1, "Đăng nhập vào game hôm nay"},
-    {kPlay, 1'000, 5, "Chơi 5 ván bài bất kỳ"},
-    {kWin, 2'000, 3, "Thắng 3 ván bài bất kỳ"},
-    {kWrite, 300, 1, "Gửi một lá thư cho bạn bè"},
+    {kLogIn, 500, 1, "Đăng nhập vào game hôm nay"},       {kPlay, 1'000, 5, "Chơi 5 ván bài bất kỳ"},
+    {kWin, 2'000, 3, "Thắng 3 ván bài bất kỳ"},           {kWrite, 300, 1, "Gửi một lá thư cho bạn bè"},
     {kPlayMany, 5'000, 30, "Chơi 30 ván bài trong ngày"},
 };
 
@@ -68,8 +66,12 @@ int DailyTasks::progressOf(Account& account, const Task& task) {
 
 void DailyTasks::writeTask(Packet& out, Account& account, const Task& task) {
     const bool claimed = (number(account, kClaimed) >> task.id & 1) != 0;
-    out.byte(task.id).int32(task.reward).int32(task.target).int32(progressOf(account, task)).byte(claimed).string(
-        task.description);
+    out.byte(task.id)
+        .int32(task.reward)
+        .int32(task.target)
+        .int32(progressOf(account, task))
+        .byte(claimed)
+        .string(task.description);
 }
 
 void DailyTasks::sendList(Client& client) {

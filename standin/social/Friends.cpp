@@ -44,8 +44,10 @@ Friends::Friends(Server& server) : Feature(server) {
               [this](Client& client, BufferReader& in) { accept(client, in.readString()); });
     server.on(Request::FriendRequestReject,
               [this](Client& client, BufferReader& in) { reject(client, in.readString()); });
-    server.on(Request::FriendRequest, [this](Client& client, BufferReader& in) { ask(client, in.readString()); });
-    server.on(Request::RemoveFriend, [this](Client& client, BufferReader& in) { remove(client, in.readString()); });
+    server.on(Request::FriendRequest,
+              [this](Client& client, BufferReader& in) { ask(client, in.readString()); });
+    server.on(Request::RemoveFriend,
+              [this](Client& client, BufferReader& in) { remove(client, in.readString()); });
 }
 
 void Friends::onArrived(Client& client, Arrival) {
@@ -99,7 +101,8 @@ void Friends::search(Client& client, const std::string& text) {
 void Friends::accept(Client& client, const std::string& name) {
     Account& me = client.account();
     Account* other = server_.accounts().find(name);
-    if (!other || !contains(me, kRequests, name)) return client.send(Packet(Event::FriendRemoved).string(name));
+    if (!other || !contains(me, kRequests, name))
+        return client.send(Packet(Event::FriendRemoved).string(name));
     removeName(me, kRequests, name);
     addName(me, kFriends, other->name);
     addName(*other, kFriends, me.name);

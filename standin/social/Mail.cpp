@@ -21,8 +21,8 @@ constexpr std::int64_t kHourMillis = 3'600'000;
 constexpr double kSecondsToAnswer = 2;
 
 std::string pack(const Mail::Letter& letter) {
-    return fmt::format("{1}{0}{2}{0}{3}{0}{4}{0}{5}{0}{6}{0}{7}", kSeparator, letter.id, letter.millis, letter.sender,
-                       letter.receiver, letter.title, letter.content, letter.read ? 1 : 0);
+    return fmt::format("{1}{0}{2}{0}{3}{0}{4}{0}{5}{0}{6}{0}{7}", kSeparator, letter.id, letter.millis,
+                       letter.sender, letter.receiver, letter.title, letter.content, letter.read ? 1 : 0);
 }
 
 Mail::Letter unpack(const std::string& text) {
@@ -56,7 +56,8 @@ Mail::Mail(Server& server) : Feature(server) {
     server.on(Request::GetOutboxMails, [this](Client& client, BufferReader&) { listOutbox(client); });
     server.on(Request::GetMail, [this](Client& client, BufferReader& in) { open(client, in.readString()); });
     server.on(Request::SendMail, [this](Client& client, BufferReader& in) { sendMail(client, in); });
-    server.on(Request::DeleteMail, [this](Client& client, BufferReader& in) { remove(client, in.readString()); });
+    server.on(Request::DeleteMail,
+              [this](Client& client, BufferReader& in) { remove(client, in.readString()); });
 }
 
 void Mail::onArrived(Client& client, Arrival) {
@@ -68,8 +69,9 @@ void Mail::onArrived(Client& client, Arrival) {
             {.millis = now - 30 * kHourMillis,
              .sender = "Admin",
              .title = "Chào mừng bạn đến với Pelvaro",
-             .content = "Cảm ơn bạn đã tham gia. Mỗi ngày hãy ghé mục Tiền thưởng để nhận xu miễn phí và hoàn thành "
-                        "nhiệm vụ hàng ngày. Chúc bạn chơi vui!"});
+             .content =
+                 "Cảm ơn bạn đã tham gia. Mỗi ngày hãy ghé mục Tiền thưởng để nhận xu miễn phí và hoàn thành "
+                 "nhiệm vụ hàng ngày. Chúc bạn chơi vui!"});
     deliver(account, nullptr,
             {.millis = now - 5 * kHourMillis,
              .sender = "admin",
@@ -81,7 +83,8 @@ void Mail::onArrived(Client& client, Arrival) {
                  .sender = friendly->name,
                  .receiver = account.name,
                  .title = "Tối nay làm vài ván Tiến lên nhé",
-                 .content = "Chào bạn, tối nay mình rảnh. Vào phòng Tiến lên miền Nam chơi vài ván cho vui nhé!"});
+                 .content =
+                     "Chào bạn, tối nay mình rảnh. Vào phòng Tiến lên miền Nam chơi vài ván cho vui nhé!"});
     }
 }
 
@@ -104,7 +107,11 @@ void Mail::deliver(Account& receiver, Account* sender, Letter letter) {
 void Mail::listInbox(Client& client) {
     Packet out(Event::InboxMails);
     for (const Letter& letter : lettersOf(client.account(), kInbox))
-        out.string(letter.id).int64(letter.millis).string(letter.sender).string(letter.title).byte(letter.read);
+        out.string(letter.id)
+            .int64(letter.millis)
+            .string(letter.sender)
+            .string(letter.title)
+            .byte(letter.read);
     client.send(out);
 }
 
@@ -156,7 +163,8 @@ void Mail::remove(Client& client, const std::string& id) {
     Account& account = client.account();
     for (const char* box : {kInbox, kOutbox}) {
         std::vector<Letter> letters = lettersOf(account, box);
-        if (std::erase_if(letters, [&](const Letter& letter) { return letter.id == id; }) > 0) store(account, box, letters);
+        if (std::erase_if(letters, [&](const Letter& letter) { return letter.id == id; }) > 0)
+            store(account, box, letters);
     }
 }
 

@@ -14,12 +14,14 @@ struct About {
 
 // What the computer players tell about themselves, picked by account id.
 constexpr About kAbouts[] = {
-    {"Mèo con", 1, "Cần Thơ"}, {"Vua bài", 0, "Hà Nội"}, {"Cô Ba", 1, "TP Hồ Chí Minh"}, {"", 0, "Đà Nẵng"},
-    {"Hoa sen", 1, "Huế"},     {"Tay to", 0, ""},        {"Cao thủ mạn", 0, "Hải Phòng"}, {"", 2, "Nha Trang"},
+    {"Mèo con", 1, "Cần Thơ"},       {"Vua bài", 0, "Hà Nội"},
+    {"Cô Ba", 1, "TP Hồ Chí Minh"},  {"", 0, "Đà Nẵng"},
+    {"Hoa sen", 1, "Huế"},           {"Tay to", 0, ""},
+    {"Cao thủ mạn", 0, "Hải Phòng"}, {"", 2, "Nha Trang"},
 };
 
 /// The games that computer players have records in, and how strong they are at each.
-constexpr GameId kPlayedGames[] = {GameId::TLMN, GameId::Phom, GameId::Xam, GameId::Maubinh,
+constexpr GameId kPlayedGames[] = {GameId::TLMN,  GameId::Phom, GameId::Xam,    GameId::Maubinh,
                                    GameId::Poker, GameId::Chan, GameId::Cotuong};
 
 std::string textOr(const Account& account, const char* key, std::string fallback) {

@@ -28,7 +28,8 @@ bool wasInvited(const Account& account, const std::string& key) {
 
 /// A face on a coloured ground with rounded corners; the colours and the hair follow the friend's number.
 std::string friendPicture(int number) {
-    static constexpr std::uint32_t kGrounds[] = {0x35599AFF, 0x0F8394FF, 0x6C2FB0FF, 0xC92A6EFF, 0x12805AFF, 0xE0661AFF};
+    static constexpr std::uint32_t kGrounds[] = {0x35599AFF, 0x0F8394FF, 0x6C2FB0FF,
+                                                 0xC92A6EFF, 0x12805AFF, 0xE0661AFF};
     static constexpr std::uint32_t kShirts[] = {0xF6C445FF, 0xFFF3CFFF, 0xC4271EFF, 0x1F5FB8FF};
     static constexpr std::uint32_t kHairs[] = {0x2B1704FF, 0x5E2C10FF, 0x111111FF};
     const std::uint32_t ground = kGrounds[static_cast<std::size_t>(number) % std::size(kGrounds)];
@@ -42,7 +43,8 @@ std::string friendPicture(int number) {
         const double cy = std::max(std::abs(y) - (1 - kCorner), 0.0);
         if (std::hypot(cx, cy) > kCorner) return 0;
         const double head = std::hypot(x / 0.9, y + 0.2);
-        const bool hairRegion = std::hypot(x, y + 0.28) < 0.46 && (y < -0.38 || (longHair && std::abs(x) > 0.3 && y < 0.25));
+        const bool hairRegion =
+            std::hypot(x, y + 0.28) < 0.46 && (y < -0.38 || (longHair && std::abs(x) > 0.3 && y < 0.25));
         if (hairRegion) return hair;
         if (head < 0.4) return kSkin;
         if (std::pow(x / 0.75, 2) + std::pow((y - 1.05) / 0.6, 2) < 1) return shirt;
@@ -53,8 +55,10 @@ std::string friendPicture(int number) {
 }  // namespace
 
 SocialRewards::SocialRewards(Server& server) : Feature(server) {
-    server.on(Request::GetInvitedFacebookFriends, [this](Client& client, BufferReader& in) { answerQuery(client, in); });
-    server.on(Request::RequestLikeFacebookBonus, [this](Client& client, BufferReader&) { rewardLike(client); });
+    server.on(Request::GetInvitedFacebookFriends,
+              [this](Client& client, BufferReader& in) { answerQuery(client, in); });
+    server.on(Request::RequestLikeFacebookBonus,
+              [this](Client& client, BufferReader&) { rewardLike(client); });
     server.on(Request::SendInvitedFacebookFriendToServer,
               [this](Client& client, BufferReader& in) { rewardInvitations(client, in); });
     servePictures();
@@ -86,7 +90,8 @@ void SocialRewards::answerQuery(Client& client, BufferReader& in) {
 
 void SocialRewards::rewardLike(Client& client) {
     Account& account = client.account();
-    if (std::exchange(account.numbers[kLiked], 1) != 0) return client.send(Packet(Event::DeviceAlreadyRewarded));
+    if (std::exchange(account.numbers[kLiked], 1) != 0)
+        return client.send(Packet(Event::DeviceAlreadyRewarded));
     account.addMoney(kLikeBonus);
     client.send(Packet(Event::LikeBonus));
 }

@@ -11,7 +11,12 @@ protected:
         arriveAt("DailyAchievementScreen");
     }
     static Packet task(std::int8_t id, int reward, int target, int progress, std::int8_t claimed) {
-        return Packet(Event::DailyAchievementList).byte(id).int32(reward).int32(target).int32(progress).byte(claimed);
+        return Packet(Event::DailyAchievementList)
+            .byte(id)
+            .int32(reward)
+            .int32(target)
+            .int32(progress)
+            .byte(claimed);
     }
 };
 
@@ -42,15 +47,18 @@ TEST_F(DailyTasksTest, TheStateOfARowFollowsProgressAndTheClaimedByte) {
     list.byte(4);
     const std::tuple<int, int, int, int> tasks[] = {{1, 5, 5, 2}, {2, 5, 9, 0}, {3, 5, 4, 0}, {4, 5, 5, 1}};
     for (const auto& [id, target, progress, claimed] : tasks)
-        list.byte(id).int32(100).int32(target).int32(progress).byte(claimed).string("Việc " + std::to_string(id));
+        list.byte(id).int32(100).int32(target).int32(progress).byte(claimed).string("Việc " +
+                                                                                    std::to_string(id));
     push(list);
     EXPECT_EQ(rowCount(), 4);
-    EXPECT_EQ(std::ranges::count(texts(), "Nhận thưởng"), 2) << "progress at or past the target, claimed 2 is not claimed";
+    EXPECT_EQ(std::ranges::count(texts(), "Nhận thưởng"), 2)
+        << "progress at or past the target, claimed 2 is not claimed";
     EXPECT_EQ(std::ranges::count(texts(), "Đang thực hiện"), 1);
     EXPECT_EQ(std::ranges::count(texts(), "Đã hoàn thành"), 1);
 
     const int before = money();
-    peer().answer(Request::RequestDailyAchievementBonus, Packet(Event::DailyAchievementBonus).byte(1).int32(0));
+    peer().answer(Request::RequestDailyAchievementBonus,
+                  Packet(Event::DailyAchievementBonus).byte(1).int32(0));
     tapText("Nhận thưởng");
     settle();
     EXPECT_EQ(std::ranges::count(texts(), "Nhận thưởng"), 2) << "a refusal leaves the button";

@@ -110,7 +110,8 @@ TEST_F(FriendsTest, ARefusalToPlayTogetherClosesTheBusyIndicator) {
 
     peer().restore(Request::JoinFriendTable);
     tapText("Chơi cùng");
-    EXPECT_TRUE(waitUntil([this] { return screenName() != "FriendScreen"; })) << "the player joins the friend";
+    EXPECT_TRUE(waitUntil([this] { return screenName() != "FriendScreen"; }))
+        << "the player joins the friend";
 }
 
 }  // namespace

@@ -71,13 +71,15 @@ TEST_F(LeaderBoardTest, RanksAndScoresAreShownByBoard) {
     EXPECT_FALSE(sees("Xem chi tiết"));
     push(ranking(3, 0, 2));
     tapText("p0");
-    EXPECT_TRUE(sees("Xem chi tiết") && !sees("Kết bạn") && !sees("Xóa bạn")) << "a friend's menu has no friend action";
+    EXPECT_TRUE(sees("Xem chi tiết") && !sees("Kết bạn") && !sees("Xóa bạn"))
+        << "a friend's menu has no friend action";
     back();
     tapText("p1");
     EXPECT_TRUE(sees("Kết bạn"));
     back();
     back();
-    EXPECT_TRUE(waitUntil([this] { return screenName() == "MainScreen"; })) << "a board opened alone goes back";
+    EXPECT_TRUE(waitUntil([this] { return screenName() == "MainScreen"; }))
+        << "a board opened alone goes back";
 }
 
 TEST_F(LeaderBoardTest, BoardsOfGamesTheLobbyLacksTakeNoRowAndChampionsStayInOrder) {
@@ -85,7 +87,8 @@ TEST_F(LeaderBoardTest, BoardsOfGamesTheLobbyLacksTakeNoRowAndChampionsStayInOrd
     openList();
     EXPECT_EQ(rowCount(), 3);
     Packet champions(Event::ChampionList);
-    for (const char* name : {"DaiGiaSoMot", "a", "b", "c", "d", "NguoiChoiPoker12"}) champions.byte(0).string(name);
+    for (const char* name : {"DaiGiaSoMot", "a", "b", "c", "d", "NguoiChoiPoker12"})
+        champions.byte(0).string(name);
     push(champions);
     EXPECT_TRUE(sees("DaiGiaSo..") && sees("a") && sees("NguoiCho.."));
     EXPECT_FALSE(sees("b") || sees("d"));

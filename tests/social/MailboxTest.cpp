@@ -14,7 +14,11 @@ protected:
         Packet out(Event::InboxMails);
         int id = 0;
         for (const auto& [sender, title] : senderAndTitle)
-            out.string("x" + std::to_string(++id)).int64(1'700'000'000'000).string(sender).string(title).byte(0);
+            out.string("x" + std::to_string(++id))
+                .int64(1'700'000'000'000)
+                .string(sender)
+                .string(title)
+                .byte(0);
         return out;
     }
     /// The boxes of the compose dialog, top down.
@@ -23,8 +27,9 @@ protected:
 
 TEST_F(MailboxTest, AdministratorsMailHasItsOwnTabWithDatesInLocalTime) {
     openMailbox();
-    peer().answer(Request::GetInboxMails,
-                  inbox({{"Admin", "Bảo trì"}, {"admin", "Sự kiện"}, {"ADMIN", "Giả danh"}, {"MinhAnh", "Chào"}}));
+    peer().answer(
+        Request::GetInboxMails,
+        inbox({{"Admin", "Bảo trì"}, {"admin", "Sự kiện"}, {"ADMIN", "Giả danh"}, {"MinhAnh", "Chào"}}));
     tapText("Thư đến");
     settle();
     EXPECT_EQ(rowCount(), 2);
@@ -108,8 +113,9 @@ TEST_F(MailboxTest, ASentMailArrivesAndCanBeForwarded) {
 
     const std::string longTitle = "Một tiêu đề rất dài vượt quá bốn mươi ký tự để xem nó bị cắt";
     const std::string shownTitle = "Một tiêu đề rất dài vượt quá bốn mươi ký";
-    peer().answer(Request::GetOutboxMails,
-                  Packet(Event::OutboxMails).string("m9").int64(1'700'000'000'000).string("MinhAnh").string(longTitle));
+    peer().answer(
+        Request::GetOutboxMails,
+        Packet(Event::OutboxMails).string("m9").int64(1'700'000'000'000).string("MinhAnh").string(longTitle));
     peer().answer(Request::GetMail, Packet(Event::Mail)
                                         .int64(1'700'000'000'000)
                                         .string("nguoichoi")

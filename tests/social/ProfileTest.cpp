@@ -145,7 +145,8 @@ TEST_F(ProfileTest, TheAssetsTabTellsAnEmptyKindAndShowsOwnedItems) {
     settle();
     EXPECT_EQ(peer().count(Request::GetPlayerItems), 3);
     ASSERT_TRUE(find<GXMultiColumnTableView>());
-    EXPECT_EQ(find<GXMultiColumnTableView>()->getCellCount(), 6) << "every kind that the server lists is shown";
+    EXPECT_EQ(find<GXMultiColumnTableView>()->getCellCount(), 6)
+        << "every kind that the server lists is shown";
     shot("profile-assets");
     tap(Vec2{120, 200});
     EXPECT_TRUE(waitForText("Chọn")) << "an owned avatar's dialog offers to choose it";
@@ -165,8 +166,28 @@ TEST_F(ProfileTest, AchievementsListKnownGamesWithTheirRanksAndBadges) {
     shot("profile-achievements");
 
     Packet records = achievement(GameId::TLMN, 0, 12, 0);
-    records.byte(GameId::Shop).int32(1).int32(1).int32(0).int32(0).int32(0).int32(0).int32(0).int32(0).int32(0).int32(0);
-    records.byte(GameId::Poker).int32(30).int32(20).int32(0).int32(0).int32(0).int32(0).int32(1'000'000).int32(0).int32(0).int32(0);
+    records.byte(GameId::Shop)
+        .int32(1)
+        .int32(1)
+        .int32(0)
+        .int32(0)
+        .int32(0)
+        .int32(0)
+        .int32(0)
+        .int32(0)
+        .int32(0)
+        .int32(0);
+    records.byte(GameId::Poker)
+        .int32(30)
+        .int32(20)
+        .int32(0)
+        .int32(0)
+        .int32(0)
+        .int32(0)
+        .int32(1'000'000)
+        .int32(0)
+        .int32(0)
+        .int32(0);
     push(records);
     EXPECT_EQ(rowCount(), 2);
     EXPECT_TRUE(sees("Hạng: 1") && sees("Không xếp hạng") && sees("3 + 40%") && sees("12") && sees("-10"));

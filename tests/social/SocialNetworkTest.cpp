@@ -61,7 +61,8 @@ TEST_F(SocialNetworkTest, TheLikeOpensThePageFirstAndPaysOnce) {
     logInToTheNetwork();
     EXPECT_TRUE(sees("Logout facebook"));
     tapText("Like fanpage");
-    EXPECT_TRUE(waitUntil([this] { return screenName() == "WebViewScreen"; })) << "the page to like comes first";
+    EXPECT_TRUE(waitUntil([this] { return screenName() == "WebViewScreen"; }))
+        << "the page to like comes first";
     leaveTo("FacebookScreen");
     settle();
     const int before = money();
@@ -152,7 +153,9 @@ TEST_F(SocialNetworkTest, AShortPageIsShownAndTheTicksAreCountedAndLimited) {
     ASSERT_EQ(cellCount(), 60);
     auto& grid = *find<GXMultiColumnTableView>();
     for (int i = 0; i < 51; ++i) {
-        grid.setContentOffset({0, grid.minContainerOffset().y + static_cast<float>(i / 5) * grid.cellAtIndex(0)->getContentSize().height});
+        grid.setContentOffset(
+            {0, grid.minContainerOffset().y +
+                    static_cast<float>(i / 5) * grid.cellAtIndex(0)->getContentSize().height});
         tap(*grid.cellAtIndex(i));
     }
     EXPECT_TRUE(sees("Bạn chỉ được phép mời tối đa 50 người chơi!"));
@@ -168,7 +171,8 @@ TEST_F(SocialNetworkTest, AShortPageIsShownAndTheTicksAreCountedAndLimited) {
     });
     tapText("Mời");
     wait(0.5);
-    EXPECT_EQ(peer().count(Request::SendInvitedFacebookFriendToServer), 0) << "a cancelled popup reports nothing";
+    EXPECT_EQ(peer().count(Request::SendInvitedFacebookFriendToServer), 0)
+        << "a cancelled popup reports nothing";
 }
 
 TEST_F(SocialNetworkTest, PicturesAreAskedForAtTheAddressGiven) {

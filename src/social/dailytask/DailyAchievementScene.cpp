@@ -34,7 +34,8 @@ DailyAchievement readTask(BufferReader& in) {
 
 }  // namespace
 
-AchivementTableCell::AchivementTableCell(Weak<IAchivementView> view, const DailyAchievement& task, int index) {
+AchivementTableCell::AchivementTableCell(Weak<IAchivementView> view, const DailyAchievement& task,
+                                         int index) {
     setTag(index);
     const float font = ui::height(0.05f);
     if (!task.isDone()) {
@@ -92,8 +93,9 @@ void DailyAchievementScene::onClaimReturn(BufferReader& in) {
     reload(true);
     SessionManager::getInstance().getPlayer().increaseMoney(amount);
     updateMoneyUI();
-    addChild(AlertDialog::createWithText(fmt::format("Bạn vừa hoàn thành nhiệm vụ và được thưởng {}$", amount)),
-             zorder::kDialog);
+    addChild(
+        AlertDialog::createWithText(fmt::format("Bạn vừa hoàn thành nhiệm vụ và được thưởng {}$", amount)),
+        zorder::kDialog);
 }
 
 void DailyAchievementScene::reload(bool keepPlace) {
@@ -123,7 +125,8 @@ Ref<Node> DailyAchievementScene::makeRow(const DailyAchievement& task, int index
         .anchor(0, 0.5f)
         .at(textLeft, 0.2f * h);
     lobby::addSeparator(*row, width);
-    row->add(make<AchivementTableCell>(Weak<IAchivementView>(this), task, index)).at(ui::width(0.95f), 0.5f * h);
+    row->add(make<AchivementTableCell>(Weak<IAchivementView>(this), task, index))
+        .at(ui::width(0.95f), 0.5f * h);
     return row;
 }
 

@@ -43,8 +43,9 @@ float listHeight(bool searching) {
 
 FriendScene::FriendScene() {
     ui::backdrop(*this);
-    tabs_ = add(make<TabHeader>(std::vector<std::string>{"Danh sách bạn", "Tìm bạn"}, [this] { backCallback(); },
-                                [this](int tab) { onTab(tab); }))
+    tabs_ = add(make<TabHeader>(
+                    std::vector<std::string>{"Danh sách bạn", "Tìm bạn"}, [this] { backCallback(); },
+                    [this](int tab) { onTab(tab); }))
                 .z(1);
     list_ = add(TableView::create({ui::width(), listHeight(false)}));
     list_->setCellTouchedCallback([this](int index) { rowTouched(index); });
@@ -62,7 +63,9 @@ void FriendScene::addSearchRow() {
     searchBox_->setReturnCallback([this] { search(); });
     const float boxLeft = ui::width(0.25f);
     searchRow_->add(searchBox_).at(ui::width(0.5f), y);
-    ui::label(*searchRow_, "Nhập tên: ", ui::height(0.048f)).anchor(1, 0.5f).at(boxLeft - ui::width(0.01f), y);
+    ui::label(*searchRow_, "Nhập tên: ", ui::height(0.048f))
+        .anchor(1, 0.5f)
+        .at(boxLeft - ui::width(0.01f), y);
     searchRow_->add(CommonButton::create("Tìm kiếm", [this] { search(); }))
         .anchor(0, 0.5f)
         .at(ui::width(0.77f), y);
@@ -188,7 +191,8 @@ void FriendScene::rowTouched(int index) {
     const auto record = static_cast<std::size_t>(rows_[static_cast<std::size_t>(index)]->getTag());
     if (record >= records_.size()) return;
     const FriendInfo& player = records_[record];
-    const int relation = player.prospect != Prospect::Stranger ? PlayerMenuDialog::kFriend : PlayerMenuDialog::kStranger;
+    const int relation =
+        player.prospect != Prospect::Stranger ? PlayerMenuDialog::kFriend : PlayerMenuDialog::kStranger;
     addChild(PlayerMenuDialog::create(player.getName(), relation), zorder::kDialog);
 }
 

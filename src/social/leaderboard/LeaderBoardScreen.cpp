@@ -41,8 +41,9 @@ float iconSize() {
 
 /// Drawn a sixteenth of the window below the header's bottom edge.
 Placed<Label> addTitle(Node& parent, const std::string& text) {
-    return ui::label(parent, text, ui::height(0.0625f), Face::Bold).color(kOrange).at(ui::width(0.5f),
-                                                                                      ui::height(1 - 0.1875f));
+    return ui::label(parent, text, ui::height(0.0625f), Face::Bold)
+        .color(kOrange)
+        .at(ui::width(0.5f), ui::height(1 - 0.1875f));
 }
 
 Ref<TableView> addList(Node& parent) {
@@ -54,7 +55,8 @@ const char* scoreWord(int board) {
 }
 
 void askForRanking(int board, GameDetailLayer::Kind kind) {
-    if (auto* screen = dynamic_cast<BaseScene*>(Director::getInstance().getRunningScene())) screen->showBusy();
+    if (auto* screen = dynamic_cast<BaseScene*>(Director::getInstance().getRunningScene()))
+        screen->showBusy();
     session().leaderBoardIndex = board;
     session().leaderBoardLeadingTab = kind == GameDetailLayer::kLeading;
     session().getTopPlayer(static_cast<std::int8_t>(board), kind);
@@ -84,13 +86,17 @@ void GameListLayer::initTableCell() {
         auto cell = Node::create();
         cell->setContentSize(rowSize());
         cell->setTag(session().getLeaderBoardItemRealIndex(item));
-        ui::picture(*cell, session().getLeaderBoardItemIconAtIndex(item)).fitWidth(icon).at(0.8f * icon, height / 2);
+        ui::picture(*cell, session().getLeaderBoardItemIconAtIndex(item))
+            .fitWidth(icon)
+            .at(0.8f * icon, height / 2);
         ui::label(*cell, session().getLeaderBoardItemLabelAtIndex(item), 0.3f * height)
             .anchor(0, 0)
             .at(1.5f * icon, 0.3f * height);
         ui::picture(*cell, "champion_badge.png").fitWidth(0.8f * icon).at(width * 9 / 12, height / 2);
-        ui::label(*cell, {}, 0.3f * height).color(colors::kYellow).anchor(0, 0.5f).at(width * 9 / 12 + 0.6f * icon,
-                                                                                    height / 2)
+        ui::label(*cell, {}, 0.3f * height)
+            .color(colors::kYellow)
+            .anchor(0, 0.5f)
+            .at(width * 9 / 12 + 0.6f * icon, height / 2)
             .tag(kChampionTag);
         lobby::addSeparator(*cell, width);
         cells_.push_back(std::move(cell));
@@ -111,7 +117,8 @@ void GameListLayer::tableCellTouched(int index) {
     if (index < 0 || index >= std::ssize(cells_)) return;
     const int board = cells_[static_cast<std::size_t>(index)]->getTag();
     if (board != kRichestBoard) return askForRanking(board, GameDetailLayer::kLeading);
-    if (auto* screen = dynamic_cast<BaseScene*>(Director::getInstance().getRunningScene())) screen->showBusy();
+    if (auto* screen = dynamic_cast<BaseScene*>(Director::getInstance().getRunningScene()))
+        screen->showBusy();
     session().leaderBoardIndex = board;
     session().getTopRichestPlayer();
 }
@@ -141,7 +148,8 @@ GameDetailLayer::GameDetailLayer(std::vector<LeaderBoardPlayerInfo> players) : p
         if (index < 0 || index >= std::ssize(players_)) return;
         const LeaderBoardPlayerInfo& player = players_[static_cast<std::size_t>(index)];
         // A friend's menu has no friend action; a stranger's offers to befriend.
-        addChild(PlayerMenuDialog::create(player.getName(), -static_cast<int>(player.isFriend)), zorder::kDialog);
+        addChild(PlayerMenuDialog::create(player.getName(), -static_cast<int>(player.isFriend)),
+                 zorder::kDialog);
     });
 }
 
@@ -157,7 +165,8 @@ void GameDetailLayer::initTableCell() {
 }
 
 Ref<Node> GameDetailLayer::makeRow(const LeaderBoardPlayerInfo& player, int rank) const {
-    static constexpr const char* kCups[] = {"champion_badge.png", "second_champion_badge.png", "third_champion_badge.png"};
+    static constexpr const char* kCups[] = {"champion_badge.png", "second_champion_badge.png",
+                                            "third_champion_badge.png"};
     const int board = session().leaderBoardIndex;
     const float h = headerHeight();
     const auto [width, height] = rowSize();
@@ -167,11 +176,16 @@ Ref<Node> GameDetailLayer::makeRow(const LeaderBoardPlayerInfo& player, int rank
     if (rank <= 3)
         ui::picture(*row, kCups[rank - 1]).fitHeight(0.8f * h).at(0.75f * h, height / 2);
     else
-        ui::label(*row, "#" + std::to_string(rank), 0.4f * h, Face::Bold).color(kOrange).at(0.75f * h, height / 2);
+        ui::label(*row, "#" + std::to_string(rank), 0.4f * h, Face::Bold)
+            .color(kOrange)
+            .at(0.75f * h, height / 2);
     ui::picture(*row, avatarPicture(player.avatarItem)).fitHeight(0.8f * h).at(1.75f * h, height / 2);
     const float font = ui::height(0.046f);
     ui::label(*row, player.getName(), font).anchor(0, 0.5f).at(2.25f * h + 0.1f * h, 0.7f * height);
-    ui::label(*row, formatMoney(player.money), font).color(colors::kYellow).anchor(0, 0.5f).at(2.35f * h, 0.3f * height);
+    ui::label(*row, formatMoney(player.money), font)
+        .color(colors::kYellow)
+        .anchor(0, 0.5f)
+        .at(2.35f * h, 0.3f * height);
     if (board > 0)
         ui::label(*row, scoreWord(board) + std::to_string(player.getPoint()) + " ván", font)
             .anchor(1, 0.5f)
@@ -201,18 +215,26 @@ LeaderBoardMain::LeaderBoardMain(std::int8_t board) : board_(board) {
 void LeaderBoardMain::initHeaderButton() {
     const float h = headerHeight();
     const float top = ui::height();
-    ui::picture(*this, "header_bg.png").stretch(ui::width(), h).at(ui::width(0.5f), top - h / 2).z(zorder::kHeader);
+    ui::picture(*this, "header_bg.png")
+        .stretch(ui::width(), h)
+        .at(ui::width(0.5f), top - h / 2)
+        .z(zorder::kHeader);
     ui::button(*this, "header_bg.png", {}, [this] { backCallback(); })
         .stretch(ui::width(0.125f), h)
         .at(ui::width(0.0625f), top - h / 2);
     ui::picture(*this, "btn_back.png").fitHeight(0.5f * h).at(0.75f * h, top - h / 2);
     const Player& me = session().getPlayer();
-    ui::button(*this, avatarPicture(me.avatar), {}, [] {
-        SwitchScene::switchToProfileScreen(SessionManager::getInstance().getPlayer().getName());
-    }).fitHeight(0.8f * h).at(3.5f * h / 2, top - h / 2);
+    ui::button(
+        *this, avatarPicture(me.avatar), {},
+        [] { SwitchScene::switchToProfileScreen(SessionManager::getInstance().getPlayer().getName()); })
+        .fitHeight(0.8f * h)
+        .at(3.5f * h / 2, top - h / 2);
     const float font = ui::height(0.046f);
     ui::label(*this, me.getName(), font).anchor(0, 0.5f).at(4.5f * h / 2, top - 0.3f * h);
-    ui::label(*this, formatMoney(me.money), font).color(colors::kYellow).anchor(0, 0.5f).at(4.5f * h / 2, top - 0.7f * h);
+    ui::label(*this, formatMoney(me.money), font)
+        .color(colors::kYellow)
+        .anchor(0, 0.5f)
+        .at(4.5f * h / 2, top - 0.7f * h);
 }
 
 void LeaderBoardMain::onEnterTransitionDidFinish() {
@@ -257,7 +279,8 @@ void LeaderBoardMain::processGetTopPlayerReturn(BufferReader& in) {
         const std::int8_t avatar = reader.readByte();
         const int level = reader.readInt32();
         const int money = reader.readInt32();
-        LeaderBoardPlayerInfo player = LeaderBoardPlayerInfo::create(std::move(name), point, avatar, level, money);
+        LeaderBoardPlayerInfo player =
+            LeaderBoardPlayerInfo::create(std::move(name), point, avatar, level, money);
         player.setFriend(reader.readByte() == 1);
         return player;
     };
@@ -271,7 +294,8 @@ void LeaderBoardMain::processGetTopRichestPlayerReturn(BufferReader& in) {
     const auto readPlayer = [](BufferReader& reader) {
         std::string name = reader.readString();
         const int money = reader.readInt32();
-        LeaderBoardPlayerInfo player = LeaderBoardPlayerInfo::create(std::move(name), money, reader.readByte());
+        LeaderBoardPlayerInfo player =
+            LeaderBoardPlayerInfo::create(std::move(name), money, reader.readByte());
         player.setFriend(reader.readByte() == 1);
         return player;
     };

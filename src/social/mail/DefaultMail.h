@@ -20,7 +20,12 @@ struct DefaultMail {
 
     static DefaultMail create(std::string id, std::uint64_t time, std::string title, std::string content,
                               std::string sender, std::string receiver, bool read) {
-        return {std::move(title), std::move(content), std::move(sender), std::move(receiver), std::move(id), time,
+        return {std::move(title),
+                std::move(content),
+                std::move(sender),
+                std::move(receiver),
+                std::move(id),
+                time,
                 read};
     }
 };
@@ -28,7 +33,8 @@ struct DefaultMail {
 /// How the mailbox reports the detail dialog's buttons.
 class IMailboxView : public virtual Tracked {
 public:
-    virtual void sendMail(const std::string& /*to*/, const std::string& /*title*/, const std::string& /*content*/) {}
+    virtual void sendMail(const std::string& /*to*/, const std::string& /*title*/,
+                          const std::string& /*content*/) {}
     virtual void deleteMail(const std::string& /*id*/) {}
     virtual void onSelectedForward(const DefaultMail& /*mail*/) {}
     virtual void onSelectedReply(const DefaultMail& /*mail*/) {}

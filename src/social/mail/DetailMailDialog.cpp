@@ -13,7 +13,8 @@ DetailMailDialog::DetailMailDialog(DefaultMail mail, bool received) : mail_(std:
     const float font = 0.048f * h;
     const float left = panel.x + 0.04f * panel.width;
     const auto addLine = [&](const char* caption, const std::string& value, float y) {
-        auto label = ui::label(*this, caption, font, Face::Bold).color(colors::kYellow).anchor(0, 0.5f).at(left, y);
+        auto label =
+            ui::label(*this, caption, font, Face::Bold).color(colors::kYellow).anchor(0, 0.5f).at(left, y);
         ui::label(*this, value, font)
             .anchor(0, 0.5f)
             .at(label->getBoundingBox().maxX() + 0.2f * font, y)
@@ -31,8 +32,10 @@ DetailMailDialog::DetailMailDialog(DefaultMail mail, bool received) : mail_(std:
     add(border).at(panel.center().x, frameTop - frame.height / 2);
 
     const Size view{frame.width - 1.5f * font, frame.height - font};
-    auto scroll = add(ScrollView::create(view)).at(panel.center().x - view.width / 2, frameTop - frame.height / 2 - view.height / 2);
-    auto content = Label::create(mail_.content, {.size = font, .dimensions = {0.95f * view.width, 0}, .align = Align::Left});
+    auto scroll = add(ScrollView::create(view))
+                      .at(panel.center().x - view.width / 2, frameTop - frame.height / 2 - view.height / 2);
+    auto content = Label::create(mail_.content,
+                                 {.size = font, .dimensions = {0.95f * view.width, 0}, .align = Align::Left});
     content->setColor({200, 205, 215});
     const float contentHeight = std::max(view.height, content->getContentSize().height);
     scroll->setContainerSize({view.width, contentHeight});
@@ -49,10 +52,12 @@ DetailMailDialog::DetailMailDialog(DefaultMail mail, bool received) : mail_(std:
     };
     const float buttonY = panel.y + 0.09f * h;
     if (received)
-        addButton("Trả lời", -0.7f, close([](IMailboxView& v, const DefaultMail& m) { v.onSelectedReply(m); }))
+        addButton("Trả lời", -0.7f,
+                  close([](IMailboxView& v, const DefaultMail& m) { v.onSelectedReply(m); }))
             ->setPositionY(buttonY);
     else
-        addButton("Chuyển tiếp", -0.7f, close([](IMailboxView& v, const DefaultMail& m) { v.onSelectedForward(m); }))
+        addButton("Chuyển tiếp", -0.7f,
+                  close([](IMailboxView& v, const DefaultMail& m) { v.onSelectedForward(m); }))
             ->setPositionY(buttonY);
     addButton("Xóa", 0.7f, close([](IMailboxView& v, const DefaultMail& m) { v.deleteMail(m.id); }))
         ->setPositionY(buttonY);

@@ -67,14 +67,17 @@ void MailboxScene::initFooterButton() {
     const Size size{ui::width(0.25f), ui::height(0.125f)};
     float x = size.width / 2;
     for (const FooterButton& button : kFooter) {
-        ui::button(*this, button.picture, button.pressedPicture, [this, action = button.action] { (this->*action)(); })
+        ui::button(*this, button.picture, button.pressedPicture,
+                   [this, action = button.action] { (this->*action)(); })
             .stretch(size.width, size.height)
             .at(x, size.height / 2);
         ui::label(*this, button.caption, size.height / 3).maxWidth(0.9f * size.width).at(x, size.height / 2);
-        if (&button != kFooter) ui::bar(*this, {2, size.height}, colors::kBlack).at(x - size.width / 2, size.height / 2);
+        if (&button != kFooter)
+            ui::bar(*this, {2, size.height}, colors::kBlack).at(x - size.width / 2, size.height / 2);
         x += size.width;
     }
-    tabMark_ = ui::bar(*this, {0.5f * size.width, 0.05f * size.height}, {246, 196, 69}).at(size.width / 2, 0.16f * size.height);
+    tabMark_ = ui::bar(*this, {0.5f * size.width, 0.05f * size.height}, {246, 196, 69})
+                   .at(size.width / 2, 0.16f * size.height);
 }
 
 void MailboxScene::onEnterTransitionDidFinish() {
@@ -156,9 +159,10 @@ void MailboxScene::onMailDetailReturn(BufferReader& in) {
     std::string title = in.readString();
     std::string content = in.readString();
     closeBusy();
-    auto dialog = make<DetailMailDialog>(DefaultMail::create(openedId_, time, std::move(title), std::move(content),
-                                                             std::move(sender), std::move(receiver), true),
-                                         showingReceived_);
+    auto dialog =
+        make<DetailMailDialog>(DefaultMail::create(openedId_, time, std::move(title), std::move(content),
+                                                   std::move(sender), std::move(receiver), true),
+                               showingReceived_);
     dialog->setView(this);
     addChild(dialog, zorder::kDialog);
 }
@@ -181,7 +185,8 @@ Ref<Node> MailboxScene::makeRow(const DefaultMail& mail) const {
         ui::label(*row, value, font).anchor(0, 0.5f).at(label->getBoundingBox().maxX() + 0.3f * font, y);
     };
     const float upper = ui::height(0.125f) - 0.2f * font;
-    addPair(showingReceived_ ? "Người gửi:" : "Người nhận:", showingReceived_ ? mail.sender : mail.receiver, upper);
+    addPair(showingReceived_ ? "Người gửi:" : "Người nhận:", showingReceived_ ? mail.sender : mail.receiver,
+            upper);
     ui::label(*row, formatDate(static_cast<std::int64_t>(mail.time), "%d-%m-%y %H:%M"), 0.8f * font)
         .anchor(1, 0.5f)
         .at(width - margin, upper);
@@ -233,7 +238,8 @@ void MailboxScene::onSelectedReply(const DefaultMail& mail) {
     showComposeMailDialog(mail.sender, mail.title, {});
 }
 
-void MailboxScene::showComposeMailDialog(const std::string& to, const std::string& title, const std::string& content) {
+void MailboxScene::showComposeMailDialog(const std::string& to, const std::string& title,
+                                         const std::string& content) {
     addChild(ComposeMailDialog::create(to, title, content), zorder::kDialog);
 }
 

@@ -30,7 +30,8 @@ AchievementRecord readAchievement(BufferReader& in) {
 }
 
 PlayerShoppingItem readOwnedItem(BufferReader& in) {
-    PlayerShoppingItem item = PlayerShoppingItem::create(ShoppingItemManager::getInstance().getShoppingItem(in.readByte()));
+    PlayerShoppingItem item =
+        PlayerShoppingItem::create(ShoppingItemManager::getInstance().getShoppingItem(in.readByte()));
     item.setRemainingMillis(in.readInt64());
     return item;
 }

@@ -16,8 +16,9 @@ namespace pelvaro {
 
 ProfileScene::ProfileScene(std::string playerName) : playerName_(std::move(playerName)) {
     ui::backdrop(*this);
-    tabs_ = add(make<TabHeader>(std::vector<std::string>{"Thông tin", "Tài sản", "Thành tích"},
-                                [this] { backCallback(); }, [this](int tab) { onTab(tab); }));
+    tabs_ = add(make<TabHeader>(
+        std::vector<std::string>{"Thông tin", "Tài sản", "Thành tích"}, [this] { backCallback(); },
+        [this](int tab) { onTab(tab); }));
     tabs_->setZOrder(1);
     tab_ = -1;
     FacebookLog::logEvent("switchscreen", "screenName", "profile");

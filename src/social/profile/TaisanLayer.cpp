@@ -45,7 +45,8 @@ TaisanLayer::TaisanLayer(std::string playerName) : playerName_(std::move(playerN
     grid_ = add(GXMultiColumnTableView::create({ui::width(), ui::height(0.75f)})).at(0, ui::height() / 8);
     grid_->setCellTouchedCallback([this](int index) {
         if (index >= 0 && index < std::ssize(items_))
-            addChild(ShoppingItemDialog::createOwned(items_[static_cast<std::size_t>(index)]), zorder::kDialog);
+            addChild(ShoppingItemDialog::createOwned(items_[static_cast<std::size_t>(index)]),
+                     zorder::kDialog);
     });
     emptyLabel_ = ui::label(*this, {}, ui::height() / 24).at(ui::center()).hidden();
     emptyLabel_->setAlignment(Align::Center);
@@ -62,14 +63,16 @@ void TaisanLayer::addFooter() {
     const Size size{ui::width() / 3, ui::height() / 8};
     for (const FooterButton& button : kFooter) {
         const Vec2 middle{footerX(button.kind), ui::height() / 16};
-        ui::button(*this, button.picture, button.pressedPicture, [this, kind = button.kind] { showKind(kind); })
+        ui::button(*this, button.picture, button.pressedPicture,
+                   [this, kind = button.kind] { showKind(kind); })
             .stretch(size.width, size.height)
             .at(middle);
         ui::label(*this, button.caption, ui::height() / 24).at(middle);
         if (button.kind != ItemType::Avatar)
             ui::bar(*this, {2, size.height}, colors::kBlack).at(middle.x - size.width / 2, middle.y);
     }
-    kindMark_ = ui::bar(*this, {0.5f * size.width, 0.05f * size.height}, {246, 196, 69}).at(0, 0.16f * size.height);
+    kindMark_ =
+        ui::bar(*this, {0.5f * size.width, 0.05f * size.height}, {246, 196, 69}).at(0, 0.16f * size.height);
 }
 
 void TaisanLayer::showKind(ItemType kind) {
@@ -89,7 +92,8 @@ void TaisanLayer::reload(std::vector<PlayerShoppingItem> items) {
     grid_->setVisible(!empty);
     emptyLabel_->setVisible(empty);
     if (empty) {
-        const bool ownProfile = areEqualIgnoreCase(playerName_, SessionManager::getInstance().getPlayer().getName());
+        const bool ownProfile =
+            areEqualIgnoreCase(playerName_, SessionManager::getInstance().getPlayer().getName());
         emptyLabel_->setString(emptyText(kind_, ownProfile));
     }
 }

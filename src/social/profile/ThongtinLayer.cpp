@@ -19,8 +19,8 @@ namespace {
 
 using Suggest = ServerSuggestCommand;
 
-constexpr const char* THONG_TIN_LIST[ThongtinLayer::kFieldCount] = {"Bí danh:", "Email:", "Giới tính:",
-                                                                     "Địa chỉ:"};
+constexpr const char* THONG_TIN_LIST[ThongtinLayer::kFieldCount] = {
+    "Bí danh:", "Email:", "Giới tính:", "Địa chỉ:"};
 enum Field { kAlias = 0, kEmail = 1, kGender = 2, kAddress = 3 };
 
 constexpr char kNotEntered[] = "Chưa nhập";
@@ -61,14 +61,16 @@ ThongtinLayer::ThongtinLayer(ProfileScene& screen, std::string playerName, const
     const float f = fontSize();
     const Vec2 avatarCentre{0.8f * u, ui::height(0.875f) - 0.8f * u};
 
-    auto avatar = add(MenuItemImage::create(avatarPicture(profile.avatar), {},
-                                            [] { SwitchScene::switchToChooseAvatarScreen(false, false, 0); }));
+    auto avatar = add(MenuItemImage::create(
+        avatarPicture(profile.avatar), {}, [] { SwitchScene::switchToChooseAvatarScreen(false, false, 0); }));
     avatar.fitWidth(u).at(avatarCentre);
     ui::picture(*this, "avatar_border.png").fitWidth(1.08f * u).at(avatarCentre);
 
     name_ = ui::label(*this, playerName_, f, Face::Bold).anchor(0, 0).at(1.5f * u, avatarCentre.y);
-    ui::label(*this, formatMoney(profile.money), f).color(colors::kYellow).anchor(0, 0).at(1.5f * u,
-                                                                                        avatarCentre.y - 0.5f * u);
+    ui::label(*this, formatMoney(profile.money), f)
+        .color(colors::kYellow)
+        .anchor(0, 0)
+        .at(1.5f * u, avatarCentre.y - 0.5f * u);
     ui::label(*this, PlayerClassifier::getDisplayName(profile.money), 0.8f * f)
         .color(kWealthColor)
         .anchor(0, 1)
@@ -79,7 +81,10 @@ ThongtinLayer::ThongtinLayer(ProfileScene& screen, std::string playerName, const
     renameBox_ = HMQCommon::CMEditBox::create({0.42f * ui::width(), formHeight}, "txt_rename.png", 0.8f * f,
                                               "Nhập tên", colors::kGray, ownName_, kRenameColor);
     renameBox_->setMaxLength(20);
-    add(renameBox_).anchor(0, 0.5f).at(1.5f * u + 0.25f * f, avatarCentre.y + 0.5f * name_->getContentSize().height).hidden();
+    add(renameBox_)
+        .anchor(0, 0.5f)
+        .at(1.5f * u + 0.25f * f, avatarCentre.y + 0.5f * name_->getContentSize().height)
+        .hidden();
     renameBox_->setEditingBeganCallback(
         [this] { warningToast_->setText("CHÚ Ý: Bạn chỉ được đổi tên một lần duy nhất!", 1, 0); });
     renameBox_->setEditingEndedCallback([this] { warningToast_->unshow(); });
@@ -99,8 +104,9 @@ ThongtinLayer::ThongtinLayer(ProfileScene& screen, std::string playerName, const
                                           [this] { link(); }))
                       .fitHeight(formHeight)
                       .hidden();
-    place(linkButton_).anchor(1, 0.5f).at(ui::width() - 0.07f * linkButton_->getScaledSize().width,
-                                          nameBox.center().y);
+    place(linkButton_)
+        .anchor(1, 0.5f)
+        .at(ui::width() - 0.07f * linkButton_->getScaledSize().width, nameBox.center().y);
 
     const std::string values[kFieldCount] = {profile.alias, profile.email, genderText(profile.gender),
                                              profile.address};
@@ -109,7 +115,9 @@ ThongtinLayer::ThongtinLayer(ProfileScene& screen, std::string playerName, const
     if (ownProfile_)
         add(CommonButton::create("Cập nhật", [this] { updateProfile(); })).at(ui::point(0.5f, 0.1f));
 
-    warningToast_ = add(BitmapToast::create(colors::kRed, kWarningBackground)).at(ui::point(0.5f, 0.87f)).z(zorder::kToast);
+    warningToast_ = add(BitmapToast::create(colors::kRed, kWarningBackground))
+                        .at(ui::point(0.5f, 0.87f))
+                        .z(zorder::kToast);
     messageToast_ = add(BitmapToast::create()).at(ui::point(0.5f, 0.87f)).z(zorder::kToast);
 }
 
@@ -123,16 +131,17 @@ void ThongtinLayer::addFieldRow(int row, float baseline, const std::string& valu
     const float u = unit();
     ui::label(*this, THONG_TIN_LIST[row], f).anchor(0, 0).at(0.3f * u, baseline);
     auto label = Label::create(shownValue(value), f);
-    values_[row] = add(MenuItemLabel::create(label, [this, row] {
-                       boxes_[row]->setVisible(true);
-                       boxes_[row]->focus();
-                   }))
+    values_[row] = add(MenuItemLabel::create(label,
+                                             [this, row] {
+                                                 boxes_[row]->setVisible(true);
+                                                 boxes_[row]->focus();
+                                             }))
                        .anchor(0, 0)
                        .at(2.5f * u, baseline);
     values_[row]->setEnabled(ownProfile_);
 
-    auto box = HMQCommon::CMEditBox::create({ui::width(0.5f), 1.5f * f}, "editbox_bg.png", 0.75f * f, kNotEntered,
-                                            colors::kGray, value, colors::kBlack);
+    auto box = HMQCommon::CMEditBox::create({ui::width(0.5f), 1.5f * f}, "editbox_bg.png", 0.75f * f,
+                                            kNotEntered, colors::kGray, value, colors::kBlack);
     box->setTag(row);
     box->setEditingEndedCallback([this, row] { onFieldEdited(row); });
     boxes_[row] = add(box).at(2.5f * u + ui::width(0.25f), baseline + 0.75f * f).z(1).hidden();

@@ -27,7 +27,8 @@ constexpr int kAdvertPlacement = 6;
 constexpr int kLoginFromHere = 1;
 constexpr char kAlreadyRewarded[] = "Bạn không được thưởng. Thiết bị này đã nhận thưởng rồi!";
 constexpr char kNeedsLogin[] = "Bạn cần đăng nhập facebook!";
-constexpr char kNoInvitationsLeft[] = "Bạn đã dùng hết lượt mời bạn Facebook hôm nay.\nHãy quay lại ngày mai!";
+constexpr char kNoInvitationsLeft[] =
+    "Bạn đã dùng hết lượt mời bạn Facebook hôm nay.\nHãy quay lại ngày mai!";
 
 enum Row { kLike = 0, kInvite = 1, kLogin = 2 };
 
@@ -77,8 +78,11 @@ Ref<Node> FacebookLayer::makeRow(int index, const std::string& icon, const std::
     row->setContentSize({ui::width(), h});
     row->setTag(index);
     ui::picture(*row, icon).fitHeight(0.6f * h).at(0.6f * h, 0.5f * h);
-    ui::label(*row, caption, 0.3f * h).maxWidth(ui::width() - 2.6f * h).anchor(0, 0).at(1.2f * h, 0.3f * h).tag(
-        kCaptionTag);
+    ui::label(*row, caption, 0.3f * h)
+        .maxWidth(ui::width() - 2.6f * h)
+        .anchor(0, 0)
+        .at(1.2f * h, 0.3f * h)
+        .tag(kCaptionTag);
     lobby::addSeparator(*row, ui::width());
     return row;
 }
@@ -114,7 +118,8 @@ void FacebookLayer::tableCellTouched(int index) {
 }
 
 void FacebookLayer::like() {
-    if (!ServerSettings::current()->fbLike) return alert("Chức năng này đang phát triển. Xin vui lòng quay lại sau!");
+    if (!ServerSettings::current()->fbLike)
+        return alert("Chức năng này đang phát triển. Xin vui lòng quay lại sau!");
     if (verifyLikeFanpageDone()) return alert(kAlreadyRewarded);
     if (!social_->isFacebookLogedIn()) return alert(kNeedsLogin);
     // The first tap shows the page to like; the bonus is asked for on a later one.
@@ -132,8 +137,8 @@ void FacebookLayer::invite() {
         if (BaseScene* screen = screenOf(*this)) screen->showBusy();
     // The server has not yet said what to answer with: the report of no invitations asks it to.
     if (session().socialCheckByte == SessionState::kNoSocialCheckByte)
-        send<SendInvitedFacebookFriendToServerCommand>("", std::vector<std::string>{}, std::vector<std::string>{},
-                                                       decode(session().socialCheckByte));
+        send<SendInvitedFacebookFriendToServerCommand>(
+            "", std::vector<std::string>{}, std::vector<std::string>{}, decode(session().socialCheckByte));
     SwitchScene::switchToInviteFriendFBScene();
 }
 
@@ -151,7 +156,9 @@ void FacebookLayer::onFBLogin(SocialStatus status, const std::string& token, con
     BaseScene* screen = screenOf(*this);
     if (status == SocialStatus::Failure && screen)
         return screen->showToast(
-            "Login Facebook lỗi!\n Xin vui lòng đăng nhập vào facebook apps trên thiết bị của bạn và thử lại!", 2, 3);
+            "Login Facebook lỗi!\n Xin vui lòng đăng nhập vào facebook apps trên thiết bị của bạn và thử "
+            "lại!",
+            2, 3);
     if (status != SocialStatus::Success || token.empty()) return;
     social_->setFBLoginFrom(kLoginFromHere);
     if (screen) screen->showToast("Bạn đã đăng nhập facebook thành công.", 0, 3);

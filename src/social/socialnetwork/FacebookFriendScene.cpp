@@ -1,7 +1,7 @@
 #include "social/socialnetwork/FacebookFriendScene.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "core/net/requests/SocialRequests.h"
 #include "core/net/wire/BufferReader.h"
@@ -20,7 +20,8 @@ namespace pelvaro {
 namespace {
 
 constexpr char kDefaultEmpty[] =
-    "Tất cả bạn bè trên Facebook của bạn\nđã nhận được lời mời từ Pelvaro.\nHoặc bạn không có bạn bè nào trên Facebook.";
+    "Tất cả bạn bè trên Facebook của bạn\nđã nhận được lời mời từ Pelvaro.\nHoặc bạn không có bạn bè nào "
+    "trên Facebook.";
 constexpr char kUsedUp[] = "Bạn đã dùng hết lượt mời bạn Facebook hôm nay.\nHãy quay lại ngày mai!";
 constexpr char kNoMoreFriends[] = "Danh sách bạn bè của bạn đã hết";
 constexpr char kDefaultPicture[] = "avar_default_fb.png";
@@ -53,7 +54,8 @@ FriendFacebookCell::FriendFacebookCell(const FriendFacebookInfo& info, float sid
     tick_ = ui::picture(*this, "check.png").fitHeight(0.3f * side).at(0.78f * side, 0.78f * side).hidden();
     // The address is asked for as the network gave it, and the picture is kept under that same address.
     if (!cached && !info_.pictureUrl.empty())
-        http::send({.url = info_.pictureUrl}, *this, [this](const http::Response& response) { onPicture(response); });
+        http::send({.url = info_.pictureUrl}, *this,
+                   [this](const http::Response& response) { onPicture(response); });
 }
 
 void FriendFacebookCell::onPicture(const http::Response& response) {
@@ -71,17 +73,20 @@ void FriendFacebookCell::setTicked(bool ticked) {
 
 // The screen.
 
-FacebookFriendScene::FacebookFriendScene() : social_(FacebookService::create(ServerSettings::current()->fbAppId)) {
+FacebookFriendScene::FacebookFriendScene()
+    : social_(FacebookService::create(ServerSettings::current()->fbAppId)) {
     social_->setEventListener(this);
     ui::backdrop(*this);
     addHeader("Mời bạn Facebook");
     getToast().setPosition(ui::point(0.5f, 0.8f));
     const float h = ui::height();
-    inviteButton_ = add(CommonButton::create("Mời", [this] { invite(); })).at(ui::width(0.5f) + 0.43f * h, 0.78f * h);
+    inviteButton_ =
+        add(CommonButton::create("Mời", [this] { invite(); })).at(ui::width(0.5f) + 0.43f * h, 0.78f * h);
     inviteButton_->setEnabled(false);
     counter_ = ui::label(*this, {}, 0.04f * h).at(ui::width(0.5f) - 0.43f * h, 0.78f * h);
     showTickedCount();
-    grid_ = add(GXMultiColumnTableView::create({ui::width(0.9f), ui::height(0.6f)})).at(ui::width(0.05f), ui::height(0.05f));
+    grid_ = add(GXMultiColumnTableView::create({ui::width(0.9f), ui::height(0.6f)}))
+                .at(ui::width(0.05f), ui::height(0.05f));
     grid_->setCellTouchedCallback([this](int index) { cellTouched(index); });
     grid_->setScrollCallback([this] { scrollViewDidScroll(); });
     ui::bar(*this, {ui::width(0.9f), 1}, colors::kGray).at(ui::width(0.5f), ui::height(0.68f));
@@ -98,7 +103,8 @@ void FacebookFriendScene::onEnterTransitionDidFinish() {
     social_->selectFacebookFriendToInvite(true, kPageSize);
 }
 
-void FacebookFriendScene::onFBFriendListReturn(SocialStatus status, const std::vector<FriendFacebookInfo>& friends,
+void FacebookFriendScene::onFBFriendListReturn(SocialStatus status,
+                                               const std::vector<FriendFacebookInfo>& friends,
                                                const std::string& cursor) {
     closeBusy();
     if (status != SocialStatus::Success) {
@@ -158,7 +164,8 @@ void FacebookFriendScene::onInvitedFriendsReturn(BufferReader& in) {
         emptyView_->setString(kUsedUp);
         return updateUI();
     }
-    const std::size_t answered = std::min<std::size_t>(static_cast<std::size_t>(std::max<int>(count, 0)), pendingKeys_.size());
+    const std::size_t answered =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max<int>(count, 0)), pendingKeys_.size());
     for (std::size_t i = 0; i < answered && in.isReadable(); ++i) {
         const std::string& key = pendingKeys_[i];
         if (in.readByte() == kMayInvite) {
@@ -202,7 +209,8 @@ void FacebookFriendScene::scrollViewDidScroll() {
 
 void FacebookFriendScene::updateUI() {
     if (!session().canInviteFacebookFriends) return showEmptyView(kUsedUp);
-    for (const FriendFacebookInfo& info : pending_) cells_.push_back(make<FriendFacebookCell>(info, cellSide()));
+    for (const FriendFacebookInfo& info : pending_)
+        cells_.push_back(make<FriendFacebookCell>(info, cellSide()));
     for (auto cell = cells_.end(); cell != cells_.begin();) {
         --cell;
         if (!session().isFBInvitableFriend((*cell)->getInfo().friendName)) cell = cells_.erase(cell);
@@ -267,7 +275,8 @@ void FacebookFriendScene::invite() {
     if (!inviteIds.empty()) social_->showInviteFriendPopup(inviteIds);
 }
 
-void FacebookFriendScene::onFBFriendInvited(SocialStatus status, const std::map<std::string, std::string>& invited) {
+void FacebookFriendScene::onFBFriendInvited(SocialStatus status,
+                                            const std::map<std::string, std::string>& invited) {
     if (status == SocialStatus::Cancelled) return;
     if (status != SocialStatus::Success || invited.empty())
         return showToast("Hiện tại hệ thống không thể gửi lời mời facebook, xin vui lòng thử lại sau!", 0, 3);
@@ -290,9 +299,11 @@ void FacebookFriendScene::onInviteBonus(BufferReader& in) {
         updateMoneyUI();
         const int sent = static_cast<int>(sentKeys_.size());
         AlertDialog::showAlertDialog(
-            this, valid < sent ? fmt::format("Bạn đã gửi đi {} lời mời. {} trong số đó là hợp lệ. Bạn được thưởng {} xu!",
-                                             sent, valid, amount)
-                               : fmt::format("Bạn vừa được thưởng {} xu.", amount));
+            this,
+            valid < sent
+                ? fmt::format("Bạn đã gửi đi {} lời mời. {} trong số đó là hợp lệ. Bạn được thưởng {} xu!",
+                              sent, valid, amount)
+                : fmt::format("Bạn vừa được thưởng {} xu.", amount));
     }
     for (const std::string& key : sentKeys_) session().saveFBInvitedFriend(key);
     sentKeys_.clear();

@@ -35,8 +35,9 @@ private:
     Ref<Node> tick_;
 };
 
-/// "Mời bạn Facebook": the player's social friends who may still be invited, page by page. The ticked ones are
-/// invited through the network's own popup, and the invitations are reported to the server for their reward.
+/// "Mời bạn Facebook": the player's social friends who may still be invited, page by page. The ticked ones
+/// are invited through the network's own popup, and the invitations are reported to the server for their
+/// reward.
 class FacebookFriendScene : public EventScene, public FacebookEventListener {
 public:
     static constexpr int kPageSize = 25;
