@@ -115,10 +115,10 @@ ThongtinLayer::ThongtinLayer(ProfileScene& screen, std::string playerName, const
     if (ownProfile_)
         add(CommonButton::create("Cập nhật", [this] { updateProfile(); })).at(ui::point(0.5f, 0.1f));
 
-    warningToast_ = add(BitmapToast::create(colors::kRed, kWarningBackground))
-                        .at(ui::point(0.5f, 0.87f))
-                        .z(zorder::kToast);
-    messageToast_ = add(BitmapToast::create()).at(ui::point(0.5f, 0.87f)).z(zorder::kToast);
+    // Between the last field and the update button, where the tab bar cannot cover them.
+    const Vec2 toastPoint = ui::point(0.5f, 0.19f);
+    warningToast_ = add(BitmapToast::create(colors::kRed, kWarningBackground)).at(toastPoint).z(zorder::kToast);
+    messageToast_ = add(BitmapToast::create()).at(toastPoint).z(zorder::kToast);
 }
 
 ThongtinLayer::~ThongtinLayer() {

@@ -162,10 +162,6 @@ void FacebookLayer::onFBLogin(SocialStatus status, const std::string& token, con
     if (status != SocialStatus::Success || token.empty()) return;
     social_->setFBLoginFrom(kLoginFromHere);
     if (screen) screen->showToast("Bạn đã đăng nhập facebook thành công.", 0, 3);
-    if (rows_.size() <= kLogin) {
-        rows_.push_back(makeRow(kLogin, "facebooklogin.png", {}));
-        list_->setCells(rows_, {ui::width(), rowHeight()});
-    }
     setLoginCaption(true);
     BusyIndicator::getInstance().show(this);
     session().sendGetInvitedFacebookFriends(token);
