@@ -117,7 +117,8 @@ ThongtinLayer::ThongtinLayer(ProfileScene& screen, std::string playerName, const
 
     // Between the last field and the update button, where the tab bar cannot cover them.
     const Vec2 toastPoint = ui::point(0.5f, 0.19f);
-    warningToast_ = add(BitmapToast::create(colors::kRed, kWarningBackground)).at(toastPoint).z(zorder::kToast);
+    warningToast_ =
+        add(BitmapToast::create(colors::kRed, kWarningBackground)).at(toastPoint).z(zorder::kToast);
     messageToast_ = add(BitmapToast::create()).at(toastPoint).z(zorder::kToast);
 }
 

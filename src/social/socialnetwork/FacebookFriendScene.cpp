@@ -238,10 +238,16 @@ void FacebookFriendScene::showEmptyView(const std::string& text) {
 
 void FacebookFriendScene::reloadGrid() {
     const Vec2 offset = grid_->getContentOffset();
-    const bool hadCells = grid_->getCellCount() > 0;
+    const float oldStart = grid_->minContainerOffset().y;
+    const int before = grid_->getCellCount();
     grid_->setCells({cells_.begin(), cells_.end()}, {cellSide(), cellSide()});
-    // The rows that were in view stay in view when more arrive below them.
-    if (hadCells && !cells_.empty()) grid_->setContentOffset(offset);
+    if (before == 0 || cells_.empty()) return;
+    // The rows that were in view stay in view, and a page that arrives is then shown coming up below them.
+    const Vec2 kept{offset.x, offset.y + grid_->minContainerOffset().y - oldStart};
+    grid_->setContentOffset(kept);
+    if (grid_->getCellCount() <= before) return;
+    const float step = grid_->getViewSize().height - cellSide();
+    grid_->setContentOffsetInDuration({kept.x, std::min(kept.y + step, grid_->maxContainerOffset().y)}, 0.4f);
 }
 
 int FacebookFriendScene::tickedCount() const {
