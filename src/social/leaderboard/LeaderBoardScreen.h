@@ -3,47 +3,11 @@
 #include <vector>
 
 #include "core/session/PlayerInfo.h"
-#include "engine/Layer.h"
 #include "ui/screen/EventScene.h"
 
 namespace pelvaro {
 
-class TableView;
-
-/// Whether the lobby offers this game, so that its board is listed; the boards of no game always are.
-bool canShow(GameId game);
-
-/// The list of leaderboards with each one's champion.
-class GameListLayer : public Layer {
-public:
-    static constexpr int kChampionTag = 99;
-
-    GameListLayer();
-    void onChampionListReturn(const std::vector<std::string>& names);
-
-private:
-    void initTableCell();
-    void tableCellTouched(int index);
-
-    std::vector<Ref<Node>> cells_;
-    Ref<TableView> list_;
-};
-
-/// The top ten of one board, with the leading and rising rankings of a game's board.
-class GameDetailLayer : public Layer {
-public:
-    enum Kind : std::int8_t { kRising = 1, kLeading = 2 };
-
-    explicit GameDetailLayer(std::vector<LeaderBoardPlayerInfo> players);
-
-private:
-    void initTableCell();
-    Ref<Node> makeRow(const LeaderBoardPlayerInfo& player, int rank) const;
-    void askFor(Kind kind);
-
-    std::vector<LeaderBoardPlayerInfo> players_;
-    Ref<TableView> list_;
-};
+class GameListLayer;
 
 /// The leaderboards. Opened with a negative board it shows their list first; with a board index it shows that
 /// board alone.
