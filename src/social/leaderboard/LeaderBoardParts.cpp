@@ -48,7 +48,8 @@ const char* scoreWord(int board) {
 }
 
 void showBusyOverScreen() {
-    if (auto* screen = dynamic_cast<BaseScene*>(Director::getInstance().getRunningScene())) screen->showBusy();
+    if (auto* screen = dynamic_cast<BaseScene*>(Director::getInstance().getRunningScene()))
+        screen->showBusy();
 }
 
 void askForRanking(int board, Kind kind) {

@@ -4,7 +4,6 @@
 
 #include "core/session/PlayerAchievement.h"
 #include "engine/Layer.h"
-#include "ui/dialogs/BaseDialog.h"
 
 namespace pelvaro {
 
@@ -28,12 +27,6 @@ public:
     ThanhTichTableCell(ThanhtichLayer& list, const PlayerAchievement& achievement, float rowHeight);
 
     static std::string formatLevel(int level, int percent);
-};
-
-/// What a badge means and how far the next level is.
-class BadgeDetailDialog : public BaseDialog {
-public:
-    explicit BadgeDetailDialog(const Badge& badge);
 };
 
 }  // namespace pelvaro
