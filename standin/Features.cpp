@@ -13,6 +13,12 @@
 #include "standin/sidegames/LotteryBets.h"
 #include "standin/sidegames/LotteryDraws.h"
 #include "standin/sidegames/LuckyBox.h"
+#include "standin/social/Boards.h"
+#include "standin/social/DailyTasks.h"
+#include "standin/social/Friends.h"
+#include "standin/social/Mail.h"
+#include "standin/social/Profiles.h"
+#include "standin/social/SocialRewards.h"
 #include "standin/table/TableTalk.h"
 
 namespace pelvaro::standin {
@@ -35,6 +41,12 @@ void addFeatures(Server& server) {
     server.add<DropWords>();
     server.add<LotteryBets>();
     server.add<FruitMachine>();
+    server.add<Profiles>();
+    server.add<Friends>();
+    server.add<Mail>();
+    server.add<Boards>();
+    server.add<DailyTasks>();
+    server.add<SocialRewards>();
 }
 
 }  // namespace pelvaro::standin

@@ -1,4 +1,4 @@
-"""The lottery screens: the day arrows and the frame that every result row stands in."""
+"""The lottery screens: the day arrows and the cells of the number grid."""
 
 from kit import *
 
@@ -22,7 +22,3 @@ def assets():
     yield number_cell()
     yield arrow("prev_icon.png", True)
     yield arrow("next_icon.png", False)
-    # A nine-slice frame: the 10-pixel border stays whole and the middle 60 x 60 stretches.
-    yield picture("avatar_border.png", 80, 80, rect(2, 2, 76, 76, "#0a1730c8", 9, stroke=GOLD_DARK, stroke_width=2.5),
-                  rect(5, 5, 70, 70, "none", 7, stroke="#ffe9a055", stroke_width=1))
-

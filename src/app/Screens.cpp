@@ -20,6 +20,13 @@
 #include "sidegames/lottery/LotteResultScene.h"
 #include "sidegames/luckybox/LuckyBoxScene.h"
 #include "sidegames/xeng/XengBitmapTable.h"
+#include "social/dailytask/DailyAchievementScene.h"
+#include "social/friends/FriendScene.h"
+#include "social/leaderboard/LeaderBoardScreen.h"
+#include "social/mail/MailboxScene.h"
+#include "social/profile/ProfileScene.h"
+#include "social/socialnetwork/FacebookBonusScene.h"
+#include "social/socialnetwork/FacebookFriendScene.h"
 #include "ui/screen/WebViewScene.h"
 
 namespace pelvaro {
@@ -35,6 +42,13 @@ void registerScreens(ScreenFactories& screens) {
     screens.login = Login::scene;
 
     // Social.
+    screens.profile = ProfileScene::scene;
+    screens.friends = FriendScene::scene;
+    screens.mailbox = MailboxScene::scene;
+    screens.leaderBoard = LeaderBoardMain::scene;
+    screens.dailyTasks = DailyAchievementScene::scene;
+    screens.socialBonus = FacebookBonusScene::scene;
+    screens.socialInvite = FacebookFriendScene::scene;
 
     // Shop.
     screens.avatarChooser = ChooseDefaultAvatarScene::scene;

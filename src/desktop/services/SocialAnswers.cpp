@@ -17,6 +17,7 @@ namespace {
 constexpr char kLoggedInKey[] = "desktop.social.loggedIn";
 constexpr char kLoginOriginKey[] = "desktop.social.loginOrigin";
 constexpr char kPracticeName[] = "Người chơi thử";
+constexpr int kSocialScreensOrigin = 1;
 constexpr int kSuccess = static_cast<int>(SocialStatus::Success);
 
 constexpr const char* kFamilyNames[] = {"Nguyễn", "Trần", "Lê", "Phạm", "Hoàng", "Vũ", "Đặng"};
@@ -83,7 +84,8 @@ void answerSocialCalls(bool practice) {
     answer(java::kIsLoggedIn, loggedIn);
     answer(java::kHasGrantedUserFriends, loggedIn);
     answer(java::kGetSocialId, [loggedIn] { return loggedIn() ? practiceId() : ""; });
-    answer(java::kGetLoginFrom, [] { return store().getInteger(kLoginOriginKey); });
+    // A device that has never logged in anywhere reports the social screens as its origin.
+    answer(java::kGetLoginFrom, [] { return store().getInteger(kLoginOriginKey, kSocialScreensOrigin); });
     answer(java::kSetLoginFrom, [](AppId, int origin) { store().setInteger(kLoginOriginKey, origin); });
     answer(java::kSelectFriendToInvite,
            [loggedIn](AppId, bool, int pageSize) { reportFriends(loggedIn(), "0", pageSize); });
