@@ -2,6 +2,7 @@
 
 #include "core/session/ScreenFactories.h"
 #include "games/shedding/tienlen/TLMNBitmapTable.h"
+#include "games/shedding/tienlen/TLMNDemlaBitmapTable.h"
 #include "lobby/home/MainScreen.h"
 #include "lobby/home/ThongBaoScene.h"
 #include "lobby/login/Login.h"
@@ -34,6 +35,7 @@ void registerScreens(ScreenFactories& screens) {
 
     // Shedding and melding games.
     screens.tables[GameId::TLMN] = TLMNBitmapTable::scene;
+    screens.tables[GameId::TLMNDemla] = TLMNDemlaBitmapTable::scene;
 
     // Comparison and betting games.
 

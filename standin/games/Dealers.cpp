@@ -1,4 +1,5 @@
 #include "standin/games/shedding/TLMNDealer.h"
+#include "standin/games/shedding/TLMNDemlaDealer.h"
 #include "standin/table/Dealer.h"
 
 namespace pelvaro::standin {
@@ -6,8 +7,9 @@ namespace pelvaro::standin {
 std::unique_ptr<Dealer> makeDealer(Table& table) {
     switch (table.game()) {
             // Shedding and melding games.
-        case GameId::TLMN:
-            return std::make_unique<TLMNDealer>(table);
+        case GameId::TLMN: return std::make_unique<TLMNDealer>(table);
+        case GameId::TLMNDemla:
+            return std::make_unique<TLMNDemlaDealer>(table);
 
             // Comparison and betting games.
 
