@@ -1,6 +1,7 @@
 #include "app/Screens.h"
 
 #include "core/session/ScreenFactories.h"
+#include "games/shedding/sam/XamBitmapTable.h"
 #include "games/shedding/tienlen/TLMNBitmapTable.h"
 #include "games/shedding/tienlen/TLMNDemlaBitmapTable.h"
 #include "lobby/home/MainScreen.h"
@@ -36,6 +37,7 @@ void registerScreens(ScreenFactories& screens) {
     // Shedding and melding games.
     screens.tables[GameId::TLMN] = TLMNBitmapTable::scene;
     screens.tables[GameId::TLMNDemla] = TLMNDemlaBitmapTable::scene;
+    screens.tables[GameId::Xam] = XamBitmapTable::scene;
 
     // Comparison and betting games.
 

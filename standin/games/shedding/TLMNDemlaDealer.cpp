@@ -80,7 +80,8 @@ void TLMNDemlaDealer::finish() {
             won = addMoney(won, thoi);
         }
         const bool cold = hand.count() == TLMNCardSuite::kHandSize;
-        const int due = -(cold ? Money::cashLostWhenColdLose(bet) : Money::cashLostWhenKeep(bet, hand.count()));
+        const int due =
+            -(cold ? Money::cashLostWhenColdLose(bet) : Money::cashLostWhenKeep(bet, hand.count()));
         paid[seat] = table_.payUpTo(seat, due);
         won = addMoney(won, paid[seat]);
     }

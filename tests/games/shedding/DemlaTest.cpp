@@ -53,16 +53,27 @@ TEST_F(DemlaScreen, AppliesTheServersAmountsAndShowsThemBeforeTheFee) {
         const char* alert;
     };
     const Case kCases[] = {
-        {"a cut", Packet(TLMNDemlaEvent::Chat).bytes(1, 0).int32(-10'000), {-10'000, 9'500, 0, 0},
+        {"a cut",
+         Packet(TLMNDemlaEvent::Chat).bytes(1, 0).int32(-10'000),
+         {-10'000, 9'500, 0, 0},
          "Chặt\n+10.000$"},
         {"a penalty", Packet(TLMNDemlaEvent::Thoi).byte(2).int32(-5'000), {0, 0, -5'000, 0}, "Thối\n-5.000$"},
-        {"a leaver", Packet(TLMNDemlaEvent::LeftDuringGame).byte(3).int32(1'000), {1'000, 1'000, 1'000, -3'157},
+        {"a leaver",
+         Packet(TLMNDemlaEvent::LeftDuringGame).byte(3).int32(1'000),
+         {1'000, 1'000, 1'000, -3'157},
          "Phạt\n-3.157$"},
-        {"a winner", Packet(TLMNDemlaEvent::Finish).byte(1).int32(9'500), {0, 9'500, 0, 0}, "Thắng\n+10.000$"},
-        {"a loser", Packet(TLMNDemlaEvent::Finish).byte(2).int32(-3'000).cards(cards("5c 9h Kc")),
-         {0, 0, -3'000, 0}, "Thua\n-3.000$"},
-        {"a win at once", Packet(TLMNDemlaEvent::AutoWin).byte(3).int32(24'700).cards(cards(kMyHand)),
-         {0, 0, 0, 24'700}, "Thắng trắng\n+26.000$"},
+        {"a winner",
+         Packet(TLMNDemlaEvent::Finish).byte(1).int32(9'500),
+         {0, 9'500, 0, 0},
+         "Thắng\n+10.000$"},
+        {"a loser",
+         Packet(TLMNDemlaEvent::Finish).byte(2).int32(-3'000).cards(cards("5c 9h Kc")),
+         {0, 0, -3'000, 0},
+         "Thua\n-3.000$"},
+        {"a win at once",
+         Packet(TLMNDemlaEvent::AutoWin).byte(3).int32(24'700).cards(cards(kMyHand)),
+         {0, 0, 0, 24'700},
+         "Thắng trắng\n+26.000$"},
     };
     for (const Case& test : kCases) {
         const auto before = cash();
@@ -114,8 +125,10 @@ TEST_F(DemlaScreen, TheLastCardEndsTheHandAndTheLosersShowWhatTheyKept) {
     for (Seat seat = 1; seat < 4; ++seat)
         if (kResults[seat].thoi) announce(Packet(TLMNDemlaEvent::Thoi).byte(seat).int32(kResults[seat].thoi));
     for (Seat seat = 0; seat < 4; ++seat)
-        announce(
-            Packet(TLMNDemlaEvent::Finish).byte(seat).int32(kResults[seat].amount).cards(cards(kResults[seat].kept)));
+        announce(Packet(TLMNDemlaEvent::Finish)
+                     .byte(seat)
+                     .int32(kResults[seat].amount)
+                     .cards(cards(kResults[seat].kept)));
     wait(1);
     EXPECT_TRUE(offers("Tiếp tục"));
     EXPECT_TRUE(seesImage("Thang.png"));

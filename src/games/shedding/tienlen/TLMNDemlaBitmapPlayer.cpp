@@ -92,8 +92,9 @@ void TLMNDemlaBitmapPlayer::setPosition3() {
 // Kept cards take the place of the card back, on the felt beside the seat, which they would hide.
 void TLMNDemlaBitmapPlayer::laySideRows() {
     const float step = -0.4f * getHeight();
-    const Vec2 center{getPosition().x + (cardBack_->getPosition().x / getContentSize().width - 0.5f) * getWidth(),
-                      getPosition().y};
+    const Vec2 center{
+        getPosition().x + (cardBack_->getPosition().x / getContentSize().width - 0.5f) * getWidth(),
+        getPosition().y};
     layRowOnSeat({0, step});
     getHandRow().setCenter(center);
     shownRow_->setCenter(center);

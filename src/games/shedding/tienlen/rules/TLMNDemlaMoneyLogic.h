@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/shedding/tienlen/rules/TLMNCardSuite.h"
 #include "core/session/model/Money.h"
+#include "games/shedding/tienlen/rules/TLMNCardSuite.h"
 
 namespace pelvaro {
 
@@ -11,7 +11,9 @@ struct TLMNDemlaMoneyLogic {
     /// A stake for each card that a loser kept.
     static constexpr int cashLostWhenKeep(int bet, int cards) { return multiplyMoney(bet, -cards); }
     /// Who never played pays for his thirteen cards twice over.
-    static constexpr int cashLostWhenColdLose(int bet) { return multiplyMoney(bet, -2 * TLMNCardSuite::kHandSize); }
+    static constexpr int cashLostWhenColdLose(int bet) {
+        return multiplyMoney(bet, -2 * TLMNCardSuite::kHandSize);
+    }
     /// Tiến lên's penalty units: five stakes for a black 2, ten for a red one.
     static constexpr int cashLostWhenThoi(int bet, int units) { return multiplyMoney(bet, -5 * units); }
     /// What the cut set would have cost its owner had he kept it.
