@@ -26,7 +26,8 @@ void XamDealer::deal() {
     dealHands();
     for (const auto& entry : hands_) {
         const Seat seat = entry.first;
-        table_.await(seat, [this, seat] { answer(seat, table_.at(seat)->isComputer() && wantsToDeclare(seat)); });
+        table_.await(seat,
+                     [this, seat] { answer(seat, table_.at(seat)->isComputer() && wantsToDeclare(seat)); });
     }
 }
 
@@ -36,7 +37,8 @@ bool XamDealer::wantsToDeclare(Seat seat) const {
     while (!hand.empty() && sets <= kSetsToDeclare) {
         const int number = hand.front().number;
         XamCardSuite set;
-        for (int length = hand.count(); length >= 3 && set.empty(); --length) set = hand.getSanh(number, length);
+        for (int length = hand.count(); length >= 3 && set.empty(); --length)
+            set = hand.getSanh(number, length);
         if (set.empty())
             for (const Card& card : hand)
                 if (card.number == number) set.add(card);
@@ -141,7 +143,8 @@ void XamDealer::settleWin(Seat winner, Seat payer) {
     if (played <= 0) return;
     const int unit = std::min(bet, table_.cash(winner) / played);
     for (const auto& [seat, hand] : hands_)
-        if (seat != winner) table_.creditWin(seat, Money::cashEarnWhen2Cuoi(unit, XamCardSuite::kHandSize - hand.count()));
+        if (seat != winner)
+            table_.creditWin(seat, Money::cashEarnWhen2Cuoi(unit, XamCardSuite::kHandSize - hand.count()));
     table_.addCash(winner, Money::cashLostWhen2Cuoi(unit, played));
 }
 

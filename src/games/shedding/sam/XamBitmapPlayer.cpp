@@ -7,20 +7,14 @@
 #include "ui/Layout.h"
 
 namespace pelvaro {
-namespace {
-
-/// How far the middle of a side seat's kept cards stands from the seat, in seat widths.
-constexpr float kKeptCardsAside = 0.85f;
-
-}  // namespace
-
 void XamBitmapPlayer::showKeptCards(const BaseCardSuite& cards) {
     SingleLineBitmapCardSuite& row = getHandRow();
     const bool sideways = getTablePosition() == kRight || getTablePosition() == kLeft;
     if (sideways && !cards.empty()) {
-        const float step = std::min(ui::height(0.6f) / static_cast<float>(cards.count()), ui::height(0.08f));
+        const float most = std::min(ui::height(0.6f) / static_cast<float>(cards.count()), ui::height(0.08f));
+        const auto [middle, step] = besideSideSeat(cards.count(), most);
         row.setCardStep({0, -step});
-        row.setCenter(besideSeat());
+        row.setCenter(middle);
     }
     row.addCards(cards, getPosition());
     row.animateArrangeCard();
@@ -55,11 +49,6 @@ void XamBitmapPlayer::setPosition2() {
 void XamBitmapPlayer::setPosition3() {
     ClimbingBitmapPlayer::setPosition3();
     layRowOnSeat({0, -0.2f * getHeight()});
-}
-
-Vec2 XamBitmapPlayer::besideSeat() const {
-    const float toMiddle = getTablePosition() == kRight ? -1.0f : 1.0f;
-    return getPosition() + Vec2{toMiddle * kKeptCardsAside * getWidth(), 0};
 }
 
 }  // namespace pelvaro

@@ -9,7 +9,8 @@ namespace pelvaro {
 /// when somebody else goes out.
 class XamBitmapPlayer : public ClimbingBitmapPlayer {
 public:
-    explicit XamBitmapPlayer(const GamePlayer& player) : ClimbingBitmapPlayer(player, XamCardSuite::kHandSize) {}
+    explicit XamBitmapPlayer(const GamePlayer& player)
+        : ClimbingBitmapPlayer(player, XamCardSuite::kHandSize) {}
 
     /// Shows the answer on the seat.
     void baoXam(bool declares) { setFrameText(declares ? "Báo sâm" : "Không báo"); }
@@ -31,10 +32,6 @@ protected:
     void setPosition1() override;
     void setPosition2() override;
     void setPosition3() override;
-
-private:
-    /// Kept cards lie on the felt beside a side seat, which they would hide.
-    Vec2 besideSeat() const;
 };
 
 }  // namespace pelvaro

@@ -81,8 +81,8 @@ void XamBitmapTable::okCallback(int tag) {
 }
 
 void XamBitmapTable::createBaoXamButton(ButtonSlot slot) {
-    getControlBar().setBottomButton(slot, "Báo sâm",
-                                    [this] { askConfirmation("Bạn chắc chắn muốn báo sâm?", kBaoXamConfirmTag); });
+    getControlBar().setBottomButton(
+        slot, "Báo sâm", [this] { askConfirmation("Bạn chắc chắn muốn báo sâm?", kBaoXamConfirmTag); });
 }
 
 void XamBitmapTable::createKhongBaoXamButton(ButtonSlot slot) {

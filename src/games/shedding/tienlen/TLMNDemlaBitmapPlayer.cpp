@@ -57,11 +57,19 @@ void TLMNDemlaBitmapPlayer::setCardCountVisible(bool visible) {
 void TLMNDemlaBitmapPlayer::showKeptCards(const BaseCardSuite& cards) {
     const bool sideways = getTablePosition() == kRight || getTablePosition() == kLeft;
     if (!sideways || cards.count() <= kLongestSideLine) {
+        if (sideways) {
+            const auto [middle, step] = besideSideSeat(cards.count(), 0.4f * getHeight());
+            getHandRow().setCenter(middle);
+            getHandRow().setCardStep({0, -step});
+        }
         getHandRow().addCards(cards, getPosition());
         getHandRow().animateArrangeCard();
         return;
     }
     const int secondLine = cards.count() / 2;
+    const auto [middle, step] = besideSideSeat(cards.count() - secondLine, 0.4f * getHeight());
+    shownRow_->setCenter(middle);
+    shownRow_->setCardStep({0, -step});
     for (int i = 0; i < cards.count(); ++i) {
         const Card& card = cards.get(i);
         const auto view = i == secondLine ? shownRow_->addCardInNewLine(card.number, card.suit)
@@ -73,8 +81,9 @@ void TLMNDemlaBitmapPlayer::showKeptCards(const BaseCardSuite& cards) {
 
 void TLMNDemlaBitmapPlayer::setPosition1() {
     ClimbingBitmapPlayer::setPosition1();
+    layRowOnSeat({0, -0.4f * getHeight()});
+    shownRow_->setLineStep({-0.2f * getHeight(), 0});
     placeCardCount(-0.4f, 0.5f);
-    laySideRows();
 }
 
 void TLMNDemlaBitmapPlayer::setPosition2() {
@@ -85,21 +94,9 @@ void TLMNDemlaBitmapPlayer::setPosition2() {
 
 void TLMNDemlaBitmapPlayer::setPosition3() {
     ClimbingBitmapPlayer::setPosition3();
-    placeCardCount(1.3f, 0.5f);
-    laySideRows();
-}
-
-// Kept cards take the place of the card back, on the felt beside the seat, which they would hide.
-void TLMNDemlaBitmapPlayer::laySideRows() {
-    const float step = -0.4f * getHeight();
-    const Vec2 center{
-        getPosition().x + (cardBack_->getPosition().x / getContentSize().width - 0.5f) * getWidth(),
-        getPosition().y};
-    layRowOnSeat({0, step});
-    getHandRow().setCenter(center);
-    shownRow_->setCenter(center);
-    shownRow_->setCardStep({0, step});
+    layRowOnSeat({0, -0.4f * getHeight()});
     shownRow_->setLineStep({-0.2f * getHeight(), 0});
+    placeCardCount(1.3f, 0.5f);
 }
 
 void TLMNDemlaBitmapPlayer::placeCardCount(float x, float y) {

@@ -35,7 +35,6 @@ private:
     /// Puts the card back with its badge and count, in fractions of the seat.
     void placeCardCount(float x, float y);
     void setCardCountVisible(bool visible);
-    void laySideRows();
 
     Ref<MultiLineBitmapCardSuite> shownRow_;
     Ref<Sprite> cardBack_;

@@ -6,8 +6,8 @@
 
 namespace pelvaro {
 
-/// A hand or a played set of Sâm, lowest card first: 3 is the lowest number and 2 the highest, and suits never
-/// count. A builder or a search gives an empty suite when it finds nothing.
+/// A hand or a played set of Sâm, lowest card first: 3 is the lowest number and 2 the highest, and suits
+/// never count. A builder or a search gives an empty suite when it finds nothing.
 class XamCardSuite : public BaseCardSuite {
 public:
     static constexpr int kHandSize = 10;

@@ -13,7 +13,9 @@ struct XamMoneyLogic {
     static constexpr int cashLostWhenThoi2(int bet) { return multiplyMoney(bet, -20); }
     static constexpr int cashLostWhen2Cuoi(int unit, int cards) { return multiplyMoney(unit, -cards); }
     static constexpr int cashEarnWhen2Cuoi(int unit, int cards) { return multiplyMoney(unit, cards); }
-    static constexpr int cashLostWhenDenXam(int bet, int players) { return multiplyMoney(bet, -20 * (players - 1)); }
+    static constexpr int cashLostWhenDenXam(int bet, int players) {
+        return multiplyMoney(bet, -20 * (players - 1));
+    }
     static constexpr int cashLostWhenXamLose(int bet) { return multiplyMoney(bet, -20); }
     static constexpr int cashLostWhenSlash(int bet) { return multiplyMoney(bet, -20); }
     static constexpr int cashChangeWhenLeaveDuringGame(int bet, int players) {
