@@ -70,8 +70,8 @@ TEST(SamRules, BeatsAndCuts) {
 TEST(SamRules, StraightsComeInTheGamesOrderWhereverTheyStart) {
     const XamCardSuite hand = cards("Ah 2c 3d 4s 5c Qc Kd");
     const std::tuple<int, int, const char*> kCases[] = {
-        {Card::kAce, 3, "3d Ah 2c"}, {2, 4, "3d 4s 5c 2c"}, {3, 3, "3d 4s 5c"},
-        {Card::kQueen, 3, "Qc Kd Ah"}, {Card::kKing, 3, ""},   {4, 3, ""},
+        {Card::kAce, 3, "3d Ah 2c"},   {2, 4, "3d 4s 5c 2c"}, {3, 3, "3d 4s 5c"},
+        {Card::kQueen, 3, "Qc Kd Ah"}, {Card::kKing, 3, ""},  {4, 3, ""},
     };
     for (const auto& [number, length, straight] : kCases) {
         const XamCardSuite found = hand.getSanh(number, length);
@@ -100,12 +100,8 @@ TEST(SamRules, QuickChoiceFindsTheLowestAnswer) {
 TEST(SamRules, TouchHintsHoldTheTouchedCard) {
     const XamCardSuite hand = cards("Ah 2c 3d 3h 4c 5s 9c 9h 9s Kd");
     const std::tuple<const char*, const char*, const char*> kCases[] = {
-        {"9h", "8c 8d", "9h 9c"},
-        {"9c", "8c 8d", ""},
-        {"2c", "Ac 2d 3s", "2c 3h 4c"},
-        {"3d", "Ac 2d 3s", "3d 4c 5s"},
-        {"Ah", "2d 3s 4h", ""},
-        {"Kd", "Qc", ""},
+        {"9h", "8c 8d", "9h 9c"},       {"9c", "8c 8d", ""},    {"2c", "Ac 2d 3s", "2c 3h 4c"},
+        {"3d", "Ac 2d 3s", "3d 4c 5s"}, {"Ah", "2d 3s 4h", ""}, {"Kd", "Qc", ""},
     };
     for (const auto& [touched, table, hint] : kCases) {
         const Card card = cards(touched).front();

@@ -76,6 +76,7 @@ TEST_F(SamScreen, EverybodyAnswersBeforeThePlayStarts) {
     peer().forgetRequests();
     tapText("Báo sâm");
     ASSERT_TRUE(waitForText("Bạn chắc chắn muốn báo sâm?"));
+    shot("sam-confirm");
     tapText("Thôi");
     EXPECT_EQ(peer().count(Request::BaoXam), 0);
     tapText("Không báo");
@@ -232,6 +233,7 @@ TEST_F(SamDealer, LeavingInMidHandWarnsOfTheFineAndChargesIt) {
     startHand();
     back();
     EXPECT_TRUE(sees("Bạn sẽ bị phạt 60.000$.\n Bạn có chắc chắn muốn thoát?"));
+    shot("sam-leave");
     tapText("Đồng ý");
     ASSERT_TRUE(waitUntil([&] { return !screen<GameBitmapTable>(); }));
     EXPECT_EQ(account().money, kMoney - 60'000);

@@ -5,6 +5,7 @@
 #include "core/net/requests/MoveRequests.h"
 #include "core/net/wire/WireCards.h"
 #include "games/shedding/sam/rules/XamMoneyLogic.h"
+#include "table/cards/SingleLineBitmapCardSuite.h"
 #include "table/widgets/StopWatch.h"
 
 namespace pelvaro {
@@ -136,7 +137,8 @@ bool XamBitmapTable::onFinishGame(BufferReader& in) {
         return false;
 
     GameBitmapTable::onFinishGame();
-    if (getMe()) getMe()->repositionTablePosition0WhenGameNotInProgress();
+    // Not while I still show the cards that I kept, which would cover the seat.
+    if (getMe() && getMe()->getHandRow().empty()) getMe()->repositionTablePosition0WhenGameNotInProgress();
     showPlayerCardsWhenFinishGame(kept);
     for (auto* player : logic.getReadyPlayers()) player->resetTurn();
     processSlash();
