@@ -166,6 +166,17 @@ TEST_F(DemlaScreen, AnEventThatDoesNotFitAsksForTheTable) {
 
 using DemlaDealer = TableFixture;
 
+TEST_F(DemlaDealer, FourTwosWinAtOnceAndTheOthersPayAsIfCold) {
+    sitDown(GameId::TLMNDemla, {});
+    serverTable().stackDeck(parseCards("2c 2d 2h 2s"));
+    startHand();
+    ASSERT_TRUE(waitUntil([&] { return seesImage("Thangtrang.png"); }));
+    wait(1);  // for the losers' results, behind the cards on their way to the middle
+    EXPECT_EQ(account().money, kMoney + creditAfterFee(3 * 26'000));
+    EXPECT_EQ(countImages("Cong.png"), 0);
+    expectCashAgrees();
+}
+
 TEST_F(DemlaDealer, LeavingInMidHandWarnsOfTheFineAndChargesIt) {
     sitDown(GameId::TLMNDemla, {});
     startHand();

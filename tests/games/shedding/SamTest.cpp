@@ -1,4 +1,5 @@
 #include "core/net/wire/WireCards.h"
+#include "core/session/model/Money.h"
 #include "games/shedding/sam/XamBitmapTable.h"
 #include "games/shedding/sam/rules/XamEvent.h"
 #include "tests/games/TableTest.h"
@@ -227,6 +228,20 @@ TEST_F(SamScreen, AnEventThatDoesNotFitAsksForTheTable) {
 }
 
 using SamDealer = TableFixture;
+
+TEST_F(SamDealer, ADeclarationMadeGoodIsPaidByEveryoneElse) {
+    sitDown(GameId::Xam, {});
+    serverTable().stackDeck(parseCards(kStraight));
+    startHand();
+    tapText("Báo sâm");
+    tapText("Đồng ý");
+    ASSERT_TRUE(waitUntil([&] { return offers("Đánh bài"); }));
+    // Nothing chosen: a hand that is one set goes out whole.
+    tapText("Đánh bài");
+    ASSERT_TRUE(waitUntil([&] { return seesImage("Thangxam.png"); }));
+    EXPECT_EQ(account().money, kMoney + creditAfterFee(3 * 20'000));
+    expectCashAgrees();
+}
 
 TEST_F(SamDealer, LeavingInMidHandWarnsOfTheFineAndChargesIt) {
     sitDown(GameId::Xam, {});

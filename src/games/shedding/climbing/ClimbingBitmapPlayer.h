@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "table/seat/M4GameBitmapPlayer.h"
 
 namespace pelvaro {
