@@ -6,7 +6,9 @@
 #include "games/comparison/maubinh/NewMaubinhBitmapTable.h"
 #include "games/comparison/xidzach/XiDzachBitmapTable.h"
 #include "games/shedding/chan/ChanBitmapTable.h"
+#include "games/shedding/sam/XamBitmapTable.h"
 #include "games/shedding/tienlen/TLMNBitmapTable.h"
+#include "games/shedding/tienlen/TLMNDemlaBitmapTable.h"
 #include "lobby/home/MainScreen.h"
 #include "lobby/home/ThongBaoScene.h"
 #include "lobby/login/Login.h"
@@ -66,6 +68,8 @@ void registerScreens(ScreenFactories& screens) {
     // Shedding and melding games.
     screens.tables[GameId::TLMN] = TLMNBitmapTable::scene;
     screens.tables[GameId::Chan] = ChanBitmapTable::scene;
+    screens.tables[GameId::TLMNDemla] = TLMNDemlaBitmapTable::scene;
+    screens.tables[GameId::Xam] = XamBitmapTable::scene;
 
     // Comparison and betting games.
     screens.tables[GameId::XiDzach] = XiDzachBitmapTable::scene;

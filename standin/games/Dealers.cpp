@@ -3,6 +3,8 @@
 #include "standin/games/comparison/XiDzachDealer.h"
 #include "standin/games/shedding/ChanDealer.h"
 #include "standin/games/shedding/TLMNDealer.h"
+#include "standin/games/shedding/TLMNDemlaDealer.h"
+#include "standin/games/shedding/XamDealer.h"
 #include "standin/table/Dealer.h"
 
 namespace pelvaro::standin {
@@ -11,8 +13,10 @@ std::unique_ptr<Dealer> makeDealer(Table& table) {
     switch (table.game()) {
             // Shedding and melding games.
         case GameId::TLMN: return std::make_unique<TLMNDealer>(table);
-        case GameId::Chan:
-            return std::make_unique<ChanDealer>(table);
+        case GameId::Chan: return std::make_unique<ChanDealer>(table);
+        case GameId::TLMNDemla: return std::make_unique<TLMNDemlaDealer>(table);
+        case GameId::Xam:
+            return std::make_unique<XamDealer>(table);
 
             // Comparison and betting games.
         case GameId::XiDzach: return std::make_unique<XiDzachDealer>(table);

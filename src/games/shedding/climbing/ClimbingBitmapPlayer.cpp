@@ -9,6 +9,11 @@ namespace {
 
 constexpr int kPassMarkZ = 300;
 constexpr float kHandMargin = 0.025f;
+/// A column of shown cards beside a side seat: how far from the seat in seat widths, the height of its middle
+/// and the most that its first and last cards lie apart, in window heights.
+constexpr float kColumnAside = 0.85f;
+constexpr float kColumnY = 0.6f;
+constexpr float kColumnSpread = 0.375f;
 
 }  // namespace
 
@@ -100,6 +105,13 @@ void ClimbingBitmapPlayer::setPosition2() {
 void ClimbingBitmapPlayer::setPosition3() {
     M4GameBitmapPlayer::setPosition3();
     layRowOnSeat({});
+}
+
+std::pair<Vec2, float> ClimbingBitmapPlayer::besideSideSeat(int cards, float step) const {
+    const auto [w, h] = windowSize();
+    const float toMiddle = getTablePosition() == kRight ? -1.0f : 1.0f;
+    const Vec2 middle{getPosition().x + toMiddle * kColumnAside * getWidth(), kColumnY * h};
+    return {middle, std::min(step, kColumnSpread * h / static_cast<float>(std::max(1, cards - 1)))};
 }
 
 void ClimbingBitmapPlayer::layRowOnSeat(Vec2 step) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "table/seat/M4GameBitmapPlayer.h"
 
 namespace pelvaro {
@@ -42,6 +44,10 @@ protected:
     void setPosition3() override;
     /// Centres the hand row on the seat.
     void layRowOnSeat(Vec2 step);
+    /// Where a side seat lays a column of `cards` cards that it shows face up: its middle, on the felt beside
+    /// the seat, and the step down the column, no more than `step` and small enough to keep the column clear
+    /// of the top of the window and of the local player's hand.
+    std::pair<Vec2, float> besideSideSeat(int cards, float step) const;
 
 private:
     int handSize_;

@@ -62,7 +62,7 @@ void TLMNBitmapTable::onLeaveTurn() {
     TLMNTableLogic& logic = getGameLogic();
     getActivePlayer()->leaveTurn();
     logic.updateStateWhenLeaveTurn();
-    if (logic.standings().finishedThisTurn) {
+    if (logic.finishedThisTurn()) {
         if (logic.checkAllPlayerLeaveInAnsaiTurn()) resetTurn();
         updateNextActivePlayer();
     } else {
@@ -182,7 +182,7 @@ void TLMNBitmapTable::readSyncedTurn(BufferReader& in) {
     turn.passCount = in.readByte();
     standings.nextRank = in.readByte();
     standings.finishedCount = in.readByte();
-    standings.finishedThisTurn = in.readByte() == 1;
+    const bool finishedThisTurn = in.readByte() == 1;
     turn.secondLastDiscarder = in.readByte();
     turn.lastDiscarder = in.readByte();
     standings.ansaiSeat = in.readByte();
@@ -190,6 +190,7 @@ void TLMNBitmapTable::readSyncedTurn(BufferReader& in) {
     turn.previousSet = readSyncedSet(in);
     getGameLogic().restoreTurn(std::move(turn));
     getGameLogic().restoreStandings(standings);
+    getGameLogic().restoreFinishedThisTurn(finishedThisTurn);
 }
 
 void TLMNBitmapTable::readSyncedSeat(BufferReader& in) {

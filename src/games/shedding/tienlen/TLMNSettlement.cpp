@@ -13,7 +13,7 @@ void TLMNTableLogic::betMoneyWhenStartGame() {
 void TLMNTableLogic::updatePlayerMoneyAfterFinishGame(TLMNBitmapPlayer& player) {
     resetAllCurrentChangeCash();
     player.creditWin(
-        Money::cashChangeWhenFinishGame(getTableBetMoney(), player.getRank(), standings_.playersAtStart));
+        Money::cashChangeWhenFinishGame(getTableBetMoney(), player.getRank(), standings().playersAtStart));
 }
 
 bool TLMNTableLogic::checkLast3Bich() {

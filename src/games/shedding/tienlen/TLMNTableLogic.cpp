@@ -7,13 +7,8 @@ namespace pelvaro {
 TLMNTableLogic::TLMNTableLogic() : LogicWithSeats(climbingRulesOf<TLMNCardSuite>()) {}
 
 void TLMNTableLogic::initGameLogic() {
-    ClimbingTableLogic::initGameLogic();
-    standings_ = {};
-}
-
-void TLMNTableLogic::updateGameStateWhenDealCard(Seat firstSeat) {
-    ClimbingTableLogic::updateGameStateWhenDealCard(firstSeat);
-    standings_.playersAtStart = getNumberOfReadyPlayers();
+    TLMNStandingsLogic::initGameLogic();
+    finishedThisTurn_ = false;
 }
 
 // The three tests for "all have passed" allow for too many passes: a cold loser who had passed is counted
@@ -21,12 +16,12 @@ void TLMNTableLogic::updateGameStateWhenDealCard(Seat firstSeat) {
 
 bool TLMNTableLogic::updateStateWhenDiscard(const BaseCardSuite& cards) {
     recordDiscard(cards);
-    return !(std::exchange(standings_.finishedThisTurn, false) && checkAllPlayerLeaveNotInAnsaiTurn());
+    return !(std::exchange(finishedThisTurn_, false) && checkAllPlayerLeaveNotInAnsaiTurn());
 }
 
 bool TLMNTableLogic::checkAllPlayerLeaveInAnsaiTurn() {
     if (turn().passCount < playersHoldingCards()) return false;
-    updateActivePlayerPosition(standings_.ansaiSeat);
+    updateActivePlayerPosition(standings().ansaiSeat);
     return true;
 }
 
@@ -34,21 +29,9 @@ bool TLMNTableLogic::checkAllPlayerLeaveNotInAnsaiTurn() const {
     return turn().passCount >= playersHoldingCards() - 1;
 }
 
-void TLMNTableLogic::updateRank(TLMNBitmapPlayer& player) {
-    player.setRank(standings_.nextRank++);
-    ++standings_.finishedCount;
-}
-
-TLMNBitmapPlayer* TLMNTableLogic::playerOfRank(int rank) const {
-    for (auto* player : getReadyPlayers()) {
-        if (player->isFinishGame() && player->getRank() == rank) return player;
-    }
-    return nullptr;
-}
-
 void TLMNTableLogic::updateStateWhenPlayerFinish() {
-    standings_.finishedThisTurn = true;
-    standings_.ansaiSeat = getActivePlayerPosition();
+    finishedThisTurn_ = true;
+    editStandings().ansaiSeat = getActivePlayerPosition();
     updateRank(*getActivePlayer());
 }
 
@@ -56,29 +39,7 @@ void TLMNTableLogic::setPlayerColdLose(TLMNBitmapPlayer& player) {
     player.setCardsCount(0);
     player.setRank(getNumberOfReadyPlayers() - 1);
     player.setColdLose(true);
-    ++standings_.finishedCount;
-}
-
-void TLMNTableLogic::updateStateWhenAutoWin(TLMNBitmapPlayer& winner) {
-    updateRank(winner);
-    for (auto* player : getReadyPlayers()) {
-        player->setCardsCount(0);
-        if (player == &winner) continue;
-        player->setRank(standings_.playersAtStart - 1);
-        ++standings_.finishedCount;
-    }
-}
-
-void TLMNTableLogic::updateStateWhenFinishGame(TLMNBitmapPlayer& loser, const BaseCardSuite& cards) {
-    updateRank(loser);
-    if (&loser != getMe()) loser.setHandListCard(cards);
-}
-
-bool TLMNTableLogic::updateStateWhenLeaveWhenGameInProgress(const TLMNBitmapPlayer& leaver) {
-    if (!leaver.isFinishGame()) return true;
-    setNumberOfReadyPlayers(getNumberOfReadyPlayers() - 1);
-    --standings_.finishedCount;
-    return false;
+    ++editStandings().finishedCount;
 }
 
 bool TLMNTableLogic::isDiscardLast3Bich() const {

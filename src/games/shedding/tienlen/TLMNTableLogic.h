@@ -1,33 +1,22 @@
 #pragma once
 
-#include "games/shedding/climbing/ClimbingTableLogic.h"
 #include "games/shedding/tienlen/TLMNBitmapPlayer.h"
+#include "games/shedding/tienlen/TLMNStandingsLogic.h"
 
 namespace pelvaro {
 
-/// Who has finished so far.
-struct TLMNStandings {
-    int playersAtStart = 0;
-    int nextRank = 0;
-    /// Cold losers included.
-    int finishedCount = 0;
-    /// Somebody finished with the set on the table, from `ansaiSeat`.
-    bool finishedThisTurn = false;
-    Seat ansaiSeat = 0;
-};
-
 /// The model of a hand of Tiến lên miền Nam. It only mirrors what the server announces.
-class TLMNTableLogic : public LogicWithSeats<TLMNBitmapPlayer, ClimbingTableLogic> {
+class TLMNTableLogic : public LogicWithSeats<TLMNBitmapPlayer, TLMNStandingsLogic> {
 public:
     TLMNTableLogic();
 
-    const TLMNStandings& standings() const { return standings_; }
-    void restoreStandings(const TLMNStandings& standings) { standings_ = standings; }
+    /// Somebody finished with the set on the table, from `ansaiSeat`.
+    bool finishedThisTurn() const { return finishedThisTurn_; }
+    void restoreFinishedThisTurn(bool finished) { finishedThisTurn_ = finished; }
 
     // The run of a hand (TLMNTableLogic.cpp).
 
     void initGameLogic() override;
-    void updateGameStateWhenDealCard(Seat firstSeat) override;
     /// False when the play ends the turn at once: it beat a finisher whom all the others had passed.
     bool updateStateWhenDiscard(const BaseCardSuite& cards);
     /// Whether everybody has passed a finisher's set; the turn then goes on from the finisher's seat.
@@ -35,10 +24,6 @@ public:
     bool checkAllPlayerLeaveNotInAnsaiTurn() const;
     void updateStateWhenPlayerFinish();
     void setPlayerColdLose(TLMNBitmapPlayer& player);
-    void updateStateWhenAutoWin(TLMNBitmapPlayer& winner);
-    void updateStateWhenFinishGame(TLMNBitmapPlayer& loser, const BaseCardSuite& cards);
-    /// Whether that ends the hand: not when the leaver had finished.
-    bool updateStateWhenLeaveWhenGameInProgress(const TLMNBitmapPlayer& leaver);
     bool isFinishGame() const { return playersHoldingCards() <= 1; }
     bool isDiscardLast3Bich() const;
 
@@ -57,12 +42,9 @@ public:
     void updateMoneyWhenLeaveWhenGameInProgress(TLMNBitmapPlayer& leaver, int amount);
 
 private:
-    int playersHoldingCards() const { return getNumberOfReadyPlayers() - standings_.finishedCount; }
-    void updateRank(TLMNBitmapPlayer& player);
-    /// Among those who have finished; null when nobody holds it.
-    TLMNBitmapPlayer* playerOfRank(int rank) const;
+    TLMNBitmapPlayer* playerOfRank(int rank) const { return getPlayer(seatOfRank(rank)); }
 
-    TLMNStandings standings_;
+    bool finishedThisTurn_ = false;
 };
 
 }  // namespace pelvaro

@@ -1,0 +1,29 @@
+#include "games/shedding/sam/XamTableLogic.h"
+
+namespace pelvaro {
+
+XamTableLogic::XamTableLogic() : LogicWithSeats(climbingRulesOf<XamCardSuite>()) {}
+
+void XamTableLogic::initGameLogic() {
+    ClimbingTableLogic::initGameLogic();
+    declaration_ = {};
+    handOver_ = false;
+}
+
+void XamTableLogic::updateStateWhenBaoXam(Seat seat, bool declares) {
+    ++declaration_.answers;
+    if (!declares) return;
+    declaration_.declarer = seat;
+    updateActivePlayerPosition(seat);
+}
+
+bool XamTableLogic::updateStateWhenDiscard(const BaseCardSuite& cards) {
+    recordDiscard(cards);
+    const auto* player = getActivePlayer();
+    const bool blocked =
+        declaration_.declarer != kNoSeat && getActivePlayerPosition() != declaration_.declarer;
+    handOver_ = (player && player->isFinishGame()) || blocked;
+    return handOver_;
+}
+
+}  // namespace pelvaro
