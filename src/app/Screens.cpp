@@ -1,6 +1,7 @@
 #include "app/Screens.h"
 
 #include "core/session/ScreenFactories.h"
+#include "games/shedding/phom/PhomBitmapTable.h"
 #include "games/shedding/tienlen/TLMNBitmapTable.h"
 #include "lobby/home/MainScreen.h"
 #include "lobby/home/ThongBaoScene.h"
@@ -34,6 +35,7 @@ void registerScreens(ScreenFactories& screens) {
 
     // Shedding and melding games.
     screens.tables[GameId::TLMN] = TLMNBitmapTable::scene;
+    screens.tables[GameId::Phom] = PhomBitmapTable::scene;
 
     // Comparison and betting games.
 
