@@ -1,3 +1,4 @@
+#include "standin/games/shedding/PhomDealer.h"
 #include "standin/games/shedding/TLMNDealer.h"
 #include "standin/table/Dealer.h"
 
@@ -8,6 +9,8 @@ std::unique_ptr<Dealer> makeDealer(Table& table) {
             // Shedding and melding games.
         case GameId::TLMN:
             return std::make_unique<TLMNDealer>(table);
+        case GameId::Phom:
+            return std::make_unique<PhomDealer>(table);
 
             // Comparison and betting games.
 

@@ -3,14 +3,10 @@
 #include <optional>
 
 #include "games/shedding/phom/PhomBitmapPlayer.h"
+#include "games/shedding/phom/rules/PhomEvent.h"
 #include "table/GameTableLogic.h"
 
 namespace pelvaro {
-
-/// The phases of a Phỏm hand, beside waiting and finished.
-inline constexpr GameStatus kPhomDrawing{2};
-inline constexpr GameStatus kPhomDiscarding{3};
-inline constexpr GameStatus kPhomShowing{5};
 
 /// The model of a Phỏm table: whose turn, the last discard, how many cards have been drawn, who shows first,
 /// and the money of takes, ù and the end of a hand, which the client works out as the server does.

@@ -2,7 +2,15 @@
 
 #include <cstdint>
 
+#include "table/rules/Status.h"
+
 namespace pelvaro {
+
+/// The phases of a Phỏm hand, beside waiting and finished: the active seat draws or takes, discards (and may
+/// send cards onto melds), or shows its melds in the last round.
+inline constexpr GameStatus kPhomDrawing{2};
+inline constexpr GameStatus kPhomDiscarding{3};
+inline constexpr GameStatus kPhomShowing{5};
 
 /// The events of a Phỏm hand. A card is one byte; "to the end" runs while the payload lasts.
 enum class PhomEvent : std::int8_t {
