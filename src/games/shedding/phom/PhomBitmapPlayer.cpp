@@ -3,20 +3,48 @@
 #include <algorithm>
 
 #include "core/session/model/Format.h"
-#include "table/cards/MultiLineBitmapCardSuite.h"
-#include "table/cards/SingleLineBitmapCardSuite.h"
+#include "games/shedding/phom/PhomCardRows.h"
 
 namespace pelvaro {
 namespace {
 
 constexpr float kHandMargin = 0.025f;
+/// Of a hand's card: the size of the cards in the rows on the table.
+constexpr float kSmallCard = 0.75f;
+/// The most cards another seat's hand row shows: those it keeps at the end of a hand.
+constexpr int kShownHand = 9;
+constexpr float kShownHandStep = 0.22f;
+constexpr float kEdge = 8;
 
 }  // namespace
 
 PhomBitmapPlayer::PhomBitmapPlayer(const GamePlayer& player)
     : M4GameBitmapPlayer(player),
-      discardRow_(SingleLineBitmapCardSuite::createWithCardTextureType(CardTexture::Whole)),
-      meldRows_(MultiLineBitmapCardSuite::createWithCardTextureType(CardTexture::Whole)) {}
+      discardRow_(make<SmallCardRow<SingleLineBitmapCardSuite>>(CardTexture::Whole)),
+      meldRows_(make<SmallCardRow<MultiLineBitmapCardSuite>>(CardTexture::Whole)) {
+    discardRow_->cardScale = meldRows_->cardScale = kSmallCard;
+}
+
+float PhomBitmapPlayer::smallCardHeight() const {
+    return kSmallCard * cardHeight();
+}
+
+void PhomBitmapPlayer::fitHandCards() {
+    if (getTablePosition() == kBottom) return;
+    for (const auto& view : getHandRow()) scaleCard(*view, kSmallCard);
+}
+
+void PhomBitmapPlayer::addCardsToHandRow(const BaseCardSuite& cards) {
+    getHandRow().addCards(cards, getPosition());
+    fitHandCards();
+    getHandRow().animateArrangeCard();
+}
+
+void PhomBitmapPlayer::addCardToHandRow(Ref<TouchableBitmapCard> card) {
+    getHandRow().addCard(std::move(card));
+    fitHandCards();
+    getHandRow().animateArrangeCard();
+}
 
 float PhomBitmapPlayer::cardHeight() const {
     return getHandRow().getCardHeight();
@@ -216,35 +244,28 @@ bool PhomBitmapPlayer::animateSendCard(Vec2 from, int number, int suit, int meld
     return true;
 }
 
+// The hand rows of the other seats lie along the edge already. The melds grow towards the discards as lines
+// are added: the discards stay clear of the top line of melds by a card's corner.
 void PhomBitmapPlayer::repositionTableListCardAfterShowPhoms() {
-    const auto [w, h] = windowSize();
-    const float ch = cardHeight();
-    SingleLineBitmapCardSuite& hand = getHandRow();
-    switch (getTablePosition()) {
-        case kRight: hand.centerX = w - cardWidth() / 2; break;
-        case kTop: hand.centerY = h - ch / 2; break;
-        case kLeft: hand.centerX = cardWidth() / 2; break;
-        default: break;
-    }
-    hand.animateArrangeCard();
-    if (discardRow_->empty() || meldRows_->empty()) return;
-    const float gap = 0.3f * ch;
-    const float topX = meldRows_->getTopLineX();
-    const float topY = meldRows_->getTopLineY();
-    bool moved = false;
-    const auto push = [&](float& coordinate, float wanted, bool beyondIsGreater) {
-        if (beyondIsGreater ? coordinate >= wanted : coordinate <= wanted) return;
-        coordinate = wanted;
-        moved = true;
+    if (discardRow_->empty() || meldRows_->empty() || getTablePosition() == kTop) return;
+    const float half = 0.5f * kSmallCard * cardWidth();
+    // Where the rows will lie once they have arranged, whatever their cards are doing now.
+    const auto spanX = [&](float centerX, float step, int longest) {
+        const float reach = 0.5f * static_cast<float>(longest - 1) * std::abs(step) + half;
+        return std::pair(centerX - reach, centerX + reach);
     };
-    switch (getTablePosition()) {
-        case kBottom: push(discardRow_->centerY, topY + gap, true); break;
-        case kRight: push(discardRow_->centerX, topX - gap, false); break;
-        case kTop: push(discardRow_->centerY, topY - gap, false); break;
-        case kLeft: push(discardRow_->centerX, topX + gap, true); break;
-        default: break;
+    int longest = 0;
+    for (int line = 0; line <= meldRows_->getCurrentLine(); ++line) {
+        const auto inLine = [line](const auto& view) { return view->getTag() == line; };
+        longest = std::max(longest, static_cast<int>(std::ranges::count_if(*meldRows_, inLine)));
     }
-    if (moved) discardRow_->animateArrangeCard();
+    const auto [discardLow, discardHigh] = spanX(discardRow_->centerX, discardRow_->cardStepX, discardRow_->count());
+    const auto [meldLow, meldHigh] = spanX(meldRows_->centerX, meldRows_->cardStepX, longest);
+    if (discardHigh < meldLow || meldHigh < discardLow) return;
+    const float wanted = meldRows_->getTopLineY() + 0.3f * smallCardHeight();
+    if (discardRow_->centerY >= wanted) return;
+    discardRow_->centerY = wanted;
+    discardRow_->animateArrangeCard();
 }
 
 void PhomBitmapPlayer::synMyInfor(const BaseCardSuite& discards, const BaseCardSuite& melds,
@@ -271,12 +292,7 @@ void PhomBitmapPlayer::synOtherInfor(const BaseCardSuite& discards, const BaseCa
     discardRow_->addCards(discards, getPosition());
     discardRow_->arrangeCard();
     if (!melds.empty()) return animateShowPhoms(melds);
-    addTakenCardsFaceUp(taken);
-}
-
-void PhomBitmapPlayer::addTakenCardsFaceUp(const BaseCardSuite& taken) {
-    getHandRow().addCards(taken, getPosition());
-    getHandRow().animateArrangeCard();
+    addCardsToHandRow(taken);
 }
 
 int PhomBitmapPlayer::calculatePoint(const BaseCardSuite& cards) {
@@ -309,21 +325,25 @@ void PhomBitmapPlayer::applyLayout(const Layout& layout) {
     meldRows_->zIndex = layout.meldZ;
 }
 
+// My hand lies along the bottom edge; my discards and melds above it, side by side. The other seats' rows lie
+// between the seat and the middle of the table, the melds nearer the middle, and their hand rows (taken cards
+// and, at the end, the cards kept) beside the seat along the edge.
 void PhomBitmapPlayer::setPosition0() {
     M4GameBitmapPlayer::setPosition0();
     const auto [w, h] = windowSize();
     const float ch = cardHeight();
+    const float step = 0.3f * smallCardHeight();
     const Vec2 hand{(w + getWidth()) / 2, 0.2f * h};
     // A full hand reaches from the seat to the edge of the window, and no further.
     const float room = w - getWidth() - cardWidth() - kHandMargin * h;
-    const float step = std::min((w - getWidth()) / kHandSize, room / (kHandSize - 1));
+    const float handStep = std::min((w - getWidth()) / kHandSize, room / (kHandSize - 1));
     applyLayout({.hand = hand,
-                 .handStep = {step, 0},
-                 .discards = hand + Vec2{0, 0.4f * ch},
-                 .discardStep = {0.3f * ch, 0},
-                 .melds = hand + Vec2{0, 0.7f * ch},
-                 .meldStep = {0.3f * ch, 0},
-                 .lineStep = {0, -0.3f * ch},
+                 .handStep = {handStep, 0},
+                 .discards = hand + Vec2{-0.24f * w, 0.75f * ch},
+                 .discardStep = {step, 0},
+                 .melds = hand + Vec2{0.03f * w, 0.9f * ch},
+                 .meldStep = {step, 0},
+                 .lineStep = {0, -step},
                  .handZ = 50,
                  .discardZ = 30,
                  .meldZ = 40});
@@ -332,15 +352,17 @@ void PhomBitmapPlayer::setPosition0() {
 
 void PhomBitmapPlayer::setPosition1() {
     M4GameBitmapPlayer::setPosition1();
-    const float ch = cardHeight();
-    const Vec2 hand = getPosition() - Vec2{cardWidth(), 0};
-    applyLayout({.hand = hand,
-                 .handStep = {0, -0.3f * getHeight()},
-                 .discards = hand - Vec2{0.3f * ch, 0},
-                 .discardStep = {0, -0.3f * ch},
-                 .melds = hand + Vec2{0.15f * ch, 0},
-                 .meldStep = {0, -0.3f * ch},
-                 .lineStep = {0.3f * ch, 0},
+    const auto [w, h] = windowSize();
+    const float sc = smallCardHeight();
+    const float handSpan = (kShownHand - 1) * kShownHandStep * sc + kSmallCard * cardWidth();
+    const Vec2 seat = getPosition();
+    applyLayout({.hand = {w - kEdge - handSpan / 2, seat.y + 0.5f * getHeight() + 0.5f * sc + 4},
+                 .handStep = {kShownHandStep * sc, 0},
+                 .discards = seat + Vec2{-0.2f * w, 0.15f * h},
+                 .discardStep = {0.3f * sc, 0},
+                 .melds = seat + Vec2{-0.2f * w, 0.02f * h},
+                 .meldStep = {0.3f * sc, 0},
+                 .lineStep = {0, -0.3f * sc},
                  .handZ = 20,
                  .discardZ = 0,
                  .meldZ = 10});
@@ -348,15 +370,16 @@ void PhomBitmapPlayer::setPosition1() {
 
 void PhomBitmapPlayer::setPosition2() {
     M4GameBitmapPlayer::setPosition2();
-    const float ch = cardHeight();
-    const Vec2 hand = getPosition() - Vec2{0, 0.8f * ch};
-    applyLayout({.hand = hand,
-                 .handStep = {0.3f * ch, 0},
-                 .discards = hand - Vec2{0, 0.3f * ch},
-                 .discardStep = {0.3f * ch, 0},
-                 .melds = hand + Vec2{0, 0.5f * ch},
-                 .meldStep = {0.3f * ch, 0},
-                 .lineStep = {0, 0.3f * ch},
+    const auto [w, h] = windowSize();
+    const float sc = smallCardHeight();
+    const Vec2 seat = getPosition();
+    applyLayout({.hand = {seat.x, seat.y - 0.5f * getHeight() - 0.5f * sc - kEdge},
+                 .handStep = {kShownHandStep * sc, 0},
+                 .discards = seat + Vec2{-0.16f * w, 0},
+                 .discardStep = {0.3f * sc, 0},
+                 .melds = seat + Vec2{0.14f * w, 0},
+                 .meldStep = {0.3f * sc, 0},
+                 .lineStep = {0, -0.3f * sc},
                  .handZ = 0,
                  .discardZ = 20,
                  .meldZ = 10});
@@ -364,17 +387,19 @@ void PhomBitmapPlayer::setPosition2() {
 
 void PhomBitmapPlayer::setPosition3() {
     M4GameBitmapPlayer::setPosition3();
-    const float ch = cardHeight();
-    const Vec2 hand = getPosition() + Vec2{cardWidth(), 0};
-    applyLayout({.hand = hand,
-                 .handStep = {0, -0.3f * getHeight()},
-                 .discards = hand + Vec2{0.3f * ch, 0},
-                 .discardStep = {0, -0.3f * ch},
-                 .melds = hand + Vec2{0.15f * ch, 0},
-                 .meldStep = {0, -0.3f * ch},
-                 .lineStep = {-0.3f * ch, 0},
-                 .handZ = 0,
-                 .discardZ = 20,
+    const auto [w, h] = windowSize();
+    const float sc = smallCardHeight();
+    const float handSpan = (kShownHand - 1) * kShownHandStep * sc + kSmallCard * cardWidth();
+    const Vec2 seat = getPosition();
+    applyLayout({.hand = {kEdge + handSpan / 2, seat.y + 0.5f * getHeight() + 0.5f * sc + 4},
+                 .handStep = {kShownHandStep * sc, 0},
+                 .discards = seat + Vec2{0.2f * w, 0.15f * h},
+                 .discardStep = {0.3f * sc, 0},
+                 .melds = seat + Vec2{0.2f * w, 0.02f * h},
+                 .meldStep = {0.3f * sc, 0},
+                 .lineStep = {0, -0.3f * sc},
+                 .handZ = 20,
+                 .discardZ = 0,
                  .meldZ = 10});
 }
 

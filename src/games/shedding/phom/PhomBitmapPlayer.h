@@ -2,13 +2,13 @@
 
 #include <optional>
 
+#include "games/shedding/phom/PhomCardRows.h"
 #include "games/shedding/phom/rules/PhomCardSuite.h"
 #include "table/seat/M4GameBitmapPlayer.h"
 
 namespace pelvaro {
 
 class ICardEventListener;
-class MultiLineBitmapCardSuite;
 
 /// A seat of Phỏm: the hand with its row, the row of discards and the rows of shown melds. My own hand is
 /// kept in the order of its best split, each meld card marked with its meld.
@@ -42,6 +42,9 @@ public:
     bool isPickArrange() const { return pickArrange_; }
 
     void removeAllHandBitmapCardSuite();
+    /// Face up, from the seat: the cards that another seat has taken, or kept at the end of the hand.
+    void addCardsToHandRow(const BaseCardSuite& cards);
+    void addCardToHandRow(Ref<TouchableBitmapCard> card);
     void allowControlHandCards(ICardEventListener* listener);
     void dontAllowControlHandCards();
 
@@ -114,11 +117,13 @@ private:
     void applyLayout(const Layout& layout);
     float cardHeight() const;
     float cardWidth() const;
-    void addTakenCardsFaceUp(const BaseCardSuite& taken);
+    /// The cards of the other seats are drawn smaller.
+    void fitHandCards();
+    float smallCardHeight() const;
 
     PhomCardSuite handList_;
-    Ref<SingleLineBitmapCardSuite> discardRow_;
-    Ref<MultiLineBitmapCardSuite> meldRows_;
+    Ref<SmallCardRow<SingleLineBitmapCardSuite>> discardRow_;
+    Ref<SmallCardRow<MultiLineBitmapCardSuite>> meldRows_;
     int takeCount_ = 0;
     int points_ = kNoPoints;
     int arrangedPoints_ = kUnarranged;

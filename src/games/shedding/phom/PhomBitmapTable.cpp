@@ -139,8 +139,7 @@ void PhomBitmapTable::animateTakeCard() {
     auto view = TouchableBitmapCard::createWithTextureType(CardTexture::Whole, old->getNumber(), old->getSuit());
     view->setPosition(old->getPosition());
     if (isMyTurn()) view->addTakenMark();
-    taker->getHandRow().addCard(view);
-    taker->getHandRow().animateArrangeCard();
+    taker->addCardToHandRow(view);
     discards.removeCardFromScreen(discards.count() - 1);
 }
 

@@ -115,10 +115,11 @@ void PhomBitmapTable::checkSendCardOnMove(const TouchableBitmapCard& /*card*/, V
     int meld = 0;
     for (const auto* player : getGameLogic().getPlayers()) {
         const MultiLineBitmapCardSuite& rows = player->getPhomRows();
-        const float height = rows.getCardHeight();
-        const float width = height * 93 / 125;
         for (const auto& view : rows) {
             const Vec2 at = view->getPosition();
+            // The card as it is drawn: the rows on the table are smaller than a hand.
+            const float height = view->getScaledSize().height;
+            const float width = height * 93 / 125;
             if (Rect{at.x - width / 2, at.y - height / 2, width, height}.contains(point)) {
                 seat = player->getSeat();
                 meld = view->meldId;
@@ -262,8 +263,7 @@ bool PhomBitmapTable::onFinishGame(BufferReader& in) {
     player->calculatePoint(BaseCardSuite(cards));
     player->showPoint();
     if (player != getMe()) {
-        player->getHandRow().addCards(cards, player->getPosition());
-        player->getHandRow().animateArrangeCard();
+        player->addCardsToHandRow(BaseCardSuite(cards));
     }
     if (getGameLogic().isReceiveAllFinishEvent()) onShowResult();
     return true;
