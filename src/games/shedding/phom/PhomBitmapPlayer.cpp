@@ -98,6 +98,14 @@ void PhomBitmapPlayer::removeAllHandBitmapCardSuite() {
     getHandRow().removeAllCardsFromScreen();
 }
 
+void PhomBitmapPlayer::clearCards() {
+    removePlayerItems();
+    handList_.clear();
+    takeCount_ = 0;
+    points_ = kNoPoints;
+    resetCardSuiteOrder();
+}
+
 void PhomBitmapPlayer::allowControlHandCards(ICardEventListener* listener) {
     SingleLineBitmapCardSuite& row = getHandRow();
     row.setAllowTouch(true);

@@ -42,6 +42,8 @@ public:
     bool isPickArrange() const { return pickArrange_; }
 
     void removeAllHandBitmapCardSuite();
+    /// Takes every card of the seat off the table and out of the hand, for a sync to lay them out again.
+    void clearCards();
     /// Face up, from the seat: the cards that another seat has taken, or kept at the end of the hand.
     void addCardsToHandRow(const BaseCardSuite& cards);
     void addCardToHandRow(Ref<TouchableBitmapCard> card);

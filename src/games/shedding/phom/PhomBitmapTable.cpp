@@ -254,6 +254,8 @@ void PhomBitmapTable::onTableSyn(BufferReader& in) {
     forgetHand();
     PhomTableLogic& logic = getGameLogic();
     if (!logic.notInGameProgress()) {
+        // The sync describes every seat whole.
+        for (auto* player : logic.getPlayers()) player->clearCards();
         updateActivePlayerPosition(in.readByte());
         logic.updateFistFinishPlayer(in.readByte());
         logic.setNumberOfPickenCards(in.readByte());
