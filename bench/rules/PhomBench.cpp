@@ -11,7 +11,8 @@ namespace {
 PhomCardSuite worstHand() {
     PhomCardSuite hand;
     for (int number = Card::kAce; number <= 3; ++number)
-        for (int suit = 0; suit < (number == 3 ? 3 : 4); ++suit) hand.addCardInOrder(Card::create(number, suit));
+        for (int suit = 0; suit < (number == 3 ? 3 : 4); ++suit)
+            hand.addCardInOrder(Card::create(number, suit));
     return hand;
 }
 

@@ -7,8 +7,7 @@ namespace pelvaro::standin {
 std::unique_ptr<Dealer> makeDealer(Table& table) {
     switch (table.game()) {
             // Shedding and melding games.
-        case GameId::TLMN:
-            return std::make_unique<TLMNDealer>(table);
+        case GameId::TLMN: return std::make_unique<TLMNDealer>(table);
         case GameId::Phom:
             return std::make_unique<PhomDealer>(table);
 

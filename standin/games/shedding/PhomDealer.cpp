@@ -54,7 +54,8 @@ std::vector<Card> PhomDealer::dealtDeck() {
     if (table_.handsDealt() % kLuckyEvery != kLuckyEvery - 1) return deck;
     // The lucky seat's cards go where its hand is dealt from.
     const std::vector<Seat> seats = table_.readySeats();
-    const auto lucky = static_cast<std::size_t>(table_.server().between(0, static_cast<int>(seats.size()) - 1));
+    const auto lucky =
+        static_cast<std::size_t>(table_.server().between(0, static_cast<int>(seats.size()) - 1));
     const std::vector<Card> melds = threeMelds(table_.server());
     std::erase_if(deck, [&](const Card& card) { return std::ranges::count(melds, card) > 0; });
     deck.insert(deck.begin() + static_cast<std::ptrdiff_t>(lucky * kHandSize), melds.begin(), melds.end());
@@ -242,7 +243,8 @@ void PhomDealer::show(const PhomCardSuite& melds) {
 bool PhomDealer::canSend(Card card, Seat target, int meld) const {
     const Hand& hand = hands_.at(active_);
     const Card* held = hand.cards.findCard(card.number, card.suit);
-    if (!held || PhomCardSuite::isTaken(*held) || hand.shown.empty() || !hands_.contains(target)) return false;
+    if (!held || PhomCardSuite::isTaken(*held) || hand.shown.empty() || !hands_.contains(target))
+        return false;
     PhomCardSuite onto;
     for (const Card& shown : hands_.at(target).shown)
         if (shown.group == meld) onto.addCardInOrder(shown);
@@ -288,7 +290,8 @@ void PhomDealer::declareU() {
     table_.broadcast(out);
     const int bet = table_.stake();
     if (payer != kNoSeat) {
-        table_.creditWin(active_, table_.payUpTo(payer, negateMoney(Money::cashLostWhenUDen(bet, players()))));
+        table_.creditWin(active_,
+                         table_.payUpTo(payer, negateMoney(Money::cashLostWhenUDen(bet, players()))));
     } else {
         int total = 0;
         for (const auto& entry : hands_)
@@ -319,7 +322,8 @@ Card PhomDealer::chooseDiscard() const {
         if (better) best = card;
     }
     if (best) return *best;
-    const auto free = std::ranges::find_if(cards, [](const Card& card) { return !PhomCardSuite::isTaken(card); });
+    const auto free =
+        std::ranges::find_if(cards, [](const Card& card) { return !PhomCardSuite::isTaken(card); });
     return free == cards.end() ? cards.back() : *free;
 }
 
@@ -351,13 +355,15 @@ void PhomDealer::finish() {
         for (const auto& [other, theirs] : points)
             if (other != seat && (theirs < own || (theirs == own && showsFirst(other, seat)))) ++ranks[seat];
     }
-    const auto winner = std::ranges::find_if(points, [&](const auto& entry) { return ranks[entry.first] == 0; });
+    const auto winner =
+        std::ranges::find_if(points, [&](const auto& entry) { return ranks[entry.first] == 0; });
     if (winner != points.end()) {
         const int bet = table_.stake();
         int total = 0;
         for (const auto& [seat, own] : points) {
             if (seat == winner->first) continue;
-            const int loss = own == 9999 ? Money::cashLostWhenMom(bet) : Money::cashLostWhenLose(bet, ranks[seat]);
+            const int loss =
+                own == 9999 ? Money::cashLostWhenMom(bet) : Money::cashLostWhenLose(bet, ranks[seat]);
             total = addMoney(total, table_.payUpTo(seat, negateMoney(loss)));
         }
         table_.creditWin(winner->first, total);

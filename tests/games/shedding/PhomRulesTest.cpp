@@ -37,9 +37,17 @@ TEST(PhomRules, OrdersByNumberWithTheLastOfEqualNumbersFirst) {
 
 TEST(PhomRules, TellsAMeldOrItsStart) {
     const std::pair<const char*, bool> kCases[] = {
-        {"", true},           {"7c", true},           {"7c 7d", true},         {"7c 8c", true},
-        {"7c 9c", false},     {"7c 8d", false},       {"Ac 2c 3c", true},      {"Qc Kc Ac", false},
-        {"7c 7d 7h 7s", true}, {"3c 4c 5c 6c 7c", true}, {"7c 7d 8d", false},
+        {"", true},
+        {"7c", true},
+        {"7c 7d", true},
+        {"7c 8c", true},
+        {"7c 9c", false},
+        {"7c 8d", false},
+        {"Ac 2c 3c", true},
+        {"Qc Kc Ac", false},
+        {"7c 7d 7h 7s", true},
+        {"3c 4c 5c 6c 7c", true},
+        {"7c 7d 8d", false},
     };
     for (const auto& [text, expected] : kCases) {
         PhomCardSuite suite(parseCards(text));  // as stored, not ordered
@@ -219,9 +227,12 @@ TEST(PhomRules, TheSearchAgreesWithTheSlowWayOnRandomHands) {
 TEST(PhomMoney, Formulas) {
     using Money = PhomMoneyLogic;
     const std::pair<int, int> kCases[] = {
-        {Money::cashLostWhenTakeCard(1000, 2), -2000},    {Money::cashLostWhenTakeLastCard(1000), -4000},
-        {Money::cashLostWhenU(1000), -5000},              {Money::cashLostWhenUDen(1000, 4), -15000},
-        {Money::cashLostWhenMom(1000), -4000},            {Money::cashLostWhenLose(1000, 3), -3000},
+        {Money::cashLostWhenTakeCard(1000, 2), -2000},
+        {Money::cashLostWhenTakeLastCard(1000), -4000},
+        {Money::cashLostWhenU(1000), -5000},
+        {Money::cashLostWhenUDen(1000, 4), -15000},
+        {Money::cashLostWhenMom(1000), -4000},
+        {Money::cashLostWhenLose(1000, 3), -3000},
         {Money::cashChangeWhenLeaveDuringGame(1000, 3), 10000},
     };
     for (const auto& [got, expected] : kCases) EXPECT_EQ(got, expected);

@@ -32,7 +32,9 @@ void playPhomTurn(TableFixture& fixture) {
     const TouchableBitmapCard* choice = nullptr;
     for (const auto& view : hand) {
         if (!logic.ableToDiscard(view->getNumber(), view->getSuit())) continue;
-        const auto rank = [](const TouchableBitmapCard& card) { return std::pair(card.meldId == 0, card.getNumber()); };
+        const auto rank = [](const TouchableBitmapCard& card) {
+            return std::pair(card.meldId == 0, card.getNumber());
+        };
         if (!choice || rank(*view) > rank(*choice)) choice = view.get();
     }
     if (!choice) return;
@@ -83,8 +85,9 @@ protected:
         sitDown(GameId::Phom, {});
         ASSERT_TRUE(waitUntil([&] { return serverTable().readySeats().size() == 4; }));
         pauseTable();
-        for (const Request request : {Request::Discard, Request::PickCard, Request::TakeCard, Request::ShowPhom,
-                                      Request::SendCard, Request::BaoU, Request::GetGameTableInfor})
+        for (const Request request :
+             {Request::Discard, Request::PickCard, Request::TakeCard, Request::ShowPhom, Request::SendCard,
+              Request::BaoU, Request::GetGameTableInfor})
             peer().silence(request);
         for (Seat seat = 0; seat < 4; ++seat) cashBefore_[seat] = serverTable().cash(seat);
     }
@@ -102,7 +105,9 @@ protected:
     void sync(GameStatus status, Seat active, Seat firstFinish, int picked, const char* lastDiscard,
               std::initializer_list<SyncedSeat> seats) {
         Packet out(Event::TableSync);
-        out.byte(status).bytes(active, firstFinish, picked).byte(*lastDiscard ? cards(lastDiscard).front().encode() : 0);
+        out.byte(status)
+            .bytes(active, firstFinish, picked)
+            .byte(*lastDiscard ? cards(lastDiscard).front().encode() : 0);
         for (const SyncedSeat& each : seats) {
             out.byte(each.seat);
             writeCountedCards(out, cards(each.discards));
@@ -117,7 +122,8 @@ protected:
     }
     std::array<int, 4> gains() {
         std::array<int, 4> result{};
-        for (Seat seat = 0; seat < 4; ++seat) result[seat] = table().getPlayer(seat)->getCash() - cashBefore_[seat];
+        for (Seat seat = 0; seat < 4; ++seat)
+            result[seat] = table().getPlayer(seat)->getCash() - cashBefore_[seat];
         return result;
     }
     PhomBitmapTable& phom() { return table<PhomBitmapTable>(); }
@@ -313,8 +319,9 @@ TEST_F(PhomScreen, ACardIsSentByDraggingItOntoAMeld) {
 }
 
 TEST_F(PhomScreen, AutoSendingGoesOnAfterEachSendAndUEndsIt) {
-    sync(kPhomShowing, 0, 0, 14, "",
-         {{.seat = 0, .hand = "7d 7h 7s 8c 9d 2s"}, {.seat = 1, .melds = {{1, "5c 6c 7c"}, {2, "Td Jd Qd"}}}});
+    sync(
+        kPhomShowing, 0, 0, 14, "",
+        {{.seat = 0, .hand = "7d 7h 7s 8c 9d 2s"}, {.seat = 1, .melds = {{1, "5c 6c 7c"}, {2, "Td Jd Qd"}}}});
     tapText("Hạ phỏm");
     ASSERT_TRUE(waitForRequest(Request::ShowPhom));
     announce(writeMelds(Packet(PhomEvent::ShowPhom), {{1, "7d 7h 7s"}}));
@@ -355,7 +362,9 @@ TEST_F(PhomScreen, TheEndOfAHandRanksByPointsAndThenByWhoShowsFirst) {
 
 TEST_F(PhomScreen, UPaidForEverybodyByTheOneWhoseCardWasTaken) {
     sync(kPhomDiscarding, 1, 1, 5, "", {{.seat = 0, .hand = "2c 5d Kd"}});
-    announce(writeMelds(Packet(PhomEvent::ShowU).bytes(1, 0), {{1, "7c 7d 7h"}, {2, "9s Ts Js"}, {3, "Qc Qd Qh"}}), 1);
+    announce(
+        writeMelds(Packet(PhomEvent::ShowU).bytes(1, 0), {{1, "7c 7d 7h"}, {2, "9s Ts Js"}, {3, "Qc Qd Qh"}}),
+        1);
     EXPECT_THAT(gains(), testing::ElementsAre(-15000, creditAfterFee(15000), 0, 0));
     EXPECT_TRUE(seesImage("U.png"));
     EXPECT_TRUE(seesImage("Den.png"));

@@ -167,7 +167,8 @@ void PhomBitmapPlayer::recommendPhoms() {
 
 PhomCardSuite PhomBitmapPlayer::getSelectedCards() const {
     PhomCardSuite cards;
-    for (const Card& card : getHandRow().getSelectedCards()) cards.addCardInOrder(Card::create(card.number, card.suit));
+    for (const Card& card : getHandRow().getSelectedCards())
+        cards.addCardInOrder(Card::create(card.number, card.suit));
     return cards;
 }
 
@@ -267,7 +268,8 @@ void PhomBitmapPlayer::repositionTableListCardAfterShowPhoms() {
         const auto inLine = [line](const auto& view) { return view->getTag() == line; };
         longest = std::max(longest, static_cast<int>(std::ranges::count_if(*meldRows_, inLine)));
     }
-    const auto [discardLow, discardHigh] = spanX(discardRow_->centerX, discardRow_->cardStepX, discardRow_->count());
+    const auto [discardLow, discardHigh] =
+        spanX(discardRow_->centerX, discardRow_->cardStepX, discardRow_->count());
     const auto [meldLow, meldHigh] = spanX(meldRows_->centerX, meldRows_->cardStepX, longest);
     if (discardHigh < meldLow || meldHigh < discardLow) return;
     const float wanted = meldRows_->getTopLineY() + 0.3f * smallCardHeight();

@@ -59,7 +59,9 @@ public:
     /// Selects the meld cards of the best split.
     void recommendPhoms();
     PhomCardSuite getSelectedCards() const;
-    std::optional<PhomCardSuite> getSelectedPhoms() const { return handList_.getSelectedPhoms(getSelectedCards()); }
+    std::optional<PhomCardSuite> getSelectedPhoms() const {
+        return handList_.getSelectedPhoms(getSelectedCards());
+    }
     void removeAllPhomMark();
     bool isU() { return handList_.isU(); }
     bool hasSendAllCard() const { return handList_.count() <= 1; }

@@ -104,14 +104,16 @@ bool PhomBitmapTable::onPickCard(Card card, bool mine) {
     logic.updateGameStatusAfterPickOrTakeCard();
     changeButtonState();
     if (isMyTurn() && getGameStatus() == kPhomShowing)
-        later("prepareToShowPhoms", getMe()->isPickArrange() ? 0.9f : 0.5f, &PhomBitmapTable::prepareToShowPhoms);
+        later("prepareToShowPhoms", getMe()->isPickArrange() ? 0.9f : 0.5f,
+              &PhomBitmapTable::prepareToShowPhoms);
     return true;
 }
 
 // Taking.
 
 bool PhomBitmapTable::isValidGameTableWhenReceiveTakeCard() const {
-    const auto* discarder = getPlayer(getGameLogic().backReadyPosition(getGameLogic().getActivePlayerPosition()));
+    const auto* discarder =
+        getPlayer(getGameLogic().backReadyPosition(getGameLogic().getActivePlayerPosition()));
     return getGameStatus() == kPhomDrawing && getGameLogic().getLastDiscard() && getActivePlayer() &&
            discarder && !discarder->getDiscardRow().empty() && hasRoomInMyHand();
 }
@@ -136,7 +138,8 @@ void PhomBitmapTable::animateTakeCard() {
     auto* discarder = getPlayer(logic.backReadyPosition(logic.getActivePlayerPosition()));
     SingleLineBitmapCardSuite& discards = discarder->getDiscardRow();
     const auto old = discards.get(discards.count() - 1);
-    auto view = TouchableBitmapCard::createWithTextureType(CardTexture::Whole, old->getNumber(), old->getSuit());
+    auto view =
+        TouchableBitmapCard::createWithTextureType(CardTexture::Whole, old->getNumber(), old->getSuit());
     view->setPosition(old->getPosition());
     if (isMyTurn()) view->addTakenMark();
     taker->addCardToHandRow(view);
@@ -156,7 +159,8 @@ void PhomBitmapTable::actionAfterAnimateTakeCard() {
     changeButtonState();
     if (!isMyTurn()) return;
     if (getMe()->hasTakeMaxCards()) return later("showU", 0.4f, &PhomBitmapTable::showU);
-    if (getGameStatus() == kPhomShowing) later("prepareToShowPhoms", 0.5f, &PhomBitmapTable::prepareToShowPhoms);
+    if (getGameStatus() == kPhomShowing)
+        later("prepareToShowPhoms", 0.5f, &PhomBitmapTable::prepareToShowPhoms);
 }
 
 // The seat that shows first gives up its last discard, so that every seat has discarded as often.
@@ -284,13 +288,15 @@ void PhomBitmapTable::readSyncedSeat(BufferReader& in) {
     const std::vector<Card> hand = mine ? readCountedCards(in) : std::vector<Card>();
 
     auto* player = getPlayer(seat);
-    const bool meldsValid = std::ranges::all_of(
-        melds, [](const Card& card) { return card.isValid() && card.group >= 1 && card.group <= PhomCardSuite::kMaxMeld; });
-    if (!player || in.hasOverrun() || !allValid(discards) || !meldsValid || !allValid(taken) || !allValid(hand) ||
-        std::ssize(hand) > PhomCardSuite::kMaxCards)
+    const bool meldsValid = std::ranges::all_of(melds, [](const Card& card) {
+        return card.isValid() && card.group >= 1 && card.group <= PhomCardSuite::kMaxMeld;
+    });
+    if (!player || in.hasOverrun() || !allValid(discards) || !meldsValid || !allValid(taken) ||
+        !allValid(hand) || std::ssize(hand) > PhomCardSuite::kMaxCards)
         return;
     player->setTakeCount(static_cast<int>(taken.size()));
-    if (!mine) return player->synOtherInfor(BaseCardSuite(discards), BaseCardSuite(melds), BaseCardSuite(taken));
+    if (!mine)
+        return player->synOtherInfor(BaseCardSuite(discards), BaseCardSuite(melds), BaseCardSuite(taken));
     PhomCardSuite ordered;
     ordered.addCardsInOrder(hand);
     player->synMyInfor(BaseCardSuite(discards), BaseCardSuite(melds), BaseCardSuite(taken), ordered);

@@ -38,7 +38,9 @@ protected:
     void removeOtherItemsFromTable() override;
     void removePlayerFromTable(Seat seat) override;
     void changeButtonState() override;
-    int getPunishExitDuringGameMoney() const override { return getGameLogic().getPunishExitDuringGameMoney(); }
+    int getPunishExitDuringGameMoney() const override {
+        return getGameLogic().getPunishExitDuringGameMoney();
+    }
     std::string getExitDuringGameTitle() const override { return getPunishExitTitle(); }
 
 private:

@@ -170,8 +170,10 @@ void PhomBitmapTable::autoSend() {
     for (const auto& view : getMe()->getHandRow()) {
         for (const auto* target : logic.getReadyPlayers()) {
             for (const int meld : {1, 2}) {
-                if (!logic.ableToSendCard(view->getNumber(), view->getSuit(), target->getSeat(), meld)) continue;
-                SessionManager::getInstance().sendCard(view->getCard(), static_cast<std::int8_t>(target->getSeat()),
+                if (!logic.ableToSendCard(view->getNumber(), view->getSuit(), target->getSeat(), meld))
+                    continue;
+                SessionManager::getInstance().sendCard(view->getCard(),
+                                                       static_cast<std::int8_t>(target->getSeat()),
                                                        static_cast<std::int8_t>(meld));
                 return;
             }
@@ -189,7 +191,8 @@ bool PhomBitmapTable::onSendCard(BufferReader& in) {
         target->getShownPhom(meld).empty())
         return false;
     if (isMyTurn() && !getMe()->getHandRow().findCard(card.number, card.suit)) return false;
-    const Vec2 from = isMyTurn() ? *getMe()->removeSendedCard(card.number, card.suit) : sender->getHandRow().getCenter();
+    const Vec2 from =
+        isMyTurn() ? *getMe()->removeSendedCard(card.number, card.suit) : sender->getHandRow().getCenter();
     target->animateSendCard(from, card.number, card.suit, meld);
     const int serial = handSerial_;
     scheduleOnce("actionAfterAnimateSendCard", kShowSeconds, [this, serial] {
@@ -226,7 +229,8 @@ bool PhomBitmapTable::onShowU(BufferReader& in) {
     auto* winner = getPlayer(winnerSeat);
     const auto* payer = getPlayer(payerSeat);
     const bool payerFits = payerSeat == kNoSeat || (payer && payer->isReady() && payer != winner);
-    if (getGameLogic().notInGameProgress() || !winner || !winner->isReady() || !payerFits || !melds) return false;
+    if (getGameLogic().notInGameProgress() || !winner || !winner->isReady() || !payerFits || !melds)
+        return false;
     forgetHand();
     cancelTimer();
     winner->removeAllHandBitmapCardSuite();

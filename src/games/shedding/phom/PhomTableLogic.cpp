@@ -158,7 +158,8 @@ void PhomTableLogic::updatePlayersMoneyAfterFinishGame() {
     if (!winner) return;
     int total = 0;
     for (auto* player : getReadyPlayers()) {
-        if (player != winner) total = addMoney(total, player->payUpTo(negateMoney(getCashLostWhenLose(*player))));
+        if (player != winner)
+            total = addMoney(total, player->payUpTo(negateMoney(getCashLostWhenLose(*player))));
     }
     winner->creditWin(total);
 }

@@ -161,8 +161,8 @@ std::optional<PhomCardSuite> PhomCardSuite::getSelectedPhoms(const BaseCardSuite
         copy.tag = get(index).tag;
         melds.addCardInOrder(copy);
     }
-    const bool holdsEveryTaken = std::ranges::all_of(
-        cards_, [&](const Card& card) { return !isTaken(card) || melds.contains(card); });
+    const bool holdsEveryTaken =
+        std::ranges::all_of(cards_, [&](const Card& card) { return !isTaken(card) || melds.contains(card); });
     if (!holdsEveryTaken) return std::nullopt;
     melds.findBestPhoms();
     if (!melds.justIsPhoms()) return std::nullopt;
