@@ -385,9 +385,9 @@ void PhomBitmapPlayer::setPosition2() {
     const Vec2 seat = getPosition();
     applyLayout({.hand = {seat.x, seat.y - 0.5f * getHeight() - 0.5f * sc - kEdge},
                  .handStep = {kShownHandStep * sc, 0},
-                 .discards = seat + Vec2{-0.16f * w, 0},
+                 .discards = seat + Vec2{-0.15f * w, 0},
                  .discardStep = {0.3f * sc, 0},
-                 .melds = seat + Vec2{0.14f * w, 0},
+                 .melds = seat + Vec2{0.125f * w, 0},
                  .meldStep = {0.3f * sc, 0},
                  .lineStep = {0, -0.3f * sc},
                  .handZ = 0,
