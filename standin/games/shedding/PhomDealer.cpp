@@ -149,9 +149,17 @@ bool PhomDealer::onRequest(Seat seat, Request request, BufferReader& in) {
             if (status_ == kPhomDiscarding && canSend(card, target, meld)) send(card, target, meld);
             break;
         }
-        case Request::BaoU:
-            if ((status_ == kPhomDiscarding || status_ == kPhomShowing) && mayDeclareU()) declareU();
+        case Request::BaoU: {
+            // The player may name melds that leave one card where the split of fewest points leaves more.
+            const PhomCardSuite melds(readMelds(in));
+            if (status_ != kPhomDiscarding && status_ != kPhomShowing) break;
+            if (isValidShow(melds, 1)) {
+                declareU(melds);
+            } else if (mayDeclareU()) {
+                declareU();
+            }
             break;
+        }
         default: break;
     }
     return true;
@@ -218,12 +226,14 @@ PhomCardSuite PhomDealer::bestMelds() const {
     return melds;
 }
 
-bool PhomDealer::isValidShow(const PhomCardSuite& melds) const {
+bool PhomDealer::isValidShow(const PhomCardSuite& melds, int mostLeft) const {
     const PhomCardSuite& cards = hands_.at(active_).cards;
     const bool held = std::ranges::all_of(melds, [&](const Card& card) { return cards.contains(card); });
     const bool holdsTaken = std::ranges::all_of(
         cards, [&](const Card& card) { return !PhomCardSuite::isTaken(card) || melds.contains(card); });
-    return held && holdsTaken && (melds.empty() || melds.isValidPhoms()) && cards.count() - melds.count() > 1;
+    const int left = cards.count() - melds.count();
+    return held && holdsTaken && (melds.empty() || melds.isValidPhoms()) &&
+           (mostLeft < 0 ? left > 1 : !melds.empty() && left <= mostLeft);
 }
 
 void PhomDealer::show(const PhomCardSuite& melds) {
@@ -282,11 +292,15 @@ bool PhomDealer::mayDeclareU() const {
 }
 
 void PhomDealer::declareU() {
+    declareU(bestMelds());
+}
+
+void PhomDealer::declareU(const PhomCardSuite& melds) {
     table_.stopAwaiting(active_);
     const Seat payer = tookThisTurn_ ? table_.previousReady(active_) : kNoSeat;
     Packet out(PhomEvent::ShowU);
     out.bytes(active_, payer);
-    writeMelds(out, bestMelds());
+    writeMelds(out, melds);
     table_.broadcast(out);
     const int bet = table_.stake();
     if (payer != kNoSeat) {

@@ -41,7 +41,9 @@ private:
     void draw();
     bool canTake() const;
     void take();
-    bool isValidShow(const PhomCardSuite& melds) const;
+    /// Melds of the active seat that hold all its taken cards; by default they leave more than one card, else
+    /// at most `mostLeft`.
+    bool isValidShow(const PhomCardSuite& melds, int mostLeft = -1) const;
     void show(const PhomCardSuite& melds);
     bool canSend(Card card, Seat target, int meld) const;
     void send(Card card, Seat target, int meld);
@@ -49,6 +51,7 @@ private:
     std::optional<std::tuple<Card, Seat, int>> findSend() const;
     bool mayDeclareU() const;
     void declareU();
+    void declareU(const PhomCardSuite& melds);
     bool canDiscard(Card card) const;
     void discard(Card card);
     Card chooseDiscard() const;

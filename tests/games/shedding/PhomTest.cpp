@@ -380,3 +380,31 @@ TEST_F(PhomScreen, LeavingInMidHandWarnsOfTheFine) {
 
 }  // namespace
 }  // namespace pelvaro
+
+namespace pelvaro {
+namespace {
+
+using PhomDealer = TableFixture;
+
+TEST_F(PhomDealer, ADealtHandOfThreeMeldsIsUAtOnce) {
+    sitDown(GameId::Phom, {});
+    serverTable().stackDeck(parseCards("2c 3c 4c 7d 7h 7s Jc Jd Js"));
+    startHand();
+    ASSERT_TRUE(waitUntil([&] { return offers("Báo ù"); }));
+    tapText("Báo ù");
+    ASSERT_TRUE(waitUntil([&] { return seesImage("U.png"); }));
+    EXPECT_EQ(account().money, kMoney + creditAfterFee(3 * 5 * kStake));
+    expectCashAgrees();
+}
+
+TEST_F(PhomDealer, LeavingInMidHandIsFined) {
+    sitDown(GameId::Phom, {});
+    startHand();
+    back();
+    tapText("Đồng ý");
+    ASSERT_TRUE(waitUntil([&] { return !screen<GameBitmapTable>(); }));
+    EXPECT_EQ(account().money, kMoney - 3 * 5 * kStake);
+}
+
+}  // namespace
+}  // namespace pelvaro
