@@ -58,8 +58,8 @@ void PhomBitmapTable::later(const char* name, float seconds, Step step) {
 
 void PhomBitmapTable::forgetHand() {
     ++handSerial_;
-    targetSeat_ = kNoSeat;
-    targetMeld_ = 0;
+    // A meld that still stands out for a send must look like the others again.
+    showSendTarget(kNoSeat, 0);
 }
 
 bool PhomBitmapTable::hasRoomInMyHand() const {

@@ -89,6 +89,8 @@ private:
     void onShowOtherPhom(const BaseCardSuite& melds);
     void checkSendCardOnMove(const TouchableBitmapCard& card, Vec2 point);
     void setSendCardOnMoveAnimation(Seat seat, int meld);
+    /// Every meld as it normally looks, then this one standing out; none for `kNoSeat`.
+    void showSendTarget(Seat seat, int meld);
     void clearSendedPhomsEffect() { setSendCardOnMoveAnimation(kNoSeat, 0); }
     bool checkMoveToSendCard(const TouchableBitmapCard& card);
     bool checkMoveToDiscard(const TouchableBitmapCard&) const { return false; }

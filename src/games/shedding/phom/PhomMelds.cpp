@@ -130,7 +130,10 @@ void PhomBitmapTable::checkSendCardOnMove(const TouchableBitmapCard& /*card*/, V
 }
 
 void PhomBitmapTable::setSendCardOnMoveAnimation(Seat seat, int meld) {
-    if (seat == targetSeat_ && meld == targetMeld_) return;
+    if (seat != targetSeat_ || meld != targetMeld_) showSendTarget(seat, meld);
+}
+
+void PhomBitmapTable::showSendTarget(Seat seat, int meld) {
     for (const auto* player : getGameLogic().getPlayers()) {
         const MultiLineBitmapCardSuite& rows = player->getPhomRows();
         for (int i = 0; i < rows.count(); ++i) {
