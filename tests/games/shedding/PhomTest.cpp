@@ -42,19 +42,9 @@ void playPhomTurn(TableFixture& fixture) {
     tap(fixture, "Đánh bài");
 }
 
-/// The sync does not carry whether some card of mine fits onto a meld, so the button that sends it may
-/// differ.
-std::string describePhom(TableFixture& fixture) {
-    std::string text = describeTable(fixture);
-    for (const std::string button : {", \"Tự động gửi\"", "\"Tự động gửi\", "}) {
-        if (const auto at = text.find(button); at != std::string::npos) text.erase(at, button.size());
-    }
-    return text;
-}
-
 }  // namespace
 
-PELVARO_TABLE_TEST(Phom, {.game = GameId::Phom, .move = playPhomTurn, .describe = describePhom});
+PELVARO_TABLE_TEST(Phom, {.game = GameId::Phom, .move = playPhomTurn});
 
 }  // namespace pelvaro
 

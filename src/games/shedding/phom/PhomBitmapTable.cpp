@@ -268,6 +268,9 @@ void PhomBitmapTable::onTableSyn(BufferReader& in) {
         logic.setLastDiscard(last.isValid() ? std::optional(last) : std::nullopt);
         while (in.isReadable() && !in.hasOverrun()) readSyncedSeat(in);
         if (isMyTurn() && getGameStatus() == kPhomShowing) prepareToShowPhoms();
+        // The sync does not say whether a card of mine fits onto a meld: look again, as after showing.
+        if (isMyTurn() && getGameStatus() == kPhomDiscarding && getMe()->hasShownPhoms())
+            logic.setHasSendableCard(logic.recommendSendedCard());
         startTimer();
     }
     changeButtonState();
