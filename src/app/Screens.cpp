@@ -6,6 +6,7 @@
 #include "games/comparison/maubinh/NewMaubinhBitmapTable.h"
 #include "games/comparison/xidzach/XiDzachBitmapTable.h"
 #include "games/shedding/chan/ChanBitmapTable.h"
+#include "games/shedding/phom/PhomBitmapTable.h"
 #include "games/shedding/sam/XamBitmapTable.h"
 #include "games/shedding/tienlen/TLMNBitmapTable.h"
 #include "games/shedding/tienlen/TLMNDemlaBitmapTable.h"
@@ -70,6 +71,7 @@ void registerScreens(ScreenFactories& screens) {
     screens.tables[GameId::Chan] = ChanBitmapTable::scene;
     screens.tables[GameId::TLMNDemla] = TLMNDemlaBitmapTable::scene;
     screens.tables[GameId::Xam] = XamBitmapTable::scene;
+    screens.tables[GameId::Phom] = PhomBitmapTable::scene;
 
     // Comparison and betting games.
     screens.tables[GameId::XiDzach] = XiDzachBitmapTable::scene;

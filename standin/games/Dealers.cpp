@@ -2,6 +2,7 @@
 #include "standin/games/comparison/MaubinhDealer.h"
 #include "standin/games/comparison/XiDzachDealer.h"
 #include "standin/games/shedding/ChanDealer.h"
+#include "standin/games/shedding/PhomDealer.h"
 #include "standin/games/shedding/TLMNDealer.h"
 #include "standin/games/shedding/TLMNDemlaDealer.h"
 #include "standin/games/shedding/XamDealer.h"
@@ -15,8 +16,9 @@ std::unique_ptr<Dealer> makeDealer(Table& table) {
         case GameId::TLMN: return std::make_unique<TLMNDealer>(table);
         case GameId::Chan: return std::make_unique<ChanDealer>(table);
         case GameId::TLMNDemla: return std::make_unique<TLMNDemlaDealer>(table);
-        case GameId::Xam:
-            return std::make_unique<XamDealer>(table);
+        case GameId::Xam: return std::make_unique<XamDealer>(table);
+        case GameId::Phom:
+            return std::make_unique<PhomDealer>(table);
 
             // Comparison and betting games.
         case GameId::XiDzach: return std::make_unique<XiDzachDealer>(table);

@@ -1,0 +1,416 @@
+#include "games/shedding/phom/PhomBitmapPlayer.h"
+
+#include <algorithm>
+
+#include "core/session/model/Format.h"
+#include "games/shedding/phom/PhomCardRows.h"
+
+namespace pelvaro {
+namespace {
+
+constexpr float kHandMargin = 0.025f;
+/// Of a hand's card: the size of the cards in the rows on the table.
+constexpr float kSmallCard = 0.75f;
+/// The most cards another seat's hand row shows: those it keeps at the end of a hand.
+constexpr int kShownHand = 9;
+constexpr float kShownHandStep = 0.22f;
+constexpr float kEdge = 8;
+
+}  // namespace
+
+PhomBitmapPlayer::PhomBitmapPlayer(const GamePlayer& player)
+    : M4GameBitmapPlayer(player),
+      discardRow_(make<SmallCardRow<SingleLineBitmapCardSuite>>(CardTexture::Whole)),
+      meldRows_(make<SmallCardRow<MultiLineBitmapCardSuite>>(CardTexture::Whole)) {
+    discardRow_->cardScale = meldRows_->cardScale = kSmallCard;
+}
+
+float PhomBitmapPlayer::smallCardHeight() const {
+    return kSmallCard * cardHeight();
+}
+
+void PhomBitmapPlayer::fitHandCards() {
+    if (getTablePosition() == kBottom) return;
+    for (const auto& view : getHandRow()) scaleCard(*view, kSmallCard);
+}
+
+void PhomBitmapPlayer::addCardsToHandRow(const BaseCardSuite& cards) {
+    getHandRow().addCards(cards, getPosition());
+    fitHandCards();
+    getHandRow().animateArrangeCard();
+}
+
+void PhomBitmapPlayer::addCardToHandRow(Ref<TouchableBitmapCard> card) {
+    getHandRow().addCard(std::move(card));
+    fitHandCards();
+    getHandRow().animateArrangeCard();
+}
+
+float PhomBitmapPlayer::cardHeight() const {
+    return getHandRow().getCardHeight();
+}
+
+float PhomBitmapPlayer::cardWidth() const {
+    return getHandRow().getCardWidth();
+}
+
+void PhomBitmapPlayer::addToTable(Node& table) {
+    M4GameBitmapPlayer::addToTable(table);
+    discardRow_->addToParent(table);
+    meldRows_->addToParent(table);
+}
+
+void PhomBitmapPlayer::removeFromTable() {
+    M4GameBitmapPlayer::removeFromTable();
+    discardRow_->removeFromParent();
+    meldRows_->removeFromParent();
+}
+
+void PhomBitmapPlayer::prepareANewGame() {
+    M4GameBitmapPlayer::prepareANewGame();
+    setTablePosition(getTablePosition());
+    handList_.clear();
+    points_ = kNoPoints;
+    takeCount_ = 0;
+    pickArrange_ = false;
+    resetCardSuiteOrder();
+}
+
+void PhomBitmapPlayer::removePlayerItems() {
+    M4GameBitmapPlayer::removePlayerItems();
+    discardRow_->removeAllCardsFromScreen();
+    meldRows_->removeAllCardsFromScreen();
+}
+
+PhomCardSuite PhomBitmapPlayer::getShownPhom(int meld) const {
+    PhomCardSuite cards;
+    for (const auto& view : *meldRows_) {
+        if (view->meldId == meld) cards.addCardInOrder(view->getCard());
+    }
+    return cards;
+}
+
+bool PhomBitmapPlayer::hasShownPhoms() const {
+    return !meldRows_->empty();
+}
+
+void PhomBitmapPlayer::removeAllHandBitmapCardSuite() {
+    getHandRow().removeAllCardsFromScreen();
+}
+
+void PhomBitmapPlayer::clearCards() {
+    removePlayerItems();
+    handList_.clear();
+    takeCount_ = 0;
+    points_ = kNoPoints;
+    resetCardSuiteOrder();
+}
+
+void PhomBitmapPlayer::allowControlHandCards(ICardEventListener* listener) {
+    SingleLineBitmapCardSuite& row = getHandRow();
+    row.setAllowTouch(true);
+    row.setTouchToMove(true);
+    row.setTouchToSelect(true);
+    row.setSelectedChange(0, 0.2f * getHeight());
+    row.setView(listener);
+}
+
+void PhomBitmapPlayer::dontAllowControlHandCards() {
+    getHandRow().setAllowTouch(false);
+}
+
+void PhomBitmapPlayer::animateArrangeListCardInPhomOrder() {
+    handList_.findBestPhoms();
+    if (handList_.getBestPoints() >= arrangedPoints_) {
+        pickArrange_ = false;
+        return;
+    }
+    arrangedPoints_ = handList_.getBestPoints();
+    removeAllPhomMark();
+    SingleLineBitmapCardSuite& row = getHandRow();
+    int slot = 0;
+    const auto bringForward = [&](const Card& card) {
+        const int position = row.findCardPosition(card.number, card.suit);
+        if (position < 0) return;
+        row.moveCard(position, slot++);
+        const auto view = row.get(slot - 1);
+        view->meldId = card.group;
+        if (card.group != 0) view->addPhomMark(card.group);
+    };
+    for (int meld = 1; meld <= PhomCardSuite::kMaxMeld; ++meld) {
+        for (const Card& card : handList_)
+            if (card.group == meld) bringForward(card);
+    }
+    for (const Card& card : handList_)
+        if (card.group == 0) bringForward(card);
+    row.animateArrangeCard();
+}
+
+int PhomBitmapPlayer::findInserPositionInPhomBitmapListCard(int number) const {
+    const SingleLineBitmapCardSuite& row = getHandRow();
+    for (int i = row.count() - 1; i >= 0; --i) {
+        if (row.get(i)->meldId != 0 || row.get(i)->getNumber() <= number) return i + 1;
+    }
+    return 0;
+}
+
+void PhomBitmapPlayer::recommendPhoms() {
+    handList_.findBestPhoms();
+    SingleLineBitmapCardSuite& row = getHandRow();
+    row.unselecCards();
+    row.allowMultiSelect = true;
+    for (const auto& view : row) {
+        const Card* card = handList_.findCard(view->getNumber(), view->getSuit());
+        if (card && card->group != 0) view->selectCard(true);
+    }
+}
+
+PhomCardSuite PhomBitmapPlayer::getSelectedCards() const {
+    PhomCardSuite cards;
+    for (const Card& card : getHandRow().getSelectedCards())
+        cards.addCardInOrder(Card::create(card.number, card.suit));
+    return cards;
+}
+
+void PhomBitmapPlayer::removeAllPhomMark() {
+    for (const auto& view : getHandRow()) {
+        view->removePhomMark();
+        view->meldId = 0;
+    }
+}
+
+void PhomBitmapPlayer::animateDealCard(const PhomCardSuite& cards) {
+    setNormalAndBitmapHandCardSuite(cards);
+    getHandRow().setFaceState(FaceState::Up);
+    handList_ = cards;
+    resetCardSuiteOrder();
+    animateArrangeListCardInPhomOrder();
+}
+
+void PhomBitmapPlayer::animatePickCard(Card card) {
+    handList_.addCardInOrder(card);
+    arrangedPoints_ += card.number;
+    SingleLineBitmapCardSuite& row = getHandRow();
+    auto view = TouchableBitmapCard::createWithTextureType(CardTexture::Whole, card.number, card.suit);
+    view->setPosition(windowSize().center());
+    row.addCard(findInserPositionInPhomBitmapListCard(card.number), view);
+    pickArrange_ = true;
+    row.animateArrangeCard(guarded([this] { animateArrangeListCardInPhomOrder(); }));
+}
+
+void PhomBitmapPlayer::removeFromMyHandCardSuite(int number, int suit) {
+    arrangedPoints_ -= number;
+    handList_.remove(Card::create(number, suit));
+}
+
+std::optional<Vec2> PhomBitmapPlayer::removeSendedCard(int number, int suit) {
+    SingleLineBitmapCardSuite& row = getHandRow();
+    const auto view = row.findCard(number, suit);
+    if (!view) return std::nullopt;
+    const Vec2 from = view->getPosition();
+    row.removeCardFromScreen(number, suit);
+    row.animateArrangeCard();
+    handList_.remove(Card::create(number, suit));
+    return from;
+}
+
+void PhomBitmapPlayer::removeCardsInHandList(const BaseCardSuite& cards) {
+    for (const Card& card : cards) {
+        if (!handList_.remove(card)) continue;
+        getHandRow().removeCardFromScreen(card.number, card.suit);
+    }
+    getHandRow().animateArrangeCard();
+}
+
+void PhomBitmapPlayer::animateShowPhoms(const BaseCardSuite& melds) {
+    for (int meld = 1; meld <= PhomCardSuite::kMaxMeld; ++meld) {
+        PhomCardSuite cards;
+        for (const Card& card : melds)
+            if (card.group == meld) cards.addCardInOrder(card);
+        bool first = true;
+        for (const Card& card : cards) {
+            const bool newLine = first && !meldRows_->empty();
+            const auto view = newLine ? meldRows_->addCardInNewLine(card.number, card.suit)
+                                      : meldRows_->addCard(card.number, card.suit);
+            view->meldId = meld;
+            view->setPosition(getPosition());
+            first = false;
+        }
+    }
+    meldRows_->animateArrangeCard();
+    repositionTableListCardAfterShowPhoms();
+}
+
+bool PhomBitmapPlayer::animateSendCard(Vec2 from, int number, int suit, int meld) {
+    int last = -1;
+    for (int i = 0; i < meldRows_->count(); ++i)
+        if (meldRows_->get(i)->meldId == meld) last = i;
+    if (last < 0) return false;
+    auto view = TouchableBitmapCard::createWithTextureType(CardTexture::Whole, number, suit);
+    view->meldId = meld;
+    view->setPosition(from);
+    meldRows_->addCardAndRearrange(last + 1, meldRows_->get(last)->getTag(), view);
+    return true;
+}
+
+// The hand rows of the other seats lie along the edge already. The melds grow towards the discards as lines
+// are added: the discards stay clear of the top line of melds by a card's corner.
+void PhomBitmapPlayer::repositionTableListCardAfterShowPhoms() {
+    if (discardRow_->empty() || meldRows_->empty() || getTablePosition() == kTop) return;
+    const float half = 0.5f * kSmallCard * cardWidth();
+    // Where the rows will lie once they have arranged, whatever their cards are doing now.
+    const auto spanX = [&](float centerX, float step, int longest) {
+        const float reach = 0.5f * static_cast<float>(longest - 1) * std::abs(step) + half;
+        return std::pair(centerX - reach, centerX + reach);
+    };
+    int longest = 0;
+    for (int line = 0; line <= meldRows_->getCurrentLine(); ++line) {
+        const auto inLine = [line](const auto& view) { return view->getTag() == line; };
+        longest = std::max(longest, static_cast<int>(std::ranges::count_if(*meldRows_, inLine)));
+    }
+    const auto [discardLow, discardHigh] =
+        spanX(discardRow_->centerX, discardRow_->cardStepX, discardRow_->count());
+    const auto [meldLow, meldHigh] = spanX(meldRows_->centerX, meldRows_->cardStepX, longest);
+    if (discardHigh < meldLow || meldHigh < discardLow) return;
+    const float wanted = meldRows_->getTopLineY() + 0.3f * smallCardHeight();
+    if (discardRow_->centerY >= wanted) return;
+    discardRow_->centerY = wanted;
+    discardRow_->animateArrangeCard();
+}
+
+void PhomBitmapPlayer::synMyInfor(const BaseCardSuite& discards, const BaseCardSuite& melds,
+                                  const BaseCardSuite& taken, const PhomCardSuite& hand) {
+    repositionTablePosition0WhenGameInProgress();
+    discardRow_->addCards(discards, getPosition());
+    getHandRow().addCards(hand, getPosition());
+    handList_ = hand;
+    for (const Card& card : taken) {
+        Card* held = handList_.findCard(card.number, card.suit);
+        const auto view = getHandRow().findCard(card.number, card.suit);
+        if (!held || !view) continue;
+        held->tag = 1;
+        view->addTakenMark();
+    }
+    discardRow_->arrangeCard();
+    resetCardSuiteOrder();
+    animateArrangeListCardInPhomOrder();
+    if (!melds.empty()) animateShowPhoms(melds);
+}
+
+void PhomBitmapPlayer::synOtherInfor(const BaseCardSuite& discards, const BaseCardSuite& melds,
+                                     const BaseCardSuite& taken) {
+    discardRow_->addCards(discards, getPosition());
+    discardRow_->arrangeCard();
+    if (!melds.empty()) return animateShowPhoms(melds);
+    addCardsToHandRow(taken);
+}
+
+int PhomBitmapPlayer::calculatePoint(const BaseCardSuite& cards) {
+    points_ = hasShownPhoms() ? PhomCardSuite(cards.cards()).sumOfNumbers() : kMom;
+    return points_;
+}
+
+void PhomBitmapPlayer::showPoint() {
+    const std::string text = isMom() ? "Móm" : formatPoint(points_);
+    setFrameText(text);
+    showAlertMoney(text);
+}
+
+void PhomBitmapPlayer::showRankSplash() {
+    if (isMom()) setRank(4);
+    showSplash(static_cast<Splash>(std::clamp(getRank(), 0, static_cast<int>(Splash::Chay))));
+}
+
+void PhomBitmapPlayer::applyLayout(const Layout& layout) {
+    SingleLineBitmapCardSuite& hand = getHandRow();
+    hand.setCenter(layout.hand);
+    hand.setCardStep(layout.handStep);
+    hand.zIndex = layout.handZ;
+    discardRow_->setCenter(layout.discards);
+    discardRow_->setCardStep(layout.discardStep);
+    discardRow_->zIndex = layout.discardZ;
+    meldRows_->setCenter(layout.melds);
+    meldRows_->setCardStep(layout.meldStep);
+    meldRows_->setLineStep(layout.lineStep);
+    meldRows_->zIndex = layout.meldZ;
+}
+
+// My hand lies along the bottom edge; my discards and melds above it, side by side. The other seats' rows lie
+// between the seat and the middle of the table, the melds nearer the middle, and their hand rows (taken cards
+// and, at the end, the cards kept) beside the seat along the edge.
+void PhomBitmapPlayer::setPosition0() {
+    M4GameBitmapPlayer::setPosition0();
+    const auto [w, h] = windowSize();
+    const float ch = cardHeight();
+    const float step = 0.3f * smallCardHeight();
+    const Vec2 hand{(w + getWidth()) / 2, 0.2f * h};
+    // A full hand reaches from the seat to the edge of the window, and no further.
+    const float room = w - getWidth() - cardWidth() - kHandMargin * h;
+    const float handStep = std::min((w - getWidth()) / kHandSize, room / (kHandSize - 1));
+    applyLayout({.hand = hand,
+                 .handStep = {handStep, 0},
+                 .discards = hand + Vec2{-0.24f * w, 0.75f * ch},
+                 .discardStep = {step, 0},
+                 .melds = hand + Vec2{0.03f * w, 0.9f * ch},
+                 .meldStep = {step, 0},
+                 .lineStep = {0, -step},
+                 .handZ = 50,
+                 .discardZ = 30,
+                 .meldZ = 40});
+    setSplashPoint({0.5f * w, 0.2f * h});
+}
+
+void PhomBitmapPlayer::setPosition1() {
+    M4GameBitmapPlayer::setPosition1();
+    const auto [w, h] = windowSize();
+    const float sc = smallCardHeight();
+    const float handSpan = (kShownHand - 1) * kShownHandStep * sc + kSmallCard * cardWidth();
+    const Vec2 seat = getPosition();
+    applyLayout({.hand = {w - kEdge - handSpan / 2, seat.y + 0.5f * getHeight() + 0.5f * sc + 4},
+                 .handStep = {kShownHandStep * sc, 0},
+                 .discards = seat + Vec2{-0.2f * w, 0.15f * h},
+                 .discardStep = {0.3f * sc, 0},
+                 .melds = seat + Vec2{-0.2f * w, 0.02f * h},
+                 .meldStep = {0.3f * sc, 0},
+                 .lineStep = {0, -0.3f * sc},
+                 .handZ = 20,
+                 .discardZ = 0,
+                 .meldZ = 10});
+}
+
+void PhomBitmapPlayer::setPosition2() {
+    M4GameBitmapPlayer::setPosition2();
+    const auto [w, h] = windowSize();
+    const float sc = smallCardHeight();
+    const Vec2 seat = getPosition();
+    applyLayout({.hand = {seat.x, seat.y - 0.5f * getHeight() - 0.5f * sc - kEdge},
+                 .handStep = {kShownHandStep * sc, 0},
+                 .discards = seat + Vec2{-0.15f * w, 0},
+                 .discardStep = {0.3f * sc, 0},
+                 .melds = seat + Vec2{0.125f * w, 0},
+                 .meldStep = {0.3f * sc, 0},
+                 .lineStep = {0, -0.3f * sc},
+                 .handZ = 0,
+                 .discardZ = 20,
+                 .meldZ = 10});
+}
+
+void PhomBitmapPlayer::setPosition3() {
+    M4GameBitmapPlayer::setPosition3();
+    const auto [w, h] = windowSize();
+    const float sc = smallCardHeight();
+    const float handSpan = (kShownHand - 1) * kShownHandStep * sc + kSmallCard * cardWidth();
+    const Vec2 seat = getPosition();
+    applyLayout({.hand = {kEdge + handSpan / 2, seat.y + 0.5f * getHeight() + 0.5f * sc + 4},
+                 .handStep = {kShownHandStep * sc, 0},
+                 .discards = seat + Vec2{0.2f * w, 0.15f * h},
+                 .discardStep = {0.3f * sc, 0},
+                 .melds = seat + Vec2{0.2f * w, 0.02f * h},
+                 .meldStep = {0.3f * sc, 0},
+                 .lineStep = {0, -0.3f * sc},
+                 .handZ = 20,
+                 .discardZ = 0,
+                 .meldZ = 10});
+}
+
+}  // namespace pelvaro
