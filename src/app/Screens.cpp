@@ -1,6 +1,7 @@
 #include "app/Screens.h"
 
 #include "core/session/ScreenFactories.h"
+#include "games/comparison/poker/PokerBitmapTable.h"
 #include "games/shedding/tienlen/TLMNBitmapTable.h"
 #include "lobby/home/MainScreen.h"
 #include "lobby/home/ThongBaoScene.h"
@@ -36,6 +37,7 @@ void registerScreens(ScreenFactories& screens) {
     screens.tables[GameId::TLMN] = TLMNBitmapTable::scene;
 
     // Comparison and betting games.
+    screens.tables[GameId::Poker] = PokerBitmapTable::scene;
 
     // Board games.
 }

@@ -1,3 +1,4 @@
+#include "standin/games/comparison/PokerDealer.h"
 #include "standin/games/shedding/TLMNDealer.h"
 #include "standin/table/Dealer.h"
 
@@ -10,6 +11,8 @@ std::unique_ptr<Dealer> makeDealer(Table& table) {
             return std::make_unique<TLMNDealer>(table);
 
             // Comparison and betting games.
+        case GameId::Poker:
+            return std::make_unique<PokerDealer>(table);
 
             // Board games.
 
