@@ -1,6 +1,7 @@
 #include "app/Screens.h"
 
 #include "core/session/ScreenFactories.h"
+#include "games/comparison/lieng/LiengBitmapTable.h"
 #include "games/comparison/poker/PokerBitmapTable.h"
 #include "games/shedding/tienlen/TLMNBitmapTable.h"
 #include "lobby/home/MainScreen.h"
@@ -38,6 +39,7 @@ void registerScreens(ScreenFactories& screens) {
 
     // Comparison and betting games.
     screens.tables[GameId::Poker] = PokerBitmapTable::scene;
+    screens.tables[GameId::Lieng] = LiengBitmapTable::scene;
 
     // Board games.
 }

@@ -1,3 +1,4 @@
+#include "standin/games/comparison/LiengDealer.h"
 #include "standin/games/comparison/PokerDealer.h"
 #include "standin/games/shedding/TLMNDealer.h"
 #include "standin/table/Dealer.h"
@@ -13,6 +14,8 @@ std::unique_ptr<Dealer> makeDealer(Table& table) {
             // Comparison and betting games.
         case GameId::Poker:
             return std::make_unique<PokerDealer>(table);
+        case GameId::Lieng:
+            return std::make_unique<LiengDealer>(table);
 
             // Board games.
 
