@@ -3,6 +3,7 @@
 #include "core/session/ScreenFactories.h"
 #include "games/comparison/lieng/LiengBitmapTable.h"
 #include "games/comparison/poker/PokerBitmapTable.h"
+#include "games/comparison/xito/XitoBitmapTable.h"
 #include "games/shedding/tienlen/TLMNBitmapTable.h"
 #include "lobby/home/MainScreen.h"
 #include "lobby/home/ThongBaoScene.h"
@@ -40,6 +41,7 @@ void registerScreens(ScreenFactories& screens) {
     // Comparison and betting games.
     screens.tables[GameId::Poker] = PokerBitmapTable::scene;
     screens.tables[GameId::Lieng] = LiengBitmapTable::scene;
+    screens.tables[GameId::Xito] = XitoBitmapTable::scene;
 
     // Board games.
 }

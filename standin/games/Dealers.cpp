@@ -1,5 +1,6 @@
 #include "standin/games/comparison/LiengDealer.h"
 #include "standin/games/comparison/PokerDealer.h"
+#include "standin/games/comparison/XitoDealer.h"
 #include "standin/games/shedding/TLMNDealer.h"
 #include "standin/table/Dealer.h"
 
@@ -16,6 +17,8 @@ std::unique_ptr<Dealer> makeDealer(Table& table) {
             return std::make_unique<PokerDealer>(table);
         case GameId::Lieng:
             return std::make_unique<LiengDealer>(table);
+        case GameId::Xito:
+            return std::make_unique<XitoDealer>(table);
 
             // Board games.
 
