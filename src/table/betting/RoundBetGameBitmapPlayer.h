@@ -25,7 +25,7 @@ public:
     void setTablePosition(ViewPosition position) override;
     /// An ante or a blind.
     void animateStartBet(int amount);
-    void animateForfeit();
+    virtual void animateForfeit();
     void animateCall(int amount);
     void animateRaise(int amount);
 

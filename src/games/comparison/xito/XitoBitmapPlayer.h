@@ -18,7 +18,7 @@ public:
     /// Has turned its chosen card face up in this hand.
     bool isShown() const { return shown_; }
     void prepareANewGame() override;
-    void animateForfeit();
+    void animateForfeit() override;
 
     /// My own seat, from a sync.
     void onPositionTable0Syn(const XitoCardSuite& hidden, const XitoCardSuite& visible);
