@@ -11,7 +11,7 @@ void PokerBitmapPlayer::onPositionTable0Syn(const PokerCardSuite& hand) {
 }
 
 void PokerBitmapPlayer::onSyn() {
-    fillHandRow(kHoleCards);
+    autoFillHandBitmapCardSuiteIfHaveSomethingWrong();
 }
 
 void PokerBitmapPlayer::showCardWhenFinishGame(Card first, Card second) {

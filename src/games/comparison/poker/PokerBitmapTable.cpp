@@ -136,6 +136,8 @@ void PokerBitmapTable::onFinishGame(std::vector<Seat> winners, BaseCardSuite res
     GameBitmapTable::onFinishGame();
     revealHold_ = SessionManager::getInstance().holdNetwork();
     cancelTimer();
+    // The last bets join the pot in the middle, clear of the hands being shown.
+    animatePotAndUpdateTablePot();
     if (!results.empty() && !winners.empty()) moveWinPlayerCardToLastIndex(winners.front(), results);
     results_ = std::move(results);
     winners_ = std::move(winners);
