@@ -22,7 +22,8 @@ std::vector<PokerCardSuite> randomSevenCardHands() {
     return hands;
 }
 
-// Typing a hand of two hole cards and five on the table: every showdown label, and a server's every judgement.
+// Typing a hand of two hole cards and five on the table: every showdown label, and a server's every
+// judgement.
 void PokerSevenCardType(benchmark::State& state) {
     const std::vector<PokerCardSuite> hands = randomSevenCardHands();
     std::size_t next = 0;

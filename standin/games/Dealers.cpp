@@ -13,10 +13,8 @@ std::unique_ptr<Dealer> makeDealer(Table& table) {
             return std::make_unique<TLMNDealer>(table);
 
             // Comparison and betting games.
-        case GameId::Poker:
-            return std::make_unique<PokerDealer>(table);
-        case GameId::Lieng:
-            return std::make_unique<LiengDealer>(table);
+        case GameId::Poker: return std::make_unique<PokerDealer>(table);
+        case GameId::Lieng: return std::make_unique<LiengDealer>(table);
         case GameId::Xito:
             return std::make_unique<XitoDealer>(table);
 

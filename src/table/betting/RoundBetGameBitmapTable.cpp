@@ -213,7 +213,8 @@ void RoundBetGameBitmapTable::animateDealCards(int count) {
             row.setFaceState(FaceState::Up);
         } else {
             row.removeAllCardsFromScreen();
-            for (int i = 0; i < count; ++i) place(row.addCard(0, 0)).at(ui::center())->setFaceState(FaceState::Down);
+            for (int i = 0; i < count; ++i)
+                place(row.addCard(0, 0)).at(ui::center())->setFaceState(FaceState::Down);
         }
         row.animateArrangeCard();
     }

@@ -25,7 +25,8 @@ void LiengDealer::deal() {
     }
     currentBet_ = table_.stake();
     firstSeat_ = firstSeat_ == kNoSeat ? bettors_.begin()->first : table_.nextReady(firstSeat_);
-    for (const auto& [seat, hand] : hands_) table_.send(seat, Packet(LiengEvent::Deal).byte(firstSeat_).cards(hand));
+    for (const auto& [seat, hand] : hands_)
+        table_.send(seat, Packet(LiengEvent::Deal).byte(firstSeat_).cards(hand));
     openRound(firstSeat_);
 }
 

@@ -37,7 +37,8 @@ void PokerDealer::deal() {
     postBet(firstSeat_, table_.stake());
     postBet(bigBlind, multiplyMoney(2, table_.stake()));
     currentBet_ = multiplyMoney(2, table_.stake());
-    for (const auto& [seat, hole] : holes_) table_.send(seat, Packet(PokerEvent::Deal).byte(firstSeat_).cards(hole));
+    for (const auto& [seat, hole] : holes_)
+        table_.send(seat, Packet(PokerEvent::Deal).byte(firstSeat_).cards(hole));
     openRound(table_.nextReady(bigBlind), bigBlind);
 }
 

@@ -57,7 +57,8 @@ void XitoDealer::awaitChoice(Seat seat) {
 bool XitoDealer::onRequest(Seat seat, Request request, BufferReader& in) {
     if (request != Request::Discard) return BettingDealer::onRequest(seat, request, in);
     const Card card = readCard(in);
-    const bool choosing = table_.isPlaying() && choosing_ && bettors_.contains(seat) && visible_.at(seat).empty();
+    const bool choosing =
+        table_.isPlaying() && choosing_ && bettors_.contains(seat) && visible_.at(seat).empty();
     if (choosing && hidden_.at(seat).contains(card)) show(seat, card);
     return true;
 }

@@ -9,7 +9,8 @@ void playBettingTurn(TableFixture& fixture) {
     auto& table = fixture.table<RoundBetGameBitmapTable>();
     const bool owes = table.getGameLogic().getCurrentBet() > table.getMe()->getPlayerBet();
     // The same choices for the same hand, whatever the timing of the looks.
-    const int roll = (table.getGameLogic().getTotalBetMoney() / TableFixture::kStake + table.getMe()->getCash()) % 10;
+    const int roll =
+        (table.getGameLogic().getTotalBetMoney() / TableFixture::kStake + table.getMe()->getCash()) % 10;
     if (owes && roll == 0) {
         fixture.Driver::tapText("Úp bỏ");
         fixture.Driver::tapText("Đồng ý");

@@ -12,8 +12,8 @@ protected:
         sitDown(game, {.players = players});
         ASSERT_TRUE(waitUntil([&] { return std::ssize(serverTable().readySeats()) == players; }));
         pauseTable();
-        for (const Request request : {Request::Discard, Request::Forfeit, Request::Call, Request::Raise,
-                                      Request::GetGameTableInfor})
+        for (const Request request :
+             {Request::Discard, Request::Forfeit, Request::Call, Request::Raise, Request::GetGameTableInfor})
             peer().silence(request);
         for (Seat seat = 0; seat < players; ++seat) cashBefore_.push_back(serverTable().cash(seat));
         peer().forgetRequests();

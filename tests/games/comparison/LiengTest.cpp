@@ -38,8 +38,14 @@ TEST_F(LiengScreen, TheFinishLabelsEveryHandAndSharesThePot) {
     fold();
     call(3000);
     // Seats 1 and 3 share: each takes back 4000, and 95 % of half the 5000 of the others.
-    announce(Packet(LiengEvent::Finish).bytes(2, 1, 3).bytes(0).cards(cards("9c 8d Kh"))
-                 .bytes(1).cards(cards("Jc Qd Kh")).bytes(3).cards(cards("Jd Qc Ks")),
+    announce(Packet(LiengEvent::Finish)
+                 .bytes(2, 1, 3)
+                 .bytes(0)
+                 .cards(cards("9c 8d Kh"))
+                 .bytes(1)
+                 .cards(cards("Jc Qd Kh"))
+                 .bytes(3)
+                 .cards(cards("Jd Qc Ks")),
              2);
     EXPECT_THAT(gains(), testing::ElementsAre(-4000, 2375, -1000, 2375));
     const std::pair<Seat, const char*> kLabels[] = {{0, "7 điểm"}, {1, "Liêng"}, {2, "Úp bỏ"}, {3, "Liêng"}};
@@ -60,7 +66,9 @@ TEST_F(LiengScreen, NamesAShownHand) {
 
 TEST_F(LiengScreen, AShortHandAtTheFinishIsNotLabelledAndTheTableIsAskedFor) {
     deal(0);
-    announce(Packet(LiengEvent::Finish).bytes(1, 0).bytes(2).cards(cards("5c 5d 5h")).bytes(1).cards(cards("Ac")), 2);
+    announce(
+        Packet(LiengEvent::Finish).bytes(1, 0).bytes(2).cards(cards("5c 5d 5h")).bytes(1).cards(cards("Ac")),
+        2);
     EXPECT_EQ(bettingTable().getGameStatus(), GameStatus::Finished);
     EXPECT_EQ(player(2).getFrameText(), "Sáp");
     EXPECT_EQ(player(1).getFrameText(), "");

@@ -80,8 +80,14 @@ TEST_F(PokerScreen, TheShowdownRevealsAHandASecondAndTheWinnerLast) {
     fold();
     call(4000);
     call(4000);
-    announce(Packet(PokerEvent::Finish).bytes(1, 2).bytes(0).cards(cards("Ah Kh")).bytes(2).cards(cards("Jc Jh"))
-                 .bytes(1).cards(cards("9d 2c")),
+    announce(Packet(PokerEvent::Finish)
+                 .bytes(1, 2)
+                 .bytes(0)
+                 .cards(cards("Ah Kh"))
+                 .bytes(2)
+                 .cards(cards("Jc Jh"))
+                 .bytes(1)
+                 .cards(cards("9d 2c")),
              0.5);
     EXPECT_TRUE(SessionManager::getInstance().isNetworkLocked());
     wait(1);
@@ -109,7 +115,10 @@ TEST_F(PokerScreen, AFinishWithoutAWinnerMovesNoMoney) {
         Packet(PokerEvent::Finish).byte(0).bytes(0).cards(cards("Ah Kh")),
         Packet(PokerEvent::Finish).bytes(2, 9, -3).bytes(0).cards(cards("Ah Kh")),
         // Only the first ten count; the records after them are read as records.
-        Packet(PokerEvent::Finish).bytes(12, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 1, 2).bytes(0).cards(cards("Ah Kh")),
+        Packet(PokerEvent::Finish)
+            .bytes(12, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 1, 2)
+            .bytes(0)
+            .cards(cards("Ah Kh")),
         Packet(PokerEvent::Finish).byte(-5).bytes(0).cards(cards("Ah Kh")),
     };
     for (const Packet& finish : kFinishes) {
@@ -139,6 +148,30 @@ TEST_F(PokerScreen, MovesThatDoNotFitAskForTheTable) {
         EXPECT_EQ(asked(), 1) << +misfit.getType();
         EXPECT_EQ(bettingTable().getGameStatus(), GameStatus::Waiting);
     }
+}
+
+}  // namespace
+}  // namespace pelvaro
+
+namespace pelvaro {
+namespace {
+
+using PokerWatcher = TableFixture;
+
+TEST_F(PokerWatcher, SeesTheHandInProgressWithoutCardsOfHisOwn) {
+    sitDown(GameId::Poker, {.players = 6, .owner = false, .running = true});
+    ASSERT_TRUE(waitUntil([&] { return isHandInProgress(table().getGameStatus()); }));
+    EXPECT_FALSE(table().amIReady());
+    EXPECT_TRUE(sees("Ván chơi đang diễn ra. Hãy đợi đến ván tiếp theo"));
+    for (const Seat seat : serverTable().readySeats())
+        EXPECT_EQ(table().getPlayer(seat)->getHandRow().count(), 2) << seat;
+    EXPECT_TRUE(table().getMe()->getHandRow().empty());
+    wait(1);
+    shot("poker-watching");
+    ASSERT_TRUE(waitUntil([&] { return !serverTable().isPlaying(); }, 300));
+    ASSERT_TRUE(waitUntil([&] { return table().getGameStatus() == GameStatus::Finished; }, 30));
+    pauseTable();
+    expectCashAgrees();
 }
 
 }  // namespace

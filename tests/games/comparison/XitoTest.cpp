@@ -36,7 +36,9 @@ protected:
     }
     XitoBitmapTable& xito() { return table<XitoBitmapTable>(); }
     XitoBitmapPlayer& seatAt(Seat seat) { return *xito().getPlayer(seat); }
-    void shows(Seat seat, const char* card) { announce(Packet(XitoEvent::ShowCard).byte(seat).cards(cards(card))); }
+    void shows(Seat seat, const char* card) {
+        announce(Packet(XitoEvent::ShowCard).byte(seat).cards(cards(card)));
+    }
     /// Everybody shows; I show the seven.
     void showAll() {
         shows(0, "7h");
@@ -83,8 +85,15 @@ TEST_F(XitoScreen, TheBestHandOnShowOpensEachRound) {
     showAll();
     EXPECT_EQ(bettingTable().getGameStatus(), GameStatus::BettingOver);
     // A jack and a nine at seats 1 and 2, and seat 1's jack the higher suit; then seat 3 pairs its nine.
-    announce(Packet(XitoEvent::NewCards).bytes(0).cards(cards("8c")).bytes(1).cards(cards("9c"))
-                 .bytes(2).cards(cards("9d")).bytes(3).cards(cards("7d")));
+    announce(Packet(XitoEvent::NewCards)
+                 .bytes(0)
+                 .cards(cards("8c"))
+                 .bytes(1)
+                 .cards(cards("9c"))
+                 .bytes(2)
+                 .cards(cards("9d"))
+                 .bytes(3)
+                 .cards(cards("7d")));
     EXPECT_EQ(logic().getActivePlayerPosition(), 1);
     EXPECT_EQ(logic().getLastRaiser(), 1);
     EXPECT_EQ(seatAt(1).getHandRow().count(), 3);
@@ -92,20 +101,39 @@ TEST_F(XitoScreen, TheBestHandOnShowOpensEachRound) {
     fold();
     EXPECT_THAT(faces(0), testing::Each(FaceState::Down));
     EXPECT_EQ(bettingTable().getGameStatus(), GameStatus::BettingOver);
-    announce(Packet(XitoEvent::NewCards).bytes(1).cards(cards("Tc")).bytes(2).cards(cards("Td"))
-                 .bytes(3).cards(cards("9h")));
+    announce(Packet(XitoEvent::NewCards)
+                 .bytes(1)
+                 .cards(cards("Tc"))
+                 .bytes(2)
+                 .cards(cards("Td"))
+                 .bytes(3)
+                 .cards(cards("9h")));
     EXPECT_EQ(logic().getActivePlayerPosition(), 3);
     shot("xito-betting");
 }
 
 TEST_F(XitoScreen, TheFinishShowsTheHiddenCardsAndPaysTheWinner) {
     showAll();
-    announce(Packet(XitoEvent::NewCards).bytes(0).cards(cards("Qc")).bytes(1).cards(cards("Jc"))
-                 .bytes(2).cards(cards("8d")).bytes(3).cards(cards("7d")));
+    announce(Packet(XitoEvent::NewCards)
+                 .bytes(0)
+                 .cards(cards("Qc"))
+                 .bytes(1)
+                 .cards(cards("Jc"))
+                 .bytes(2)
+                 .cards(cards("8d"))
+                 .bytes(3)
+                 .cards(cards("7d")));
     raise(2000);
     for (int i = 0; i < 3; ++i) call(2000);
-    announce(Packet(XitoEvent::Finish).byte(1).bytes(0).cards(cards("8s")).bytes(1).cards(cards("Js"))
-                 .bytes(2, -1).bytes(3).cards(cards("9d")),
+    announce(Packet(XitoEvent::Finish)
+                 .byte(1)
+                 .bytes(0)
+                 .cards(cards("8s"))
+                 .bytes(1)
+                 .cards(cards("Js"))
+                 .bytes(2, -1)
+                 .bytes(3)
+                 .cards(cards("9d")),
              2);
     EXPECT_EQ(bettingTable().getGameStatus(), GameStatus::Finished);
     EXPECT_THAT(gains(), testing::ElementsAre(-3000, 8550, -3000, -3000));

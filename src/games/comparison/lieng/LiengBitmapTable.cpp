@@ -25,7 +25,8 @@ int LiengBitmapTable::onCustomEvent(const QZEvent& event) {
 std::string LiengBitmapTable::labelOf(const LiengCardSuite& hand) {
     const int type = hand.getListType();
     if (type < 0) return {};
-    return type == LiengCardSuite::kMauthau ? formatPoint(hand.getPoint()) : LiengCardSuite::CARD_SUITE_TEXT[type];
+    return type == LiengCardSuite::kMauthau ? formatPoint(hand.getPoint())
+                                            : LiengCardSuite::CARD_SUITE_TEXT[type];
 }
 
 // The deal.

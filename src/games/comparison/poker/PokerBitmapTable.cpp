@@ -212,7 +212,8 @@ void PokerBitmapTable::readSyncedSeat(BufferReader& in) {
     const Seat seat = in.readByte();
     const int bet = in.readInt32();
     const bool inRound = in.readByte() == 1;
-    std::vector<Card> hand = getGameLogic().itsMe(seat) ? readCards(in, PokerBitmapPlayer::kHoleCards) : std::vector<Card>();
+    std::vector<Card> hand =
+        getGameLogic().itsMe(seat) ? readCards(in, PokerBitmapPlayer::kHoleCards) : std::vector<Card>();
     std::erase_if(hand, [](const Card& card) { return !card.isValid(); });
     auto* player = getPlayer(seat);
     if (!player) return;

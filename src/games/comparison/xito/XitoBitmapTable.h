@@ -10,7 +10,8 @@ namespace pelvaro {
 /// The Xì tố table: two cards each, of which each player shows one; then three times a new card face up to
 /// everybody still in and a betting round opened by the best hand on show. At the end the hidden cards are
 /// shown.
-class XitoBitmapTable : public TableWithLogic<XitoTableLogic, RoundBetGameBitmapTable>, public ICardEventListener {
+class XitoBitmapTable : public TableWithLogic<XitoTableLogic, RoundBetGameBitmapTable>,
+                        public ICardEventListener {
 public:
     static constexpr auto kChooseNotice = "Chọn 1 lá bài để mở";
 

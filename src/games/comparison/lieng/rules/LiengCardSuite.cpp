@@ -25,7 +25,8 @@ bool LiengCardSuite::isLieng() const {
 }
 
 bool LiengCardSuite::isDi() const {
-    return isComplete() && std::ranges::all_of(*this, [](const Card& card) { return card.number >= Card::kJack; });
+    return isComplete() &&
+           std::ranges::all_of(*this, [](const Card& card) { return card.number >= Card::kJack; });
 }
 
 int LiengCardSuite::getListType() const {

@@ -22,7 +22,9 @@ public:
     /// What a card adds to the points: its number up to the 9, nothing for the 10 and the faces.
     static int getLiengCardNumber(const Card& card) { return card.number <= 9 ? card.number : 0; }
     /// The ace above the king.
-    static int getLiengCompareCardNumber(const Card& card) { return card.number == Card::kAce ? 14 : card.number; }
+    static int getLiengCompareCardNumber(const Card& card) {
+        return card.number == Card::kAce ? 14 : card.number;
+    }
     static int compareNumber(int a, int b) { return a > b ? 1 : a < b ? -1 : 0; }
     void addCardInOrder(Card card) override;
 

@@ -306,7 +306,8 @@ int PokerCardSuite::compareWith(const PokerCardSuite& other) const {
     const Type theirs = other.getListType();
     if (mine != theirs) return mine > theirs ? 1 : -1;
     switch (mine) {
-        case kThungPhaSanh: return compareInt(other.getThungPhaSanhFirstNumber(), getThungPhaSanhFirstNumber());
+        case kThungPhaSanh:
+            return compareInt(other.getThungPhaSanhFirstNumber(), getThungPhaSanhFirstNumber());
         case kTuquy: return compareInt(other.getTuQuyNumber(), getTuQuyNumber());
         case kCulu: return compareCuluWith(other);
         case kThung: return compareThungWith(other);

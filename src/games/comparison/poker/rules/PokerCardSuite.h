@@ -34,7 +34,9 @@ public:
     /// Puts the cards in order.
     explicit PokerCardSuite(std::span<const Card> cards) { addCardsInOrder(cards); }
 
-    static int getPokerCardNumber(const Card& card) { return card.number == Card::kAce ? kAceHigh : card.number; }
+    static int getPokerCardNumber(const Card& card) {
+        return card.number == Card::kAce ? kAceHigh : card.number;
+    }
     /// 1 when `a` is lower than `b`, -1 when higher, 0 for the same number.
     static int compareCard(const Card& a, const Card& b);
     void addCardInOrder(Card card) override;

@@ -38,7 +38,8 @@ XitoCardSuite::TypeCount XitoCardSuite::getTypeCount() const {
 bool XitoCardSuite::isSanh() const {
     if (count() < kHandSize) return false;
     for (int i = 1; i < count(); ++i)
-        if (!isCounted(get(i)) || getXitoCardNumber(get(i)) != getXitoCardNumber(get(i - 1)) + 1) return false;
+        if (!isCounted(get(i)) || getXitoCardNumber(get(i)) != getXitoCardNumber(get(i - 1)) + 1)
+            return false;
     return isCounted(get(0));
 }
 

@@ -35,7 +35,9 @@ public:
     /// Puts the cards in order.
     explicit XitoCardSuite(std::span<const Card> cards) { addCardsInOrder(cards); }
 
-    static int getXitoCardNumber(const Card& card) { return card.number == Card::kAce ? kAceHigh : card.number; }
+    static int getXitoCardNumber(const Card& card) {
+        return card.number == Card::kAce ? kAceHigh : card.number;
+    }
     /// Whether `a` is below `b`.
     static bool compareCard(const Card& a, const Card& b);
     void addCardInOrder(Card card) override;
