@@ -87,9 +87,9 @@ void BettingDealer::chooseMove() {
     const int roll = table_.server().between(0, 100);
     if (owed > 0 && hand < 0.3 && roll < 45) return fold();
     const int stake = table_.stake();
-    const int raise = multiplyMoney(stake, table_.server().between(1, 4));
-    if (raisesThisRound_ < kMostComputerRaises && hand > 0.55 && roll < 40 && canAfford(active_, raise))
-        return this->raise(raise);
+    const int amount = multiplyMoney(stake, table_.server().between(1, 4));
+    if (raisesThisRound_ < kMostComputerRaises && hand > 0.55 && roll < 40 && canAfford(active_, amount))
+        return raise(amount);
     call();
 }
 

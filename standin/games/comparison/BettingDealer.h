@@ -45,7 +45,7 @@ protected:
     virtual void onLastOneStanding(Seat winner) = 0;
     /// How good the seat's cards look to a computer player, from 0 to 1.
     virtual double strength(Seat seat) const = 0;
-    /// The moves of the hand do not start at once: the screens are told what they are waiting for.
+    /// False while the hand has not come to its first betting round.
     virtual bool isBetting() const { return true; }
 
     std::map<Seat, Bettor> bettors_;
