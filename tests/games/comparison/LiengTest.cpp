@@ -1,3 +1,4 @@
+#include "core/session/model/Money.h"
 #include "games/comparison/lieng/LiengBitmapTable.h"
 #include "tests/games/TableTest.h"
 #include "tests/games/comparison/BettingPlayer.h"
@@ -73,6 +74,36 @@ TEST_F(LiengScreen, AShortHandAtTheFinishIsNotLabelledAndTheTableIsAskedFor) {
     EXPECT_EQ(player(2).getFrameText(), "Sáp");
     EXPECT_EQ(player(1).getFrameText(), "");
     EXPECT_EQ(asked(), 1);
+}
+
+}  // namespace
+}  // namespace pelvaro
+
+namespace pelvaro {
+namespace {
+
+using LiengDealer = TableFixture;
+
+// The stand-in and the screen count the refund and the pot alike.
+TEST_F(LiengDealer, AShortWinnerTakesOnlyWhatHeMatched) {
+    sitDown(GameId::Lieng, {.players = 2});
+    pauseTable();
+    standin::Account& rival = *serverTable().at(1)->account;
+    const int cut = 5 * kStake - rival.money;
+    rival.addMoney(cut);
+    push(Packet(Event::PlayerMoneyChanged, rival.name, cut));
+    serverTable().stackDeck(parseCards("2c 7d 9h Ac Ad Ah"));
+    serverTable().setPaused(false);
+    ASSERT_NO_FATAL_FAILURE(startHand());
+
+    ASSERT_TRUE(waitUntil([&] { return offers("Tố tất"); }));
+    tapText("Tố tất");
+    tapText("Đồng ý");
+    ASSERT_TRUE(waitUntil([&] { return table().getGameStatus() == GameStatus::Finished; }, 30));
+    pauseTable();
+    EXPECT_EQ(rival.money, creditAfterFee(5 * kStake) + 5 * kStake);
+    EXPECT_EQ(account().money, kMoney - 5 * kStake);
+    expectCashAgrees();
 }
 
 }  // namespace

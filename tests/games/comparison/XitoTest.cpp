@@ -164,3 +164,34 @@ TEST_F(XitoScreen, WhatDoesNotFitAsksForTheTable) {
 
 }  // namespace
 }  // namespace pelvaro
+
+namespace pelvaro {
+namespace {
+
+using XitoWatcher = TableFixture;
+
+TEST_F(XitoWatcher, SeesTheCardsOnShowAndNoneOfTheHiddenOnes) {
+    sitDown(GameId::Xito, {.players = 6, .owner = false, .running = true});
+    ASSERT_TRUE(waitUntil([&] { return table().getGameStatus() == GameStatus::Betting; }, 60));
+    pauseTable();
+    EXPECT_FALSE(table().amIReady());
+    EXPECT_FALSE(sees(XitoBitmapTable::kChooseNotice));
+    auto& xito = table<XitoBitmapTable>();
+    for (const Seat seat : serverTable().readySeats()) {
+        const XitoBitmapPlayer& player = *xito.getPlayer(seat);
+        const auto& row = player.getHandRow();
+        ASSERT_EQ(row.count(), 1 + player.getVisibleCards().count()) << seat;
+        EXPECT_EQ(row.get(0)->getFaceState(), FaceState::Down) << seat;
+        const FaceState shown = player.isInRound() ? FaceState::Up : FaceState::Down;
+        EXPECT_EQ(row.get(1)->getFaceState(), shown) << seat;
+    }
+    shot("xito-watching");
+    serverTable().setPaused(false);
+    ASSERT_TRUE(waitUntil([&] { return !serverTable().isPlaying(); }, 300));
+    ASSERT_TRUE(waitUntil([&] { return table().getGameStatus() == GameStatus::Finished; }, 30));
+    pauseTable();
+    expectCashAgrees();
+}
+
+}  // namespace
+}  // namespace pelvaro

@@ -100,12 +100,16 @@ void XitoBitmapTable::onFlipCard(Seat seat, const Card& card) {
     if (player == getMe()) {
         cancelTimer();
         getStopWatch().cancelWatch();
-        getToast().unshow();
+        hideChooseNotice();
         if (!player->flipMyCard(card)) return requestTableState();
     } else {
         player->flipCard(card);
     }
     getGameLogic().updateGameStatusAfterFlipCard();
+}
+
+void XitoBitmapTable::hideChooseNotice() {
+    if (getToast().getText() == kChooseNotice) getToast().unshow();
 }
 
 void XitoBitmapTable::onLeaveWhenGameInProgress(Seat seat) {
@@ -128,6 +132,7 @@ void XitoBitmapTable::onPickCard(const BaseCardSuite& cards) {
     XitoTableLogic& logic = getGameLogic();
     cancelTimer();
     getStopWatch().cancelWatch();
+    hideChooseNotice();
     cancelPlayingPlayerFrame();
     for (const Card& card : cards) getPlayer(card.tag)->pickCard(card);
     animatePotAndUpdateTablePot();
@@ -184,7 +189,8 @@ void XitoBitmapTable::onTableSyn(BufferReader& in) {
         choiceSent_ = false;
         while (in.isReadable()) readSyncedSeat(in);
         if (getGameStatus() != GameStatus::Playing) startTimer();
-        if (getGameStatus() == GameStatus::Playing && getMe() && !getMe()->isShown())
+        if (getGameStatus() == GameStatus::Playing && amIReady() && getMe()->isInRound() &&
+            !getMe()->isShown())
             showToast(kChooseNotice, 1, kTurnSeconds);
     }
     changeButtonState();

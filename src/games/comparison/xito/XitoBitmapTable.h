@@ -32,6 +32,8 @@ private:
     void processPickCard(BufferReader& in);
     void processFinishGame(BufferReader& in);
     void changeCardsColor(SingleLineBitmapCardSuite& row);
+    /// The notice line, unless something else has replaced it.
+    void hideChooseNotice();
     void initPlayersBet();
     void onDealCard(const XitoCardSuite& cards);
     void onFlipCard(Seat seat, const Card& card);
