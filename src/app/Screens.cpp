@@ -2,9 +2,12 @@
 
 #include "core/session/ScreenFactories.h"
 #include "games/comparison/bacay/BacayBitmapTable.h"
+#include "games/comparison/lieng/LiengBitmapTable.h"
 #include "games/comparison/maubinh/MaubinhBitmapTable.h"
 #include "games/comparison/maubinh/NewMaubinhBitmapTable.h"
+#include "games/comparison/poker/PokerBitmapTable.h"
 #include "games/comparison/xidzach/XiDzachBitmapTable.h"
+#include "games/comparison/xito/XitoBitmapTable.h"
 #include "games/shedding/chan/ChanBitmapTable.h"
 #include "games/shedding/phom/PhomBitmapTable.h"
 #include "games/shedding/sam/XamBitmapTable.h"
@@ -78,6 +81,9 @@ void registerScreens(ScreenFactories& screens) {
     screens.tables[GameId::Bacay] = BacayBitmapTable::scene;
     screens.tables[GameId::Maubinh] = MaubinhBitmapTable::scene;
     screens.tables[GameId::NewMaubinh] = NewMaubinhBitmapTable::scene;
+    screens.tables[GameId::Poker] = PokerBitmapTable::scene;
+    screens.tables[GameId::Lieng] = LiengBitmapTable::scene;
+    screens.tables[GameId::Xito] = XitoBitmapTable::scene;
 
     // Board games.
 }

@@ -1,6 +1,9 @@
 #include "standin/games/comparison/BacayDealer.h"
+#include "standin/games/comparison/LiengDealer.h"
 #include "standin/games/comparison/MaubinhDealer.h"
+#include "standin/games/comparison/PokerDealer.h"
 #include "standin/games/comparison/XiDzachDealer.h"
+#include "standin/games/comparison/XitoDealer.h"
 #include "standin/games/shedding/ChanDealer.h"
 #include "standin/games/shedding/PhomDealer.h"
 #include "standin/games/shedding/TLMNDealer.h"
@@ -24,8 +27,11 @@ std::unique_ptr<Dealer> makeDealer(Table& table) {
         case GameId::XiDzach: return std::make_unique<XiDzachDealer>(table);
         case GameId::Bacay: return std::make_unique<BacayDealer>(table);
         case GameId::Maubinh: return std::make_unique<MaubinhDealer>(table);
-        case GameId::NewMaubinh:
-            return std::make_unique<NewMaubinhDealer>(table);
+        case GameId::NewMaubinh: return std::make_unique<NewMaubinhDealer>(table);
+        case GameId::Poker: return std::make_unique<PokerDealer>(table);
+        case GameId::Lieng: return std::make_unique<LiengDealer>(table);
+        case GameId::Xito:
+            return std::make_unique<XitoDealer>(table);
 
             // Board games.
 

@@ -1,6 +1,10 @@
 #include "table/betting/RoundBetGameBitmapPlayer.h"
 
+#include <algorithm>
+
 #include "core/session/model/Money.h"
+#include "table/cards/SingleLineBitmapCardSuite.h"
+#include "ui/widgets/BitmapPot.h"
 
 namespace pelvaro {
 
@@ -35,6 +39,46 @@ void RoundBetGameBitmapPlayer::animateRaise(int amount) {
     setFrameText("Tố");
     showAlertMoney("Tố", negateMoney(amount));
     addToBet(amount);
+}
+
+void RoundBetGameBitmapPlayer::restoreBet(int bet, bool inRound) {
+    bet_ = bet;
+    inRound_ = inRound;
+    if (bet > 0) showPot(bet);
+    if (!inRound) setFrameText(kFoldText);
+}
+
+void RoundBetGameBitmapPlayer::fillHandRow(int count) {
+    SingleLineBitmapCardSuite& row = getHandRow();
+    if (row.count() >= count) return;
+    while (row.count() < count) row.addCard(0, 0)->setFaceState(FaceState::Down);
+    row.arrangeCard();
+}
+
+void RoundBetGameBitmapPlayer::revealHandRow(std::span<const Card> cards) {
+    fillHandRow(static_cast<int>(cards.size()));
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        const auto view = getHandRow().get(static_cast<int>(i));
+        view->setValue(cards[i].number, cards[i].suit);
+        if (view->getFaceState() == FaceState::Down) view->animateReverseFace();
+    }
+}
+
+void RoundBetGameBitmapPlayer::setTablePosition(ViewPosition position) {
+    M6GameBitmapPlayer::setTablePosition(position);
+    layHandRowBeside();
+}
+
+// At least 0.8 seat widths away, and far enough for a full row to leave the seat uncovered.
+void RoundBetGameBitmapPlayer::layHandRowBeside() {
+    SingleLineBitmapCardSuite& row = getHandRow();
+    const float step = handRowStep();
+    const float clear = 0.54f * getWidth() + 0.5f * row.getCardWidth() + 0.5f * step * (handRowCards() - 1);
+    const float away = std::max(0.8f * getWidth(), clear);
+    // A long row at the top would cover the table's buttons in the corner.
+    const bool toTheLeft = isOnTheRight() || (getTablePosition() == kTop && handRowCards() > 3);
+    row.setCenter(getPosition() + Vec2{toTheLeft ? -away : away, 0});
+    row.setCardStep({step, 0});
 }
 
 void RoundBetGameBitmapPlayer::addToBet(int amount) {

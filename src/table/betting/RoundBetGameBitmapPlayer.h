@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "table/seat/M6GameBitmapPlayer.h"
 
 namespace pelvaro {
@@ -19,11 +21,28 @@ public:
     void setPlayerBet(int bet) { bet_ = bet; }
 
     void prepareANewGame() override;
+    /// Also lays the hand row out beside the seat.
+    void setTablePosition(ViewPosition position) override;
     /// An ante or a blind.
     void animateStartBet(int amount);
-    void animateForfeit();
+    virtual void animateForfeit();
     void animateCall(int amount);
     void animateRaise(int amount);
+
+    /// What a sync tells of the seat: its bet, shown beside it when there is one, and whether it is still in.
+    void restoreBet(int bet, bool inRound);
+    /// Adds cards face down at their places until the hand row holds `count`.
+    void fillHandRow(int count);
+    /// Row card i turns face up as card i; the row is filled up first.
+    void revealHandRow(std::span<const Card> cards);
+
+protected:
+    /// How far apart the cards of the hand row lie.
+    virtual float handRowStep() const { return narrowCardStep(); }
+    /// The most cards that the hand row shows at that step.
+    virtual int handRowCards() const { return 2; }
+    /// The hand row beside the seat, on the side of the middle of the table.
+    void layHandRowBeside();
 
 private:
     void addToBet(int amount);

@@ -6,6 +6,7 @@
 #include "core/net/wire/Event.h"
 #include "core/session/model/Format.h"
 #include "core/session/model/Money.h"
+#include "table/cards/SingleLineBitmapCardSuite.h"
 #include "ui/Layout.h"
 #include "ui/widgets/BitmapPot.h"
 
@@ -190,6 +191,40 @@ void RoundBetGameBitmapTable::call() {
 
 void RoundBetGameBitmapTable::raise(int amount) {
     send<RaiseCommand>(amount);
+}
+
+// Cards and the end of a hand.
+
+std::vector<Seat> RoundBetGameBitmapTable::readWinners(BufferReader& in) {
+    constexpr std::size_t kMostWinners = 10;
+    const int count = in.readByte();
+    std::vector<Seat> winners;
+    for (int i = 0; i < count && in.isReadable(); ++i) {
+        const Seat seat = in.readByte();
+        if (winners.size() < kMostWinners) winners.push_back(seat);
+    }
+    return winners;
+}
+
+void RoundBetGameBitmapTable::animateDealCards(int count) {
+    for (auto* player : getGameLogic().getReadyPlayers()) {
+        SingleLineBitmapCardSuite& row = player->getHandRow();
+        if (player == getMe()) {
+            row.setFaceState(FaceState::Up);
+        } else {
+            row.removeAllCardsFromScreen();
+            for (int i = 0; i < count; ++i)
+                place(row.addCard(0, 0)).at(ui::center())->setFaceState(FaceState::Down);
+        }
+        row.animateArrangeCard();
+    }
+}
+
+void RoundBetGameBitmapTable::finishBetting(std::span<const Seat> winners) {
+    updateMoneyAfterFinishGame(winners);
+    for (auto* winner : getGameLogic().findWinners(winners)) winner->showWinSplash();
+    updateGameStatus(GameStatus::Finished);
+    changeButtonState();
 }
 
 // The pots.

@@ -44,6 +44,14 @@ protected:
     void createRaiseButton(ButtonSlot slot);
     void createRaiseAllButton(ButtonSlot slot);
 
+    /// A count and that many seats, of which the first ten are kept.
+    static std::vector<Seat> readWinners(BufferReader& in);
+    /// Every other ready seat gets `count` cards face down, and my own cards turn face up; all fly to their
+    /// places.
+    void animateDealCards(int count);
+    /// Pays the winners, who show that they won, and ends the hand.
+    void finishBetting(std::span<const Seat> winners);
+
     /// Refunds and winnings, each with its alert.
     void updateMoneyAfterFinishGame(std::span<const Seat> winners);
     /// The seats' pots fly to the middle, where the table pot then shows the total.

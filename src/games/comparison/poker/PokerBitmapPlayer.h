@@ -1,0 +1,29 @@
+#pragma once
+
+#include "games/comparison/poker/rules/PokerCardSuite.h"
+#include "table/betting/RoundBetGameBitmapPlayer.h"
+
+namespace pelvaro {
+
+/// A seat at the Poker table. At the showdown its hand holds its hole cards and the cards on the table.
+class PokerBitmapPlayer : public RoundBetGameBitmapPlayer {
+public:
+    static constexpr int kHoleCards = 2;
+
+    using RoundBetGameBitmapPlayer::RoundBetGameBitmapPlayer;
+
+    /// My own seat, from a sync.
+    void onPositionTable0Syn(const PokerCardSuite& hand);
+    /// Another seat, from a sync: its cards lie face down.
+    void onSyn();
+    void autoFillHandBitmapCardSuiteIfHaveSomethingWrong() { fillHandRow(kHoleCards); }
+    /// Another seat's cards turn face up; mine are up already.
+    void showCardWhenFinishGame(Card first, Card second);
+    void insertCommunityCards(const BaseCardSuite& cards);
+    PokerCardSuite::Type getListType() const { return PokerCardSuite(getHand().cards()).getListType(); }
+    PokerCardSuite getBiggestPokerSuite() const {
+        return PokerCardSuite(getHand().cards()).getBiggestPokerSuite();
+    }
+};
+
+}  // namespace pelvaro

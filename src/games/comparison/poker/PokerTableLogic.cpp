@@ -1,0 +1,44 @@
+#include "games/comparison/poker/PokerTableLogic.h"
+
+#include "core/session/model/Money.h"
+#include "ui/widgets/BitmapPot.h"
+
+namespace pelvaro {
+
+void PokerTableLogic::initGameLogic() {
+    RoundBetGameTableLogic::initGameLogic();
+    comunityCards_.clear();
+}
+
+void PokerTableLogic::updateGameStateWhenDealCard(Seat firstSeat) {
+    setCurrentBet(multiplyMoney(2, getTableBetMoney()));
+    setTotalBetMoney(multiplyMoney(3, getTableBetMoney()));
+    firstSeat_ = firstSeat;
+    updateActivePlayerPosition(firstSeat);
+    resetPot();
+}
+
+void PokerTableLogic::resetPot() {
+    for (auto* player : getReadyPlayers()) player->getPot().setMoney(0);
+}
+
+void PokerTableLogic::updateComunityCards(const BaseCardSuite& cards) {
+    for (const Card& card : cards) comunityCards_.add(card);
+}
+
+bool PokerTableLogic::updateActivePlayerAfterPickCard() {
+    updateActivePlayerPosition(firstSeat_);
+    const auto* first = getActivePlayer();
+    if (!first || !first->isReady()) moveToNextActivePlayer();
+    for (int tries = 0; tries < getMaxGamePlayer(); ++tries) {
+        const auto* player = getActivePlayer();
+        if (player && player->isReady() && player->isInRound()) {
+            setLastRaiser(getActivePlayerPosition());
+            return true;
+        }
+        moveToNextActivePlayer();
+    }
+    return false;
+}
+
+}  // namespace pelvaro

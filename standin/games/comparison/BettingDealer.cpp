@@ -1,0 +1,205 @@
+#include "standin/games/comparison/BettingDealer.h"
+
+#include <algorithm>
+
+#include "core/session/model/Money.h"
+
+namespace pelvaro::standin {
+namespace {
+
+constexpr double kAfterLeaverSeconds = 0.3;
+/// Computer players stop raising after so many raises in a round, so that the hand comes to an end.
+constexpr int kMostComputerRaises = 2;
+
+}  // namespace
+
+void BettingDealer::startHand() {
+    bettors_.clear();
+    for (const Seat seat : table_.readySeats()) bettors_[seat] = {};
+    currentBet_ = pot_ = 0;
+    lastRaiser_ = active_ = kNoSeat;
+    roundOver_ = awaiting_ = false;
+}
+
+void BettingDealer::postBet(Seat seat, int amount) {
+    table_.addCash(seat, -amount);
+    bettors_[seat].bet = addMoney(bettors_[seat].bet, amount);
+    pot_ = addMoney(pot_, amount);
+}
+
+void BettingDealer::openRound(Seat opener, Seat closer) {
+    active_ = opener;
+    lastRaiser_ = closer == kNoSeat ? opener : closer;
+    roundOver_ = false;
+    raisesThisRound_ = 0;
+    awaitMove();
+}
+
+GameStatus BettingDealer::status(Seat /*viewer*/) const {
+    return roundOver_ ? GameStatus::BettingOver : GameStatus::Betting;
+}
+
+Seat BettingDealer::nextInRound(Seat seat) const {
+    for (int tries = 0; tries < getNumberOfSeats(table_.game()); ++tries) {
+        seat = table_.nextReady(seat);
+        const auto found = bettors_.find(seat);
+        if (found != bettors_.end() && found->second.inRound) return seat;
+    }
+    return kNoSeat;
+}
+
+std::vector<Seat> BettingDealer::seatsInRound() const {
+    std::vector<Seat> seats;
+    for (const auto& [seat, bettor] : bettors_)
+        if (bettor.inRound) seats.push_back(seat);
+    return seats;
+}
+
+// The moves.
+
+void BettingDealer::awaitMove() {
+    awaiting_ = true;
+    table_.await(active_, [this] {
+        if (table_.at(active_)->isComputer()) return chooseMove();
+        // Time is up: a player who owes nothing stays in.
+        bettors_.at(active_).bet < currentBet_ ? fold() : call();
+    });
+}
+
+bool BettingDealer::onRequest(Seat seat, Request request, BufferReader& in) {
+    if (request != Request::Forfeit && request != Request::Call && request != Request::Raise) return false;
+    if (!table_.isPlaying() || !isBetting() || !awaiting_ || seat != active_) return true;
+    switch (request) {
+        case Request::Forfeit: fold(); break;
+        case Request::Call: call(); break;
+        default: {
+            const int amount = in.readInt32();
+            if (amount > 0) raise(amount);
+        }
+    }
+    return true;
+}
+
+void BettingDealer::chooseMove() {
+    const Bettor& me = bettors_.at(active_);
+    const int owed = currentBet_ - me.bet;
+    const double hand = strength(active_);
+    const int roll = table_.server().between(0, 100);
+    if (owed > 0 && hand < 0.3 && roll < 45) return fold();
+    const int stake = table_.stake();
+    const int amount = multiplyMoney(stake, table_.server().between(1, 4));
+    if (raisesThisRound_ < kMostComputerRaises && hand > 0.55 && roll < 40 && canAfford(active_, amount))
+        return raise(amount);
+    call();
+}
+
+bool BettingDealer::canAfford(Seat seat, int raise) const {
+    return table_.cash(seat) >= currentBet_ - bettors_.at(seat).bet + raise;
+}
+
+void BettingDealer::fold() {
+    awaiting_ = false;
+    table_.stopAwaiting(active_);
+    bettors_.at(active_).inRound = false;
+    table_.broadcast(Packet(Event::Forfeit));
+    afterMove();
+}
+
+void BettingDealer::call() {
+    awaiting_ = false;
+    table_.stopAwaiting(active_);
+    const int owed = std::max(0, currentBet_ - bettors_.at(active_).bet);
+    const int amount = std::min(owed, table_.cash(active_));
+    postBet(active_, amount);
+    table_.broadcast(Packet(Event::Call).int32(amount));
+    afterMove();
+}
+
+// The screens add the whole amount to the seat's bet, which then is the bet to match.
+void BettingDealer::raise(int amount) {
+    Bettor& me = bettors_.at(active_);
+    const int owed = std::max(0, currentBet_ - me.bet);
+    const int added = std::min(addMoney(owed, amount), table_.cash(active_));
+    // What does not go above the bet to match is only a call.
+    if (added <= owed) return call();
+    awaiting_ = false;
+    table_.stopAwaiting(active_);
+    postBet(active_, added);
+    currentBet_ = me.bet;
+    lastRaiser_ = active_;
+    ++raisesThisRound_;
+    table_.broadcast(Packet(Event::Raise).int32(added));
+    afterMove();
+}
+
+void BettingDealer::afterMove() {
+    const std::vector<Seat> left = seatsInRound();
+    const Seat next = nextInRound(active_);
+    if (next != kNoSeat) active_ = next;
+    if (left.size() <= 1) {
+        roundOver_ = true;
+        return onLastOneStanding(left.empty() ? kNoSeat : left.front());
+    }
+    if (active_ == lastRaiser_) {
+        roundOver_ = true;
+        return onRoundOver();
+    }
+    awaitMove();
+}
+
+// In the order in which the screens take the leaver out.
+void BettingDealer::onLeave(Seat seat) {
+    const auto leaver = bettors_.find(seat);
+    if (leaver == bettors_.end()) return;
+    table_.broadcast(Packet(Event::PlayerLeftDuringGame).byte(seat));
+    const bool wasIn = leaver->second.inRound;
+    // The screens keep what the leaver bet in the pot, and forget the seat.
+    bettors_.erase(leaver);
+    if (!wasIn) return;
+
+    const bool hadTheTurn = seat == active_ && isBetting() && !roundOver_;
+    if (seat == active_) {
+        table_.stopAwaiting(seat);
+        awaiting_ = false;
+        if (const Seat next = nextInRound(seat); next != kNoSeat) active_ = next;
+        if (hadTheTurn && active_ == lastRaiser_) roundOver_ = true;
+    }
+    if (seat == lastRaiser_) lastRaiser_ = nextInRound(seat);
+
+    const std::vector<Seat> left = seatsInRound();
+    if (left.size() <= 1) {
+        table_.stopAwaiting(active_);
+        awaiting_ = false;
+        roundOver_ = true;
+        // After the screens have seen the leaver go, so that they settle without him.
+        return table_.after(kAfterLeaverSeconds, [this, winner = left.empty() ? kNoSeat : left.front()] {
+            onLastOneStanding(winner);
+        });
+    }
+    if (!hadTheTurn) return;
+    if (roundOver_) return table_.after(kAfterLeaverSeconds, [this] { onRoundOver(); });
+    awaitMove();
+}
+
+// The end of the hand.
+
+void BettingDealer::settle(const std::vector<Seat>& winners) {
+    if (winners.empty()) return;
+    int top = 0;
+    for (const Seat seat : winners) top = std::max(top, bettors_.at(seat).bet);
+    if (top < currentBet_) {
+        for (auto& [seat, bettor] : bettors_) {
+            const int refund = bettor.bet - std::min(bettor.bet, top);
+            table_.addCash(seat, refund);
+            pot_ = subtractMoney(pot_, refund);
+        }
+    }
+    for (const Seat seat : winners) pot_ = subtractMoney(pot_, bettors_.at(seat).bet);
+    const int share = pot_ / static_cast<int>(winners.size());
+    for (const Seat seat : winners) {
+        table_.addCash(seat, bettors_.at(seat).bet);
+        table_.creditWin(seat, share);
+    }
+}
+
+}  // namespace pelvaro::standin

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "core/session/model/BaseCardSuite.h"
+#include "standin/table/Dealer.h"
+
+namespace pelvaro::standin {
+
+/// What the dealers of the games of betting rounds share: the bets, the pot, the turn and its end, exactly as
+/// the screens follow them from moves that name no seat, and the settlement that the screens repeat.
+class BettingDealer : public Dealer {
+public:
+    using Dealer::Dealer;
+
+    bool onRequest(Seat seat, Request request, BufferReader& in) override;
+    void onLeave(Seat seat) override;
+    GameStatus status(Seat viewer) const override;
+
+protected:
+    struct Bettor {
+        int bet = 0;
+        bool inRound = true;
+    };
+
+    /// Forgets the last hand; every ready seat is in the new one.
+    void startHand();
+    /// An ante or a blind, taken from the seat's cash.
+    void postBet(Seat seat, int amount);
+    /// Opens a betting round at `opener`; it ends when the turn comes to `closer`, by default the opener.
+    void openRound(Seat opener, Seat closer = kNoSeat);
+    /// The round is over and nobody has the turn; the screens say so too.
+    bool isRoundOver() const { return roundOver_; }
+    /// The next seat after `seat` that is still in, or none.
+    Seat nextInRound(Seat seat) const;
+    std::vector<Seat> seatsInRound() const;
+    /// Ends the hand: refunds, then the winners share the pot, as the screens count it. The game has sent the
+    /// finish already.
+    void settle(const std::vector<Seat>& winners);
+
+    /// The turn has come back to the last raiser.
+    virtual void onRoundOver() = 0;
+    /// Everybody else has folded or gone.
+    virtual void onLastOneStanding(Seat winner) = 0;
+    /// How good the seat's cards look to a computer player, from 0 to 1.
+    virtual double strength(Seat seat) const = 0;
+    /// False while the hand has not come to its first betting round.
+    virtual bool isBetting() const { return true; }
+
+    std::map<Seat, Bettor> bettors_;
+    int currentBet_ = 0;
+    int pot_ = 0;
+    Seat lastRaiser_ = kNoSeat;
+    Seat active_ = kNoSeat;
+
+private:
+    void awaitMove();
+    void chooseMove();
+    void fold();
+    void call();
+    void raise(int amount);
+    /// Passes the turn after a move, and ends the round or the hand when it is time.
+    void afterMove();
+    bool canAfford(Seat seat, int raise) const;
+
+    bool roundOver_ = false;
+    bool awaiting_ = false;
+    int raisesThisRound_ = 0;
+};
+
+}  // namespace pelvaro::standin

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "standin/games/comparison/BettingDealer.h"
+
+namespace pelvaro::standin {
+
+/// Deals Poker: two hole cards each, the blinds, then three, one and one cards on the table, a betting round
+/// before each and after the last.
+class PokerDealer : public BettingDealer {
+public:
+    using BettingDealer::BettingDealer;
+
+    void deal() override;
+    void writeSync(Seat viewer, Packet& out) const override;
+
+private:
+    void onRoundOver() override;
+    void onLastOneStanding(Seat winner) override;
+    double strength(Seat seat) const override;
+    void layCards();
+    void showdown();
+    void finish(const std::vector<Seat>& winners, const std::vector<Seat>& shown);
+    BaseCardSuite handOf(Seat seat) const;
+
+    std::map<Seat, BaseCardSuite> holes_;
+    BaseCardSuite board_;
+    int laid_ = 0;
+    Seat firstSeat_ = kNoSeat;
+};
+
+}  // namespace pelvaro::standin
