@@ -101,7 +101,6 @@ def assets():
                   [place(rect(-9, -44, 18, 88, IVORY, 3, stroke="#8d8468", stroke_width=1), 100 + 6 * i, 104 - 3 * i, 1, -20 + 12 * i)
                    for i in range(4)],
                   place(back(), 100, 104, 0.34, 18))
-    yield picture("so_noc.png", 80, 80, shadow(circle(40, 40, 34, tone_fill("red"), stroke=GOLD_EDGE, stroke_width=4), blur=2, dy=2))
     # Held rather than tapped, so they have no pressed state.
     yield picture("btn_xem_noc.png", 220, 84, button(1, 1, 218, 80, "gold", "Xem nọc"))
     yield picture("btn_xem_ga.png", 200, 84, button(1, 1, 198, 80, "red", "Xem gà"))
