@@ -1,6 +1,8 @@
 #include "app/Screens.h"
 
 #include "core/session/ScreenFactories.h"
+#include "games/board/CotuongBitmapTable.h"
+#include "games/board/CoupBitmapTable.h"
 #include "games/shedding/tienlen/TLMNBitmapTable.h"
 #include "lobby/home/MainScreen.h"
 #include "lobby/home/ThongBaoScene.h"
@@ -38,6 +40,8 @@ void registerScreens(ScreenFactories& screens) {
     // Comparison and betting games.
 
     // Board games.
+    screens.tables[GameId::Cotuong] = CotuongBitmapTable::scene;
+    screens.tables[GameId::Coup] = CoupBitmapTable::scene;
 }
 
 }  // namespace pelvaro

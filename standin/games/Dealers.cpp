@@ -1,3 +1,4 @@
+#include "standin/games/board/BoardDealer.h"
 #include "standin/games/shedding/TLMNDealer.h"
 #include "standin/table/Dealer.h"
 
@@ -12,6 +13,10 @@ std::unique_ptr<Dealer> makeDealer(Table& table) {
             // Comparison and betting games.
 
             // Board games.
+        case GameId::Cotuong:
+            return std::make_unique<BoardDealer>(table, false);
+        case GameId::Coup:
+            return std::make_unique<BoardDealer>(table, true);
 
         default: return nullptr;
     }
