@@ -10,7 +10,7 @@ namespace pelvaro::standin {
 namespace {
 
 /// What a computer player would rather take, by kind.
-constexpr int kWorth[kPieceKindCount] = {100, 2, 2, 9, 5, 4, 1};
+constexpr int kWorth[kPieceKindCount] = {90, 2, 2, 9, 5, 4, 1};
 /// A computer player takes a draw once the game has gone on this long.
 constexpr int kPliesBeforeADraw = 60;
 constexpr double kAnswerSeconds = 1;
@@ -105,9 +105,13 @@ void BoardDealer::moveForComputer() {
     std::vector<CoMove> moves = position_.legalMoves(sideToMove_);
     if (moves.empty()) return;
     std::shuffle(moves.begin(), moves.end(), table_.server().random());
+    // A mate first, then the dearest piece to be had, then a check.
     const auto worth = [this](const CoMove& move) {
-        const int taken = position_.pieceAt(move.toColumn, move.toRow);
-        return taken < 0 ? 0 : kWorth[position_.piece(taken).kind];
+        CoPosition after = position_;
+        const int taken = after.move(move.index, move.toColumn, move.toRow);
+        if (after.legalMoves(1 - sideToMove_).empty()) return 1000;
+        if (taken >= 0) return 10 * kWorth[position_.piece(taken).kind];
+        return after.isChieutuong(sideToMove_) ? 5 : 0;
     };
     play(*std::ranges::max_element(moves, {}, worth));
 }
