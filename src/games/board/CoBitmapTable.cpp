@@ -8,6 +8,7 @@
 #include "table/widgets/GoldBox.h"
 #include "table/widgets/StopWatch.h"
 #include "ui/Layout.h"
+#include "ui/widgets/BitmapToast.h"
 
 namespace pelvaro {
 namespace {
@@ -40,6 +41,8 @@ void CoBitmapTable::init() {
     getAutoContinue().setBannerY(ui::height(0.59f));
     getControlBar().invisibleAllButton();
     getStopWatch().setVisible(false);
+    // Over the river, where it hides no piece.
+    getToast().setPosition(ui::width(0.5f), geometry_->boardY);
 }
 
 void CoBitmapTable::resizeTableToFitScreenSize() {

@@ -61,7 +61,7 @@ Ref<MenuItemImage> CoSettingDialog::addSwitch(Vec2 point, const std::string& cap
     icon.fitHeight(ui::height(kSwitchHeight));
     auto label = Label::create(caption, ui::height(0.04f));
     auto tappable = row->add(MenuItemLabel::create(label, std::move(onTap)));
-    tappable.anchor(0, 0.5f).at(0.7f * icon->getScaledSize().width, 0);
+    tappable.anchor(0, 0.5f).at(0.75f * icon->getScaledSize().width, 0);
     return icon;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "games/board/rules/CoBoardGeometry.h"
 #include "games/board/rules/CoMoneyLogic.h"
 #include "games/board/rules/CoPosition.h"
 
@@ -179,6 +180,36 @@ TEST(BoardRules, TheLoserPaysTheStakeOrWhatHeHas) {
         EXPECT_EQ(CoMoneyLogic::lossOf(each.stake, each.cash), each.loss);
         EXPECT_EQ(CoMoneyLogic::winOf(each.loss), each.win);
     }
+}
+
+}  // namespace
+}  // namespace pelvaro
+
+namespace pelvaro {
+namespace {
+
+TEST(BoardGeometry, TheBoardFillsTheWidthOfALongScreen) {
+    EXPECT_FLOAT_EQ(CoBoardGeometry(960, 640).boardWidth, 640);
+    EXPECT_FLOAT_EQ(CoBoardGeometry(1136, 640).boardWidth, 640);
+    EXPECT_FLOAT_EQ(CoBoardGeometry(800, 640).boardWidth, 0.8f * 640) << "w < 1.4 h";
+    const CoBoardGeometry board(960, 640);
+    EXPECT_FLOAT_EQ(board.boardHeight, 640.0f * 734 / 625);
+    EXPECT_FLOAT_EQ(board.pieceWidth, 0.96f * board.cellWidth);
+}
+
+TEST(BoardGeometry, TurnsPointsIntoSquares) {
+    const CoBoardGeometry board(960, 640);
+    for (int column = 0; column < kColumns; ++column)
+        EXPECT_EQ(board.getColIndex(board.getPositionX(column) + 0.4f * board.cellWidth), column);
+    for (int row = 0; row < kRows; ++row)
+        EXPECT_EQ(board.getRowIndex(board.getPositionY(row) - 0.4f * board.cellWidth), row);
+    // The river is wider than a rank.
+    EXPECT_GT(board.getPositionY(5) - board.getPositionY(4), board.getPositionY(4) - board.getPositionY(3));
+    const float between = (board.getPositionX(3) + board.getPositionX(4)) / 2;
+    EXPECT_EQ(board.getColIndex(between), -1);
+    EXPECT_EQ(board.getRowIndex((board.getPositionY(4) + board.getPositionY(5)) / 2), -1);
+    EXPECT_EQ(board.getColIndex(board.getPositionX(0) - board.cellWidth), -1);
+    EXPECT_EQ(board.getRowIndex(board.getPositionY(9) + board.cellWidth), -1);
 }
 
 }  // namespace
