@@ -13,10 +13,8 @@ std::unique_ptr<Dealer> makeDealer(Table& table) {
             // Comparison and betting games.
 
             // Board games.
-        case GameId::Cotuong:
-            return std::make_unique<BoardDealer>(table, false);
-        case GameId::Coup:
-            return std::make_unique<BoardDealer>(table, true);
+        case GameId::Cotuong: return std::make_unique<BoardDealer>(table, false);
+        case GameId::Coup: return std::make_unique<BoardDealer>(table, true);
 
         default: return nullptr;
     }

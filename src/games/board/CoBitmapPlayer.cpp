@@ -35,7 +35,8 @@ float CoBitmapPlayer::getPlayerPositionX(ViewPosition position) {
 }
 
 float CoBitmapPlayer::getPlayerPositionY(ViewPosition position) {
-    if (position == kLeft || position == kRight) return ui::height(0.5f) + ui::width(0.5f) - ui::height(0.12f);
+    if (position == kLeft || position == kRight)
+        return ui::height(0.5f) + ui::width(0.5f) - ui::height(0.12f);
     return -ui::height(0.5f);
 }
 

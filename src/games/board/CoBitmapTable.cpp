@@ -93,6 +93,23 @@ void CoBitmapTable::initChatLayer() {
     GameBitmapTable::initChatLayer();
     getChatBox().updateChatDialogToPortraitScreen();
     getChatLayer().setPinOnOpen(false);
+    turnBack(getChatLayer());
+}
+
+void CoBitmapTable::turnBack(Node& layer) {
+    // Laid out for the screen as it is held between games, so the player turns the device back to read it.
+    layer.setRotation(90);
+    layer.setReadsUpright(true);
+}
+
+void CoBitmapTable::betMoneyCallback() {
+    GameBitmapTable::betMoneyCallback();
+    if (Node* dialog = getChildByTag(kDialogTag)) turnBack(*dialog);
+}
+
+void CoBitmapTable::naptienCallback() {
+    GameBitmapTable::naptienCallback();
+    if (Node* dialog = getChildByTag(kDialogTag)) turnBack(*dialog);
 }
 
 void CoBitmapTable::placeStakeText() {
@@ -120,7 +137,8 @@ void CoBitmapTable::createBoards() {
 
 void CoBitmapTable::createCcPieces() {
     for (int index = 0; index < kPieceCount; ++index) {
-        pieces_[static_cast<std::size_t>(index)] = add(CotuongBimapPiece::createWithListIndex(index, *geometry_));
+        pieces_[static_cast<std::size_t>(index)] =
+            add(CotuongBimapPiece::createWithListIndex(index, *geometry_));
     }
 }
 
@@ -140,7 +158,8 @@ void CoBitmapTable::initSelectedSprite() {
     const Vec2 away{geometry_->offBoard(), geometry_->offBoard()};
     selectionRing_ = ui::picture(*this, "cochonquan.png").fitWidth(1.1f * piece).at(away);
     selectionRing_->runAction(act::repeatForever(act::rotateBy(kRingTurnSeconds, kRingTurnDegrees)));
-    for (auto& marker : moveMarkers_) marker = ui::picture(*this, "nuocdi.png").fitWidth(0.5f * piece).at(away);
+    for (auto& marker : moveMarkers_)
+        marker = ui::picture(*this, "nuocdi.png").fitWidth(0.5f * piece).at(away);
     lastMove_[0] = ui::picture(*this, "nuocvuadi.png").fitWidth(0.6f * piece).at(away).z(kMarkerZ);
     lastMove_[1] = ui::picture(*this, "nuocvuadi.png").fitWidth(1.1f * piece).at(away).z(kMarkerZ);
 }

@@ -21,6 +21,8 @@ public:
     static constexpr int DRAWREQUEST_TYPE = 100;
     static constexpr int OFFERDRAW_TYPE = 101;
     static constexpr int kMoveMarkerCount = 20;
+    /// Of the table's one open dialog.
+    static constexpr int kDialogTag = 11;
     /// The three boards, of which only the top one takes taps.
     static constexpr int kBoardTags[] = {12321, 12322, 12323};
 
@@ -63,6 +65,8 @@ protected:
     void initInviteSprites() override;
     void initChatLayer() override;
     void resizeTableToFitScreenSize();
+    /// Turns a layer of the table back a quarter turn, to be read as the screen is held in the lobby.
+    static void turnBack(Node& layer);
 
     // The table base's steps.
     GamePlayer readPlayer(BufferReader& in) override;
@@ -82,6 +86,8 @@ protected:
     std::string getExitDuringGameTitle() const override;
     bool isValidGameTableWhenReceiveDealCard() const override { return true; }
     void settingCallback() override { showCoSettingDialog(); }
+    void betMoneyCallback() override;
+    void naptienCallback() override;
     void tableSettingCallback() override { showCoSettingDialog(); }
 
     // The pieces.

@@ -28,7 +28,8 @@ CoSettingDialog::CoSettingDialog(bool withRule)
         addRuleRow(0, "Không lật quân ăn", h / 2 + 0.15f * h);
         addRuleRow(1, "Lật quân mình ăn", h / 2 + 0.075f * h);
         sound_ = addSwitch({left, h / 2 - 0.05f * h}, "Âm thanh", [this] { toggleSound(); });
-        vibration_ = addSwitch({w / 2 + 0.085f * h, h / 2 - 0.05f * h}, "Rung", [this] { toggleVibration(); });
+        vibration_ =
+            addSwitch({w / 2 + 0.085f * h, h / 2 - 0.05f * h}, "Rung", [this] { toggleVibration(); });
         chooseRule(0);
     } else {
         sound_ = addSwitch({left, h / 2 + 0.1f * h}, "Âm thanh", [this] { toggleSound(); });
@@ -68,8 +69,8 @@ Ref<MenuItemImage> CoSettingDialog::addSwitch(Vec2 point, const std::string& cap
 void CoSettingDialog::chooseRule(std::int8_t rule) {
     rule_ = rule;
     for (std::size_t each = 0; each < radios_.size(); ++each)
-        radios_[each]->setNormalImage(pictureOf(each == static_cast<std::size_t>(rule) ? "radiobutton_1.png"
-                                                                                         : "radiobutton_2.png"));
+        radios_[each]->setNormalImage(
+            pictureOf(each == static_cast<std::size_t>(rule) ? "radiobutton_1.png" : "radiobutton_2.png"));
 }
 
 void CoSettingDialog::setRule(int stake, std::int8_t rule) {
@@ -80,8 +81,8 @@ void CoSettingDialog::setRule(int stake, std::int8_t rule) {
 void CoSettingDialog::showSwitches() {
     sound_->setNormalImage(
         pictureOf(SharedPreferences::isSoundMode() ? "help_sound_icon.png" : "help_sound_off_icon.png"));
-    vibration_->setNormalImage(pictureOf(SharedPreferences::isVibrationMode() ? "help_vibration_icon.png"
-                                                                              : "help_vibration_off_icon.png"));
+    vibration_->setNormalImage(pictureOf(
+        SharedPreferences::isVibrationMode() ? "help_vibration_icon.png" : "help_vibration_off_icon.png"));
 }
 
 void CoSettingDialog::toggleSound() {

@@ -31,7 +31,9 @@ void CoBitmapTable::onTouchUp(float x, float y) {
     if (selectedIndex_ < 0) return;
     // The server judges the move, and answers a wrong one with a notice.
     const CotuongBimapPiece& selected = piece(selectedIndex_);
-    const auto wire = [this](int value, int last) { return static_cast<std::int8_t>(mirrored_ ? last - value : value); };
+    const auto wire = [this](int value, int last) {
+        return static_cast<std::int8_t>(mirrored_ ? last - value : value);
+    };
     send<MovePieceCommand>(wire(selected.getColumn(), kColumns - 1), wire(selected.getRow(), kRows - 1),
                            wire(column, kColumns - 1), wire(row, kRows - 1));
 }
@@ -53,7 +55,8 @@ void CoBitmapTable::showMoveablePosition(int index) {
         if (there >= kSidePieceCount) {
             piece(there).showTakeableSprite(true);
         } else if (marker < moveMarkers_.size()) {
-            moveMarkers_[marker++]->setPosition(geometry_->getPositionX(column), geometry_->getPositionY(row));
+            moveMarkers_[marker++]->setPosition(geometry_->getPositionX(column),
+                                                geometry_->getPositionY(row));
         }
     }
 }
@@ -143,7 +146,8 @@ void CoBitmapTable::showCoButton(bool left, bool three, bool right) {
 std::vector<std::string> CoBitmapTable::getShownActions() const {
     std::vector<std::string> captions;
     for (std::size_t slot : {kLeftSlot, kCentreSlot, kRightSlot})
-        if (actions_[slot]->getPositionX() != geometry_->offBoard()) captions.push_back(actionCaptions_[slot]->getString());
+        if (actions_[slot]->getPositionX() != geometry_->offBoard())
+            captions.push_back(actionCaptions_[slot]->getString());
     return captions;
 }
 
@@ -174,7 +178,8 @@ void CoBitmapTable::createStandUpButton(int slot) {
 
 void CoBitmapTable::createSitDownButton(int slot) {
     setCoButton(slot, "Ngồi xuống", [this] {
-        if (!getMe() || getMe()->getCash() < getTableBetMoney()) return showToast("Bạn không đủ tiền để chơi");
+        if (!getMe() || getMe()->getCash() < getTableBetMoney())
+            return showToast("Bạn không đủ tiền để chơi");
         send<UpdateObserverStatusCommand>(false);
     });
 }

@@ -159,12 +159,12 @@ std::optional<int> CoBitmapTable::readSyncBlocks(BufferReader& in) {
 }
 
 bool CoBitmapTable::applySyncBlock(const SyncBlock& block) {
-    const bool fits = isGameSeat(block.first) && isGameSeat(block.second) && block.first != block.second &&
-                      (block.sideToMove == 0 || block.sideToMove == 1) &&
-                      std::ranges::all_of(block.entries, [](const SyncEntry& entry) {
-                          return isKind(entry.kind) &&
-                                 (entry.taken || (isColumn(entry.column) && isRow(entry.row)));
-                      });
+    const bool fits =
+        isGameSeat(block.first) && isGameSeat(block.second) && block.first != block.second &&
+        (block.sideToMove == 0 || block.sideToMove == 1) &&
+        std::ranges::all_of(block.entries, [](const SyncEntry& entry) {
+            return isKind(entry.kind) && (entry.taken || (isColumn(entry.column) && isRow(entry.row)));
+        });
     if (!fits) return false;
     updateGameStateAtBeginning(block.first, block.second);
     getPlayer(block.first)->setRemainTime(block.firstTotal);
@@ -174,7 +174,8 @@ bool CoBitmapTable::applySyncBlock(const SyncBlock& block) {
         const SyncEntry& entry = block.entries[static_cast<std::size_t>(k)];
         CotuongBimapPiece& view = piece(mirrored_ ? (k + kSidePieceCount) % kPieceCount : k);
         view.setTaken(entry.taken);
-        if (!entry.taken) view.setSquare(localColumn(entry.column, mirrored_), localRow(entry.row, mirrored_));
+        if (!entry.taken)
+            view.setSquare(localColumn(entry.column, mirrored_), localRow(entry.row, mirrored_));
         if (hasHiddenPieces()) {
             view.setFaceDown(!entry.faceUp);
             view.setValue(entry.kind);

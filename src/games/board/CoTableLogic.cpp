@@ -50,7 +50,8 @@ bool CoTableLogic::onObserverStatusChange(Seat seat, bool toObserver) {
 void CoTableLogic::updateMyPositionToLeftSide() {
     CoBitmapPlayer* me = getMe();
     if (!me || me->getTablePosition() != CoBitmapPlayer::kRight) return;
-    if (CoBitmapPlayer* left = playerAt(CoBitmapPlayer::kLeft)) left->setTablePosition(CoBitmapPlayer::kRight);
+    if (CoBitmapPlayer* left = playerAt(CoBitmapPlayer::kLeft))
+        left->setTablePosition(CoBitmapPlayer::kRight);
     me->setTablePosition(CoBitmapPlayer::kLeft);
 }
 

@@ -9,7 +9,8 @@ GXBoard::GXBoard(float width, float height) : Sprite("ccboard.png"), width_(widt
 }
 
 bool GXBoard::onTouchBegan(const Touch& touch) {
-    const Vec2 local = convertToNodeSpace(touch.location) - Vec2{getContentSize().width / 2, getContentSize().height / 2};
+    const Vec2 local =
+        convertToNodeSpace(touch.location) - Vec2{getContentSize().width / 2, getContentSize().height / 2};
     const float scale = getScale();
     touchStarted_ = std::abs(local.x * scale) < width_ / 2 && std::abs(local.y * scale) < height_ / 2;
     return touchStarted_;

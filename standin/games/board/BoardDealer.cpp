@@ -52,12 +52,16 @@ void BoardDealer::deal() {
 void BoardDealer::awaitMove() {
     turnStartedAt_ = table_.server().now();
     const Seat mover = seatOf(sideToMove_);
-    const double seconds = std::min<double>(kMoveSeconds, static_cast<double>(millisLeft_[sideToMove_]) / 1000);
-    table_.await(mover, [this, mover] {
-        if (table_.at(mover)->isComputer()) return moveForComputer();
-        table_.broadcast(notice(CoNotice::TimeUp, mover));
-        finish(seatOf(1 - sideToMove_));
-    }, seconds);
+    const double seconds =
+        std::min<double>(kMoveSeconds, static_cast<double>(millisLeft_[sideToMove_]) / 1000);
+    table_.await(
+        mover,
+        [this, mover] {
+            if (table_.at(mover)->isComputer()) return moveForComputer();
+            table_.broadcast(notice(CoNotice::TimeUp, mover));
+            finish(seatOf(1 - sideToMove_));
+        },
+        seconds);
 }
 
 bool BoardDealer::onRequest(Seat seat, Request request, BufferReader& in) {
@@ -95,10 +99,12 @@ void BoardDealer::onMove(Seat seat, int fromColumn, int fromRow, int toColumn, i
     const int square = CotuongPiece::encode(toColumn, toRow);
     if (!position_.canMoveTo(index, square))
         return table_.send(seat, Packet(CoEvent::Notice).bytes(-1, seat));
-    if (position_.isLoMatVua(index, toColumn, toRow)) return table_.send(seat, notice(CoNotice::FacingKings, seat));
+    if (position_.isLoMatVua(index, toColumn, toRow))
+        return table_.send(seat, notice(CoNotice::FacingKings, seat));
     if (position_.isLoiHetCo(sideToMove_, index, toColumn, toRow))
         return table_.send(seat, notice(CoNotice::KingLost, seat));
-    play({static_cast<std::int8_t>(index), static_cast<std::int8_t>(toColumn), static_cast<std::int8_t>(toRow)});
+    play({static_cast<std::int8_t>(index), static_cast<std::int8_t>(toColumn),
+          static_cast<std::int8_t>(toRow)});
 }
 
 void BoardDealer::moveForComputer() {
@@ -132,9 +138,11 @@ void BoardDealer::play(const CoMove& move) {
         turned.kind = realKinds_[static_cast<std::size_t>(move.index)];
         table_.broadcast(Packet(CoEvent::RealKind).bytes(move.index, turned.kind));
     }
-    if (taken >= 0 && position_.piece(taken).faceDown && rule_ == static_cast<std::int8_t>(CoRule::RevealCaptures)) {
+    if (taken >= 0 && position_.piece(taken).faceDown &&
+        rule_ == static_cast<std::int8_t>(CoRule::RevealCaptures)) {
         shownToCapturer_[taken] = mover;
-        table_.send(mover, Packet(CoEvent::RealKind).bytes(taken, realKinds_[static_cast<std::size_t>(taken)]));
+        table_.send(mover,
+                    Packet(CoEvent::RealKind).bytes(taken, realKinds_[static_cast<std::size_t>(taken)]));
     }
     table_.broadcast(Packet(CoEvent::Hash).int32(position_.hashCode(false)));
     ++plies_;
@@ -178,9 +186,7 @@ void BoardDealer::onOffer(Seat seat, ChessOffer offer) {
             if (drawOfferedBy_ != opponent) return;
             drawOfferedBy_ = kNoSeat;
             return table_.send(opponent, Packet(CoEvent::Offer, CoOffer::DrawRefused));
-        case ChessOffer::Resign:
-            table_.broadcast(notice(CoNotice::Resigned, seat));
-            return finish(opponent);
+        case ChessOffer::Resign: table_.broadcast(notice(CoNotice::Resigned, seat)); return finish(opponent);
     }
 }
 
@@ -254,7 +260,8 @@ void BoardDealer::writeSync(Seat viewer, Packet& out) const {
         if (!hiddenPieces_) continue;
         const auto shown = shownToCapturer_.find(index);
         const bool revealed = shown != shownToCapturer_.end() && shown->second == viewer;
-        out.bytes(!entry.faceDown || revealed, revealed ? realKinds_[static_cast<std::size_t>(index)] : entry.kind);
+        out.bytes(!entry.faceDown || revealed,
+                  revealed ? realKinds_[static_cast<std::size_t>(index)] : entry.kind);
     }
 }
 

@@ -30,7 +30,9 @@ std::string describeBoard(TableFixture& fixture) {
                                    table.getMySide(), table.isMirrored(), table.getShownActions());
     for (int index = 0; index < kPieceCount; ++index) {
         const CoPieceState& piece = table.getPiece(index).getState();
-        text += piece.taken ? "x " : fmt::format("{}{}{}{} ", piece.kind, piece.faceDown ? "?" : "", piece.column, piece.row);
+        text += piece.taken ? "x "
+                            : fmt::format("{}{}{}{} ", piece.kind, piece.faceDown ? "?" : "", piece.column,
+                                          piece.row);
     }
     text += "\n";
     for (const GameBitmapPlayer* player : table.getGameLogic().getPlayers())

@@ -63,7 +63,8 @@ TEST(BoardRules, EachKindMovesByItsPattern) {
          false},
         {"an elephant does not cross the river", only({{kElephant, 4, 4}}), kElephant, square(6, 6), false},
         {"a chariot runs along an open file", only({{kChariot, 0, 0}}), kChariot, square(0, 9), true},
-        {"a chariot does not jump", only({{kChariot, 0, 0}, {kSoldier, 0, 3}}), kChariot, square(0, 6), false},
+        {"a chariot does not jump", only({{kChariot, 0, 0}, {kSoldier, 0, 3}}), kChariot, square(0, 6),
+         false},
         {"a chariot takes at the end of its run", only({{kChariot, 0, 0}, {kTheirSoldier, 0, 6}}), kChariot,
          square(0, 6), true},
         {"a cannon moves like a chariot", only({{kCannon, 1, 2}}), kCannon, square(1, 8), true},
@@ -74,8 +75,8 @@ TEST(BoardRules, EachKindMovesByItsPattern) {
         {"a cannon does not take over two",
          only({{kCannon, 1, 2}, {kSoldier, 1, 3}, {kSoldier + 1, 1, 4}, {kTheirSoldier, 1, 6}}), kCannon,
          square(1, 6), false},
-        {"a cannon does not move onto a screen's far side", only({{kCannon, 1, 2}, {kSoldier, 1, 4}}), kCannon,
-         square(1, 6), false},
+        {"a cannon does not move onto a screen's far side", only({{kCannon, 1, 2}, {kSoldier, 1, 4}}),
+         kCannon, square(1, 6), false},
         {"a horse jumps", only({{kHorse, 1, 0}}), kHorse, square(2, 2), true},
         {"a hobbled horse does not", only({{kHorse, 1, 0}, {kSoldier, 1, 1}}), kHorse, square(2, 2), false},
         {"a horse's other leg does not hobble it", only({{kHorse, 1, 0}, {kSoldier, 2, 0}}), kHorse,
@@ -85,7 +86,8 @@ TEST(BoardRules, EachKindMovesByItsPattern) {
          false},
         {"across the river it does", only({{kSoldier, 2, 5}}), kSoldier, square(3, 5), true},
         {"a soldier never steps back", only({{kSoldier, 2, 6}}), kSoldier, square(2, 5), false},
-        {"their soldier goes down the board", only({{kTheirSoldier, 2, 6}}), kTheirSoldier, square(2, 5), true},
+        {"their soldier goes down the board", only({{kTheirSoldier, 2, 6}}), kTheirSoldier, square(2, 5),
+         true},
         {"nothing takes its own side", only({{kChariot, 0, 0}, {kSoldier, 0, 3}}), kChariot, square(0, 3),
          false},
         {"a piece does not stay where it is", only({{kChariot, 0, 0}}), kChariot, square(0, 0), false},
@@ -174,8 +176,8 @@ TEST(BoardRules, TheLoserPaysTheStakeOrWhatHeHas) {
     struct Case {
         int stake, cash, loss, win;
     };
-    const Case kCases[] = {{1'000, 5'000, 1'000, 950}, {1'000, 300, 300, 285}, {1'000, 0, 0, 0},
-                           {999, 10'000, 999, 949}};
+    const Case kCases[] = {
+        {1'000, 5'000, 1'000, 950}, {1'000, 300, 300, 285}, {1'000, 0, 0, 0}, {999, 10'000, 999, 949}};
     for (const Case& each : kCases) {
         EXPECT_EQ(CoMoneyLogic::lossOf(each.stake, each.cash), each.loss);
         EXPECT_EQ(CoMoneyLogic::winOf(each.loss), each.win);

@@ -52,8 +52,7 @@ protected:
     int markedSquares() {
         int marked = 0;
         for (const Sprite* marker : findAll<Sprite>())
-            if (marker->getTextureName() == "nuocdi.png" && marker->isShown() &&
-                marker->getPositionX() > 0)
+            if (marker->getTextureName() == "nuocdi.png" && marker->isShown() && marker->getPositionX() > 0)
                 ++marked;
         return marked;
     }
@@ -181,12 +180,14 @@ TEST_F(BoardScreen, DrawOffers) {
     ASSERT_TRUE(sees("Đối phương muốn hòa. Bạn có đồng ý không ?"));
     shot("cotuong-draw-offer");
     tapText("Thôi");
-    ASSERT_TRUE(waitUntil([&] { return lastSent(Request::ChessOffer) ==
-                                       bytesOf(Packet(Request::ChessOffer, ChessOffer::RefuseDraw)); }));
+    ASSERT_TRUE(waitUntil([&] {
+        return lastSent(Request::ChessOffer) == bytesOf(Packet(Request::ChessOffer, ChessOffer::RefuseDraw));
+    }));
     announce(Packet(CoEvent::Offer, CoOffer::DrawOffered));
     tapText("Đồng ý");
-    ASSERT_TRUE(waitUntil([&] { return lastSent(Request::ChessOffer) ==
-                                       bytesOf(Packet(Request::ChessOffer, ChessOffer::AcceptDraw)); }));
+    ASSERT_TRUE(waitUntil([&] {
+        return lastSent(Request::ChessOffer) == bytesOf(Packet(Request::ChessOffer, ChessOffer::AcceptDraw));
+    }));
     announce(Packet(CoEvent::Offer, CoOffer::DrawAgreed));
     EXPECT_TRUE(sees("Hai đối thủ đã bắt tay nhau đồng ý hòa"));
     announce(Packet(CoEvent::Finish).byte(-1));
@@ -238,12 +239,12 @@ TEST_F(BoardScreen, AWinnerNobodyKnowsStillEndsTheGame) {
 TEST_F(BoardScreen, AnEventThatDoesNotFitAsksForTheTable) {
     start(GameId::Cotuong, true);
     const Packet kMisfits[] = {
-        Packet(CoEvent::Move).bytes(9, 0, 8, 1).int32(1),     // no such file
-        Packet(CoEvent::Move).bytes(0, 0, 0, 10).int32(1),    // no such rank
-        Packet(CoEvent::Move).bytes(4, 4, 4, 5).int32(1),     // nothing stands there
-        Packet(CoEvent::Move).bytes(0, 6, 0, 5).int32(1),     // their piece, on my turn
-        Packet(CoEvent::Start).bytes(0, 20),                   // no such seat
-        Packet(CoEvent::Start).bytes(0, 5),                    // nobody there
+        Packet(CoEvent::Move).bytes(9, 0, 8, 1).int32(1),   // no such file
+        Packet(CoEvent::Move).bytes(0, 0, 0, 10).int32(1),  // no such rank
+        Packet(CoEvent::Move).bytes(4, 4, 4, 5).int32(1),   // nothing stands there
+        Packet(CoEvent::Move).bytes(0, 6, 0, 5).int32(1),   // their piece, on my turn
+        Packet(CoEvent::Start).bytes(0, 20),                // no such seat
+        Packet(CoEvent::Start).bytes(0, 5),                 // nobody there
         Packet(CoEvent::ObserverStatus).bytes(-3, 1),
     };
     const std::string before = describeBoard(*this);
@@ -345,6 +346,47 @@ TEST(BoardSeat, TheClockShowsMinutesAndSecondsAndStopsAtNothing) {
     EXPECT_EQ(formatChessClock(75), "01:15");
     EXPECT_EQ(formatChessClock(900), "15:00");
     EXPECT_EQ(formatChessClock(-3), "00:00");
+}
+
+}  // namespace
+}  // namespace pelvaro
+
+namespace pelvaro {
+namespace {
+
+using BoardDialogs = TableFixture;
+
+/// The stake, chat and top-up layers are laid out for the screen held as in the lobby: the window turns back
+/// while they are open, and they fit it.
+TEST_F(BoardDialogs, TurnTheWindowBackWhileTheyAreOpen) {
+    ASSERT_NO_FATAL_FAILURE(sitDown(GameId::Cotuong, {.players = 2, .owner = true}));
+    pauseTable();
+    const auto boardLiesSideways = [&] {
+        const auto items = look();
+        const auto board = std::ranges::find(items, std::string("ccboard.png"), &ShownItem::image);
+        return board != items.end() && board->box.width > board->box.height;
+    };
+    const auto fitsTheWindow = [&] {
+        for (const ShownItem& item : look()) {
+            if (item.box.x < -1 || item.box.y < -1 || item.box.maxX() > 961 || item.box.maxY() > 641)
+                return false;
+        }
+        return true;
+    };
+    for (const auto& [opener, name] : {std::pair{"Tiền cược", "board-stake"},
+                                       {"btn_chat.png", "board-chat"},
+                                       {"btn_payment.png", "board-topup"}}) {
+        const bool opened =
+            std::string_view(opener).ends_with(".png") ? Driver::tapImage(opener) : Driver::tapText(opener);
+        if (!opened) continue;
+        wait(0.5);
+        shot(name);
+        EXPECT_TRUE(boardLiesSideways()) << name;
+        EXPECT_TRUE(fitsTheWindow()) << name;
+        back();
+        wait(0.5);
+        EXPECT_FALSE(boardLiesSideways()) << name;
+    }
 }
 
 }  // namespace

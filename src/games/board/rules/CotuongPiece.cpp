@@ -161,7 +161,7 @@ bool CotuongPiece::isMaValidMove(int fromCol, int fromRow, int toCol, int toRow,
     struct Jump {
         int dcol, drow, legCol, legRow;
     };
-    static constexpr Jump kJumps[] = {{-1, 2, 0, 1},  {1, 2, 0, 1},   {2, 1, 1, 0},   {2, -1, 1, 0},
+    static constexpr Jump kJumps[] = {{-1, 2, 0, 1},  {1, 2, 0, 1},    {2, 1, 1, 0},    {2, -1, 1, 0},
                                       {1, -2, 0, -1}, {-1, -2, 0, -1}, {-2, -1, -1, 0}, {-2, 1, -1, 0}};
     for (const Jump& jump : kJumps) {
         if (toCol - fromCol == jump.dcol && toRow - fromRow == jump.drow)

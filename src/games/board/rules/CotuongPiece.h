@@ -66,7 +66,9 @@ public:
     virtual void initWithListIndex(int index);
 
     // Squares are numbered row by row: row × 9 + column.
-    static std::int8_t encode(int column, int row) { return static_cast<std::int8_t>(row * kColumns + column); }
+    static std::int8_t encode(int column, int row) {
+        return static_cast<std::int8_t>(row * kColumns + column);
+    }
     static int getColIndex(int square) { return square % kColumns; }
     static int getRowIndex(int square) { return square / kColumns; }
     static bool outOfBoard(int square) { return static_cast<unsigned>(square) >= kSquares; }
