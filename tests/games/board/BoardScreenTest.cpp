@@ -100,6 +100,7 @@ TEST_F(BoardScreen, MarksWhereASelectedPieceMayGoAndSendsWhateverSquareIsTapped)
     tapSquare(3, 5);  // not marked, and sent all the same: the server judges
     ASSERT_TRUE(waitForRequest(Request::MovePiece));
     EXPECT_EQ(lastSent(Request::MovePiece), bytesOf(Packet(Request::MovePiece).bytes(1, 2, 3, 5)));
+    EXPECT_EQ(peer().count(Request::MovePiece), 1) << "only the top one of the stacked boards answers";
 
     announceMove(1, 2, 4, 2);
     EXPECT_EQ(board().getPiece(kCannon).getColumn(), 4);
@@ -387,6 +388,41 @@ TEST_F(BoardDialogs, TurnTheWindowBackWhileTheyAreOpen) {
         wait(0.5);
         EXPECT_FALSE(boardLiesSideways()) << name;
     }
+}
+
+}  // namespace
+}  // namespace pelvaro
+
+namespace pelvaro {
+namespace {
+
+using CoupDealer = TableFixture;
+
+TEST_F(CoupDealer, TurnsUpWhatIAmUnderTheRuleThatShowsCaptures) {
+    ASSERT_NO_FATAL_FAILURE(sitDown(GameId::Coup, {.players = 2, .owner = true}));
+    tapImage("btn_setting.png");
+    tapText("Lật quân mình ăn");
+    tapText("Đồng ý");
+    ASSERT_TRUE(waitUntil([&] { return table<CoupBitmapTable>().getRule() == 1; }));
+    peer().forgetRequests();
+    ASSERT_NO_FATAL_FAILURE(startHand());
+    const auto& coup = table<CoupBitmapTable>();
+    std::size_t mostTaken = 0;
+    for (int looks = 0; serverTable().isPlaying() && looks < 4000; ++looks) {
+        wait(0.25);
+        playBoardTurn(*this);
+        mostTaken = std::max(mostTaken, coup.getTakenList().size());
+        for (const auto& taken : coup.getTakenList()) {
+            EXPECT_TRUE(taken->hasRunningActions() || !taken->isFaceDown()) << "a capture stays hidden";
+        }
+    }
+    ASSERT_FALSE(serverTable().isPlaying());
+    EXPECT_GT(mostTaken, 0u);
+    EXPECT_LE(mostTaken, static_cast<std::size_t>(CoupBitmapTable::kTakenListLimit));
+    ASSERT_TRUE(waitUntil([&] { return coup.getGameStatus() == GameStatus::Finished; }));
+    pauseTable();
+    EXPECT_EQ(peer().count(Request::GetGameTableInfor), 0);
+    expectCashAgrees();
 }
 
 }  // namespace
