@@ -13,7 +13,8 @@ constexpr int kPieceZ = -1;
 CotuongBimapPiece::CotuongBimapPiece(int index, const CoBoardGeometry& geometry)
     : TiledSprite("ccpiece.png", 2, 8), index_(index), geometry_(geometry) {
     const Size size = getContentSize();
-    setScale(size.width > 0 ? geometry_.pieceWidth / size.width : 1);
+    boardScale_ = size.width > 0 ? geometry_.pieceWidth / size.width : 1;
+    setScale(boardScale_);
     takeable_ = ui::picture(*this, "trangthai_quananduoc.png")
                     .fitWidth(1.1f * size.width)
                     .at(size.width / 2, size.height / 2)
@@ -29,6 +30,7 @@ void CotuongBimapPiece::initByListIndex(int index) {
               .row = static_cast<std::int8_t>(CotuongPiece::openingRow(index))};
     stopAllActions();
     setZOrder(kPieceZ);
+    setScale(boardScale_);
     setPic();
     reposition();
 }
@@ -67,6 +69,10 @@ void CotuongBimapPiece::moveTo(int column, int row) {
 void CotuongBimapPiece::moveToPosition(Vec2 point) {
     stopAllActions();
     runAction(act::moveTo(kMoveSeconds, point));
+}
+
+void CotuongBimapPiece::setSizeFactor(float factor) {
+    setScale(factor * boardScale_);
 }
 
 void CotuongBimapPiece::showTakeableSprite(bool shown) {

@@ -49,12 +49,15 @@ public:
     void moveToPosition(Vec2 point);
     void cancelMove() { stopAllActions(); }
     void showTakeableSprite(bool shown);
+    /// Drawn that much smaller than on the board, until the next game.
+    void setSizeFactor(float factor);
 
 private:
     int index_;
     CoBoardGeometry geometry_;
     CoPieceState state_;
     bool colorSwap_ = false;
+    float boardScale_ = 1;
     Ref<Sprite> takeable_;
 };
 

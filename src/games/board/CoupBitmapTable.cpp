@@ -8,16 +8,17 @@ namespace {
 
 constexpr Color kRuleColor{251, 215, 132};
 constexpr int kTakenZ = 10;
-constexpr float kListMoveSeconds = 0.3f;
+/// The captures are drawn small, on the board's lower edge, between its pieces and the buttons.
+constexpr float kTakenSize = 0.5f;
 
 }  // namespace
 
 void CoupBitmapTable::init() {
     CoBitmapTable::init();
     const CoBoardGeometry& board = getGeometry();
-    spacing_ = 1.05f * board.pieceWidth;
+    spacing_ = 1.05f * kTakenSize * board.pieceWidth;
     centreX_ = ui::width(0.5f);
-    listY_ = board.boardY - board.boardHeight / 2 - 0.2f * spacing_;
+    listY_ = board.boardY - board.boardHeight / 2;
     ruleLabel_ = ui::label(*this, "", ui::height(0.05f))
                      .color(kRuleColor)
                      .at(ui::width(0.5f), board.boardY - board.boardHeight / 2 - 0.1f * spacing_);
@@ -90,6 +91,7 @@ void CoupBitmapTable::animateTakePiece() {
     ruleLabel_->setVisible(false);
     CotuongBimapPiece& taken = piece(getCapturedIndex());
     taken.setZOrder(kTakenZ);
+    taken.setSizeFactor(kTakenSize);
     if (takenList_.size() >= kTakenListLimit) {
         takenList_.front()->cancelMove();
         takenList_.front()->reposition();
@@ -122,6 +124,7 @@ void CoupBitmapTable::updateTakenListWhenSyn() {
     for (int index = kSidePieceCount; index < kPieceCount && takenList_.size() < kTakenListLimit; ++index) {
         if (!piece(index).isTaken()) continue;
         piece(index).setZOrder(kTakenZ);
+        piece(index).setSizeFactor(kTakenSize);
         takenList_.push_back(refOf(&piece(index)));
     }
     if (!takenList_.empty()) ruleLabel_->setVisible(false);

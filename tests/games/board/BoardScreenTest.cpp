@@ -303,6 +303,42 @@ TEST_F(BoardScreen, CoupLinesUpMyCapturesUnderTheRule) {
     shot("coup-taken");
 }
 
+TEST_F(BoardScreen, CoupKeepsTheLastEightOfMyCaptures) {
+    start(GameId::Coup, true);
+    announce(Packet(CoEvent::Rule).byte(CoRule::RevealCaptures));
+    auto& coup = table<CoupBitmapTable>();
+    const std::pair<int, int> kVictims[] = {{0, 6}, {2, 6}, {4, 6}, {6, 6}, {8, 6},
+                                            {1, 7}, {7, 7}, {0, 9}, {1, 9}};
+    std::vector<int> taken;
+    std::pair<int, int> chariot{0, 0};
+    for (std::size_t capture = 0; capture < std::size(kVictims); ++capture) {
+        const auto [column, row] = kVictims[capture];
+        taken.push_back(coup.getBoardPosition().pieceAt(column, row));
+        announceMove(chariot.first, chariot.second, column, row);
+        chariot = kVictims[capture];
+        // Their king steps to and fro.
+        const int from = capture % 2 == 0 ? 9 : 8;
+        announceMove(4, from, 4, 17 - from);
+    }
+    wait(1.5);
+    ASSERT_EQ(coup.getTakenList().size(), 8u);
+    EXPECT_EQ(coup.getTakenList().front().get(), &coup.getPiece(taken[1]));
+    EXPECT_LT(coup.getPiece(taken[0]).getPositionX(), 0) << "the first has left the screen";
+    for (const auto& shown : coup.getTakenList()) EXPECT_GT(shown->getPositionX(), 0);
+    shot("coup-eight-taken");
+}
+
+TEST_F(BoardScreen, CoupWithoutTheRuleSendsCapturesToTheCapturer) {
+    start(GameId::Coup, true);
+    auto& coup = table<CoupBitmapTable>();
+    const int victim = coup.getBoardPosition().pieceAt(0, 6);
+    announceMove(0, 0, 0, 6);
+    wait(1.5);
+    EXPECT_TRUE(coup.getTakenList().empty());
+    EXPECT_TRUE(coup.getRuleLabel().isVisible());
+    EXPECT_LT(coup.getPiece(victim).getPositionX(), 0);
+}
+
 TEST_F(BoardScreen, TheSettingsOfferTheRuleOnlyToTheOwnerBetweenGames) {
     ASSERT_NO_FATAL_FAILURE(sitDown(GameId::Coup, {.players = 2, .owner = true}));
     pauseTable();
@@ -411,6 +447,7 @@ TEST_F(CoupDealer, TurnsUpWhatIAmUnderTheRuleThatShowsCaptures) {
     for (int looks = 0; serverTable().isPlaying() && looks < 4000; ++looks) {
         wait(0.25);
         playBoardTurn(*this);
+        if (coup.getTakenList().size() == 3 && mostTaken < 3) shot("coup-captures-shown");
         mostTaken = std::max(mostTaken, coup.getTakenList().size());
         for (const auto& taken : coup.getTakenList()) {
             EXPECT_TRUE(taken->hasRunningActions() || !taken->isFaceDown()) << "a capture stays hidden";
