@@ -26,6 +26,7 @@ BoardDealer::BoardDealer(Table& table, bool hiddenPieces)
 
 void BoardDealer::deal() {
     const std::vector<Seat> players = table_.readySeats();
+    if (players.size() < 2) return table_.finishHand();
     // The seats take turns at moving first.
     const bool swap = table_.handsDealt() % 2 == 0;
     first_ = players.at(swap ? 1 : 0);
