@@ -1,6 +1,7 @@
 #include "games/board/CoSettingDialog.h"
 #include "games/board/CotuongBitmapTable.h"
 #include "games/board/CoupBitmapTable.h"
+#include "table/dialogs/CoPlayerListViewDialog.h"
 #include "tests/games/board/BoardPlayer.h"
 
 namespace pelvaro {
@@ -358,6 +359,16 @@ TEST_F(BoardScreen, TheSettingsOfferTheRuleOnlyToTheOwnerBetweenGames) {
     EXPECT_FALSE(sees("Lật quân mình ăn"));
     EXPECT_FALSE(sees("Đồng ý"));
     shot("board-settings");
+}
+
+TEST_F(BoardScreen, InvitesFromItsOwnList) {
+    start(GameId::Cotuong, true);
+    announce(Packet(Event::WaitingPlayers).int32(250'000).string("banCo").byte(0));
+    ASSERT_EQ(findAll<CoPlayerListViewDialog>().size(), 1u);
+    EXPECT_TRUE(sees("Phòng chờ"));
+    announce(Packet(Event::FriendsToInvite).int32(1'000).string("banThan").byte(0));
+    EXPECT_EQ(findAll<CoPlayerListViewDialog>().size(), 1u) << "in place of the one before";
+    EXPECT_TRUE(sees("Bạn bè"));
 }
 
 TEST_F(BoardScreen, AnObserverMaySitDownOnlyWhileASeatIsFree) {
