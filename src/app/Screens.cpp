@@ -1,6 +1,8 @@
 #include "app/Screens.h"
 
 #include "core/session/ScreenFactories.h"
+#include "games/board/CotuongBitmapTable.h"
+#include "games/board/CoupBitmapTable.h"
 #include "games/comparison/bacay/BacayBitmapTable.h"
 #include "games/comparison/lieng/LiengBitmapTable.h"
 #include "games/comparison/maubinh/MaubinhBitmapTable.h"
@@ -86,6 +88,8 @@ void registerScreens(ScreenFactories& screens) {
     screens.tables[GameId::Xito] = XitoBitmapTable::scene;
 
     // Board games.
+    screens.tables[GameId::Cotuong] = CotuongBitmapTable::scene;
+    screens.tables[GameId::Coup] = CoupBitmapTable::scene;
 }
 
 }  // namespace pelvaro

@@ -133,6 +133,9 @@ protected:
     virtual void onPlayerLeaveTable(Seat seat);
     virtual void onPlayerUpdateStatus(Seat seat, SeatStatus status);
     virtual void setTableBetMoney(int bet);
+    /// The players that the server offers to invite, from the waiting room or among friends.
+    virtual void processUpdatePlayerList(BufferReader& in, InviteTab list);
+    static std::vector<PlayerInfo> readInvitees(BufferReader& in);
     virtual void showPlayerListDialog(const std::vector<PlayerInfo>& players, InviteTab list);
     /// For an event that does not fit what the table knows: asks the server for the whole table again.
     void requestTableState();
@@ -206,7 +209,6 @@ private:
     void updateLastActionIndex(std::int8_t type);
     void answerSyncRequest();
     void processTableInfoReturn(BufferReader& in);
-    void processUpdatePlayerList(BufferReader& in, InviteTab list);
     void showOtherProfile(BufferReader& in);
     void onBetMoneyOptionsReturn(BufferReader& in);
     void onBecameTableOwner(int setting, std::string password);

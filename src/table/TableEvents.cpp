@@ -219,8 +219,12 @@ void GameBitmapTable::showOtherProfile(BufferReader& in) {
     }));
 }
 
+std::vector<PlayerInfo> GameBitmapTable::readInvitees(BufferReader& in) {
+    return readList(in, readInvitee);
+}
+
 void GameBitmapTable::processUpdatePlayerList(BufferReader& in, InviteTab list) {
-    showPlayerListDialog(readList(in, readInvitee), list);
+    showPlayerListDialog(readInvitees(in), list);
 }
 
 void GameBitmapTable::showPlayerListDialog(const std::vector<PlayerInfo>& players, InviteTab list) {

@@ -1,3 +1,4 @@
+#include "standin/games/board/BoardDealer.h"
 #include "standin/games/comparison/BacayDealer.h"
 #include "standin/games/comparison/LiengDealer.h"
 #include "standin/games/comparison/MaubinhDealer.h"
@@ -34,6 +35,8 @@ std::unique_ptr<Dealer> makeDealer(Table& table) {
             return std::make_unique<XitoDealer>(table);
 
             // Board games.
+        case GameId::Cotuong: return std::make_unique<BoardDealer>(table, false);
+        case GameId::Coup: return std::make_unique<BoardDealer>(table, true);
 
         default: return nullptr;
     }

@@ -1,0 +1,95 @@
+#include "games/board/CoBitmapPlayer.h"
+
+#include <fmt/format.h>
+
+#include "games/board/CotuongBimapPiece.h"
+#include "table/cards/SingleLineBitmapCardSuite.h"
+#include "ui/Layout.h"
+
+namespace pelvaro {
+namespace {
+
+constexpr auto kClockTimer = "game clock";
+constexpr int kLabelZ = 5;
+
+}  // namespace
+
+std::string formatChessClock(int seconds) {
+    seconds = std::max(seconds, 0);
+    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+}
+
+CoBitmapPlayer::CoBitmapPlayer(const GamePlayer& player)
+    : GameBitmapPlayer(player, SingleLineBitmapCardSuite::createWithCardTextureType(CardTexture::Composed)) {
+    const Size size = getContentSize();
+    clock_ = ui::label(*this, formatChessClock(0), size.width / 6, Face::Bold).z(kLabelZ);
+    king_ = add(TiledSprite::createWithFile("ccpiece.png", 2, 8)).z(kLabelZ).hidden();
+    king_->setCurrentTiled(0, CotuongBimapPiece::TYPE_BITMAP[0]);
+    place(king_).fitWidth(0.3f * size.width);
+}
+
+float CoBitmapPlayer::getPlayerPositionX(ViewPosition position) {
+    if (position == kLeft) return ui::width(0.5f) - ui::height(0.35f);
+    if (position == kRight) return ui::width(0.5f) + ui::height(0.35f);
+    return -ui::height(0.5f);
+}
+
+float CoBitmapPlayer::getPlayerPositionY(ViewPosition position) {
+    if (position == kLeft || position == kRight)
+        return ui::height(0.5f) + ui::width(0.5f) - ui::height(0.12f);
+    return -ui::height(0.5f);
+}
+
+void CoBitmapPlayer::setTablePosition(ViewPosition position) {
+    GameBitmapPlayer::setTablePosition(position);
+    setPosition(getPlayerPositionX(position), getPlayerPositionY(position));
+    switch (position) {
+        case kLeft: setPosition0(); break;
+        case kRight: setPosition1(); break;
+        default: setPositionObserver(); break;
+    }
+}
+
+void CoBitmapPlayer::layOut(float widths) {
+    setSplashPoint(getPosition());
+    setAlertPoint(getPosition());
+    const Size size = getContentSize();
+    clock_->setPosition(widths * size.width, 0.4f * size.height);
+    king_->setPosition(widths * size.width, 0.7f * size.height);
+}
+
+void CoBitmapPlayer::setRemainTime(int seconds) {
+    remainTime_ = std::max(seconds, 0);
+    clock_->setString(formatChessClock(remainTime_));
+}
+
+void CoBitmapPlayer::setKingColor(int color) {
+    king_->setCurrentTiled(color, CotuongBimapPiece::TYPE_BITMAP[0]);
+    king_->setVisible(true);
+}
+
+void CoBitmapPlayer::invisibleKing() {
+    king_->setVisible(false);
+}
+
+void CoBitmapPlayer::runTotalTimeClock() {
+    cancelTotalTimeClock();
+    schedule(kClockTimer, 1, [this] {
+        if (remainTime_ >= 1) setRemainTime(remainTime_ - 1);
+    });
+}
+
+void CoBitmapPlayer::cancelTotalTimeClock() {
+    unschedule(kClockTimer);
+}
+
+bool CoBitmapPlayer::isTotalTimeClockRunning() const {
+    return isScheduled(kClockTimer);
+}
+
+void CoBitmapPlayer::prepareANewGame() {
+    GameBitmapPlayer::prepareANewGame();
+    invisibleKing();
+}
+
+}  // namespace pelvaro

@@ -1,0 +1,212 @@
+// Building the board-game table.
+#include "games/board/CoBitmapTable.h"
+
+#include "core/session/SessionManager.h"
+#include "table/chat/ChatLayer.h"
+#include "table/chat/ChatShowDialog.h"
+#include "table/widgets/AutoContinue.h"
+#include "table/widgets/GoldBox.h"
+#include "table/widgets/StopWatch.h"
+#include "ui/Layout.h"
+#include "ui/widgets/BitmapToast.h"
+
+namespace pelvaro {
+namespace {
+
+constexpr int kBackgroundZ = -2;
+constexpr int kBoardZ = -1;
+constexpr int kBannerZ = 20;
+constexpr int kDimZ = 999;
+constexpr int kStartBannerZ = 1000;
+constexpr int kMarkerZ = -1;
+constexpr int kDimOpacity = 120;
+constexpr float kRingTurnSeconds = 0.02f;
+constexpr float kRingTurnDegrees = 4;
+
+}  // namespace
+
+void CoBitmapTable::init() {
+    resizeTableToFitScreenSize();
+    GameBitmapTable::init();
+    // Laid out for a phone held upright: the player turns the device, and the desktop its window.
+    setRotation(-90);
+    placeStakeText();
+    SessionManager::getInstance().noticeBoardHeight = ui::height(0.5f) + ui::width(0.5f);
+    rule_ = 0;
+    createBoards();
+    createCcPieces();
+    initCoButton();
+    initSelectedSprite();
+    updateTableItem();
+    getAutoContinue().setBannerY(ui::height(0.59f));
+    getControlBar().invisibleAllButton();
+    getStopWatch().setVisible(false);
+    // Over the river, where it hides no piece.
+    getToast().setPosition(ui::width(0.5f), geometry_->boardY);
+}
+
+void CoBitmapTable::resizeTableToFitScreenSize() {
+    geometry_.emplace(ui::width(), ui::height());
+}
+
+Vec2 CoBitmapTable::getSquarePoint(int column, int row) const {
+    return convertToWorldSpace({geometry_->getPositionX(column), geometry_->getPositionY(row)});
+}
+
+void CoBitmapTable::initBackground() {
+    ui::picture(*this, "co_background.png")
+        .stretch(ui::height(), ui::width())
+        .at(ui::center())
+        .z(kBackgroundZ);
+}
+
+void CoBitmapTable::initTableButton() {
+    GameBitmapTable::initTableButton();
+    const float w = ui::width();
+    const float h = ui::height();
+    const float y = h / 2 - w / 2 + 0.07f * h;
+    const TopButtons& buttons = getTopButtons();
+    buttons.back->setPosition(w / 2 - 0.4f * h, y);
+    buttons.chat->setPosition(w / 2 - 0.26f * h, y);
+    buttons.settings->setPosition(w / 2 - 0.12f * h, y);
+    buttons.topUp->setPosition(w / 2 + 0.12f * h, y);
+    getGoldBox().setPosition(w / 2, h / 2 + w / 2 - 0.06f * h);
+
+    const auto addButton = [&](const std::string& name, float x, Callback action) {
+        return ui::button(getTopMenu(), name + "_normal.png", name + "_pressed.png", std::move(action))
+            .fitHeight(0.1f * h)
+            .at(x, y);
+    };
+    surrenderButton_ = addButton("btn_xinthua", w / 2 + 0.4f * h, [this] { surrender(); });
+    drawButton_ = addButton("btn_xinhoa", w / 2 + 0.26f * h, [this] { offerDraw(); });
+    hideSurrenderAndDrawButton();
+}
+
+void CoBitmapTable::initInviteSprites() {
+    for (const ViewPosition position : {CoBitmapPlayer::kLeft, CoBitmapPlayer::kRight}) {
+        createInviteSprite(position, {CoBitmapPlayer::getPlayerPositionX(position),
+                                      CoBitmapPlayer::getPlayerPositionY(position)});
+    }
+}
+
+void CoBitmapTable::initChatLayer() {
+    GameBitmapTable::initChatLayer();
+    getChatBox().updateChatDialogToPortraitScreen();
+    getChatLayer().setPinOnOpen(false);
+    turnBack(getChatLayer());
+}
+
+void CoBitmapTable::turnBack(Node& layer) {
+    // Laid out for the screen as it is held between games, so the player turns the device back to read it.
+    layer.setRotation(90);
+    layer.setReadsUpright(true);
+}
+
+void CoBitmapTable::betMoneyCallback() {
+    GameBitmapTable::betMoneyCallback();
+    if (Node* dialog = getChildByTag(kDialogTag)) turnBack(*dialog);
+}
+
+void CoBitmapTable::naptienCallback() {
+    GameBitmapTable::naptienCallback();
+    if (Node* dialog = getChildByTag(kDialogTag)) turnBack(*dialog);
+}
+
+void CoBitmapTable::placeStakeText() {
+    Label& stake = getTableBetMoneyText();
+    stake.setAnchorPoint({0, 0});
+    stake.setPosition(ui::width(0.5f) - stake.getScaledSize().width / 2,
+                      geometry_->boardY + 0.47f * geometry_->boardHeight);
+}
+
+void CoBitmapTable::setTableBetMoney(int bet) {
+    GameBitmapTable::setTableBetMoney(bet);
+    placeStakeText();
+}
+
+void CoBitmapTable::createBoards() {
+    for (const int tag : kBoardTags) {
+        auto board = add(GXBoard::create(geometry_->boardWidth, geometry_->boardHeight))
+                         .at(ui::width(0.5f), geometry_->boardY)
+                         .z(kBoardZ)
+                         .tag(tag);
+        board->setView(this);
+        boards_.push_back(board);
+    }
+}
+
+void CoBitmapTable::createCcPieces() {
+    for (int index = 0; index < kPieceCount; ++index) {
+        pieces_[static_cast<std::size_t>(index)] =
+            add(CotuongBimapPiece::createWithListIndex(index, *geometry_));
+    }
+}
+
+void CoBitmapTable::initCoButton() {
+    const Vec2 away{geometry_->offBoard(), geometry_->offBoard()};
+    for (std::size_t slot = 0; slot < actions_.size(); ++slot) {
+        actions_[slot] = ui::button(getTopMenu(), "co_button.png", "", {}).at(away);
+        const Size size = actions_[slot]->getContentSize();
+        actionCaptions_[slot] = ui::label(*actions_[slot], "", 0.4f * size.height, Face::Bold)
+                                    .at(size.width / 2, size.height / 2);
+        place(actions_[slot]).fitHeight(ui::height(0.1f));
+    }
+}
+
+void CoBitmapTable::initSelectedSprite() {
+    const float piece = geometry_->pieceWidth;
+    const Vec2 away{geometry_->offBoard(), geometry_->offBoard()};
+    selectionRing_ = ui::picture(*this, "cochonquan.png").fitWidth(1.1f * piece).at(away);
+    selectionRing_->runAction(act::repeatForever(act::rotateBy(kRingTurnSeconds, kRingTurnDegrees)));
+    for (auto& marker : moveMarkers_)
+        marker = ui::picture(*this, "nuocdi.png").fitWidth(0.5f * piece).at(away);
+    lastMove_[0] = ui::picture(*this, "nuocvuadi.png").fitWidth(0.6f * piece).at(away).z(kMarkerZ);
+    lastMove_[1] = ui::picture(*this, "nuocvuadi.png").fitWidth(1.1f * piece).at(away).z(kMarkerZ);
+}
+
+void CoBitmapTable::updateTableItem() {
+    const float bannerWidth = geometry_->boardWidth / 3;
+    drawBanner_ = ui::picture(*this, "hoa.png")
+                      .fitWidth(bannerWidth)
+                      .at(ui::width(0.5f), CoBitmapPlayer::getPlayerPositionY(CoBitmapPlayer::kLeft))
+                      .z(kBannerZ)
+                      .hidden();
+    checkBanner_ = ui::picture(*this, "chieutuong.png")
+                       .fitWidth(bannerWidth)
+                       .at(ui::width(0.5f), geometry_->boardY)
+                       .z(kBannerZ)
+                       .hidden();
+    dim_ = ui::picture(*this, "black.jpg")
+               .stretch(ui::width(), ui::width())
+               .at(ui::center())
+               .opacity(kDimOpacity)
+               .z(kDimZ)
+               .hidden();
+    startBanner_ = ui::picture(*this, "co_batdauchoi.png")
+                       .fitWidth(ui::height(0.5f))
+                       .at(ui::center())
+                       .z(kStartBannerZ)
+                       .hidden();
+}
+
+CoPosition CoBitmapTable::getBoardPosition() const {
+    CoPosition position(hasHiddenPieces());
+    for (int index = 0; index < kPieceCount; ++index) position.piece(index) = getPiece(index).getState();
+    position.rebuildBoard();
+    return position;
+}
+
+int CoBitmapTable::pieceAt(int column, int row) const {
+    if (!isColumn(column) || !isRow(row)) return -1;
+    return getBoardPosition().pieceAt(column, row);
+}
+
+std::string CoBitmapTable::getExitDuringGameTitle() const {
+    return "Bạn sẽ bị thua ván này. Bạn có chắc chắn muốn thoát?";
+}
+
+std::string CoBitmapTable::ruleName(std::int8_t rule) {
+    return rule == static_cast<std::int8_t>(CoRule::RevealCaptures) ? "có lật quân ăn" : "không lật quân ăn";
+}
+
+}  // namespace pelvaro

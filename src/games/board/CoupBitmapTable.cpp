@@ -1,0 +1,140 @@
+#include "games/board/CoupBitmapTable.h"
+
+#include "games/board/CoSettingDialog.h"
+#include "ui/Layout.h"
+
+namespace pelvaro {
+namespace {
+
+constexpr Color kRuleColor{251, 215, 132};
+constexpr int kTakenZ = 10;
+/// The captures are drawn small, on the board's lower edge, between its pieces and the buttons.
+constexpr float kTakenSize = 0.5f;
+
+}  // namespace
+
+void CoupBitmapTable::init() {
+    CoBitmapTable::init();
+    const CoBoardGeometry& board = getGeometry();
+    spacing_ = 1.05f * kTakenSize * board.pieceWidth;
+    centreX_ = ui::width(0.5f);
+    listY_ = board.boardY - board.boardHeight / 2;
+    ruleLabel_ = ui::label(*this, "", ui::height(0.05f))
+                     .color(kRuleColor)
+                     .at(ui::width(0.5f), board.boardY - board.boardHeight / 2 - 0.1f * spacing_);
+    updateRuleText();
+    resetCcPieces();
+}
+
+bool CoupBitmapTable::dispatch(CoEvent type, BufferReader& in) {
+    switch (type) {
+        case CoEvent::RealKind: {
+            const int index = in.readByte();
+            return onRealTypeReturn(index, in.readByte());
+        }
+        case CoEvent::Rule: onChessRuleReturn(in.readByte()); return true;
+        default: return CoBitmapTable::dispatch(type, in);
+    }
+}
+
+void CoupBitmapTable::readGameSync(BufferReader& in) {
+    setRule(in.readByte());
+    showToast("Luật chơi: " + ruleName(getRule()));
+    updateRuleText();
+    std::optional<int> turnTimeLeft;
+    if (!getGameLogic().notInGameProgress()) {
+        turnTimeLeft = readSyncBlocks(in);
+        updateTakenListWhenSyn();
+    }
+    finishSync(turnTimeLeft);
+}
+
+void CoupBitmapTable::onChessRuleReturn(std::int8_t rule) {
+    setRule(rule);
+    showToast("Chủ bàn đổi luật thành: " + ruleName(rule));
+    updateRuleText();
+}
+
+void CoupBitmapTable::updateRuleText() {
+    ruleLabel_->setString(isRuleOn() ? "Có lật quân ăn" : "Không lật quân ăn");
+}
+
+bool CoupBitmapTable::onRealTypeReturn(int index, int kind) {
+    if (!isPieceIndex(index) || !isKind(kind)) return false;
+    if (isMirrored()) index = (index + kSidePieceCount) % kPieceCount;
+    CotuongBimapPiece& turned = piece(index);
+    turned.setValue(static_cast<std::int8_t>(kind));
+    turned.faceUp();
+    return true;
+}
+
+void CoupBitmapTable::showCoSettingDialog() {
+    const bool owner = getMyStatus() == SeatStatus::Owner && getGameLogic().notInGameProgress();
+    auto dialog = CoSettingDialog::create(owner);
+    if (owner) dialog->setRule(getTableBetMoney(), getRule());
+    showDialog(dialog);
+}
+
+void CoupBitmapTable::resetCcPieces() {
+    CoBitmapTable::resetCcPieces();
+    for (int index = 0; index < kPieceCount; ++index) {
+        CotuongBimapPiece& hidden = piece(index);
+        hidden.setFaceDown(hidden.getKind() != static_cast<std::int8_t>(PieceKind::Vua));
+        hidden.setPic();
+    }
+}
+
+void CoupBitmapTable::animateTakePiece() {
+    if (getCapturedIndex() < 0) return;
+    const bool mine = isRuleOn() && getMySide() == 0 && getSideToMove() != 0;
+    if (!mine) return CoBitmapTable::animateTakePiece();
+    ruleLabel_->setVisible(false);
+    CotuongBimapPiece& taken = piece(getCapturedIndex());
+    taken.setZOrder(kTakenZ);
+    taken.setSizeFactor(kTakenSize);
+    if (takenList_.size() >= kTakenListLimit) {
+        takenList_.front()->cancelMove();
+        takenList_.front()->reposition();
+        takenList_.erase(takenList_.begin());
+    }
+    takenList_.push_back(refOf(&taken));
+    placeTakenList(true);
+}
+
+void CoupBitmapTable::removePiece() {
+    CoBitmapTable::removePiece();
+    if (isRuleOn()) placeTakenList(false);
+}
+
+Vec2 CoupBitmapTable::slotOf(std::size_t slot) const {
+    const float count = static_cast<float>(takenList_.size());
+    return {centreX_ + (static_cast<float>(slot) - count / 2 + 0.5f) * spacing_, listY_};
+}
+
+void CoupBitmapTable::placeTakenList(bool animated) {
+    for (std::size_t slot = 0; slot < takenList_.size(); ++slot) {
+        CotuongBimapPiece& shown = *takenList_[slot];
+        animated ? shown.moveToPosition(slotOf(slot)) : (shown.cancelMove(), shown.setPosition(slotOf(slot)));
+    }
+}
+
+void CoupBitmapTable::updateTakenListWhenSyn() {
+    takenList_.clear();
+    if (getMySide() != 0 || !isRuleOn()) return;
+    for (int index = kSidePieceCount; index < kPieceCount && takenList_.size() < kTakenListLimit; ++index) {
+        if (!piece(index).isTaken()) continue;
+        piece(index).setZOrder(kTakenZ);
+        piece(index).setSizeFactor(kTakenSize);
+        takenList_.push_back(refOf(&piece(index)));
+    }
+    if (!takenList_.empty()) ruleLabel_->setVisible(false);
+    placeTakenList(false);
+}
+
+void CoupBitmapTable::removeOtherItemsFromTable() {
+    CoBitmapTable::removeOtherItemsFromTable();
+    takenList_.clear();
+    if (ruleLabel_) ruleLabel_->setVisible(true);
+}
+
+}  // namespace pelvaro

@@ -1,0 +1,34 @@
+#pragma once
+
+namespace pelvaro {
+
+/// Where the squares of the board lie on a table laid out for a screen of `width` × `height` (width >
+/// height) that is turned a quarter turn: the visible part of the table is the upright band of `height`
+/// across and `width` high about the middle. The board's picture is 625 : 734, with the river wider than a
+/// rank.
+struct CoBoardGeometry {
+    CoBoardGeometry(float width, float height);
+
+    float screenWidth;
+    float screenHeight;
+    float boardWidth;
+    float boardHeight;
+    /// Of the board's middle.
+    float boardY;
+    float widthMargin;
+    float heightMargin;
+    float riverHeight;
+    float cellWidth;
+    float cellHeight;
+    float pieceWidth;
+
+    float getPositionX(int column) const;
+    float getPositionY(int row) const;
+    /// -1 for a point that is not within half a cell of any file or rank.
+    int getColIndex(float x) const;
+    int getRowIndex(float y) const;
+    /// Where whatever is not in use waits, out of sight.
+    float offBoard() const { return -screenHeight / 2; }
+};
+
+}  // namespace pelvaro

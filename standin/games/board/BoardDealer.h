@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <map>
+
+#include "games/board/rules/CoPosition.h"
+#include "standin/table/Dealer.h"
+
+namespace pelvaro::standin {
+
+/// Runs games of Cờ tướng, or of Cờ úp when the pieces start hidden: it judges the players' moves, keeps both
+/// clocks, moves for computer players (legally, and taking whatever it can), and settles draw offers,
+/// resignations, the end of the game and the money. Its board is the first seat's.
+class BoardDealer : public Dealer {
+public:
+    static constexpr int kTotalSeconds = 900;
+    static constexpr int kMoveSeconds = 45;
+    /// A game that goes on this long is drawn.
+    static constexpr int kLongestGame = 240;
+
+    BoardDealer(Table& table, bool hiddenPieces);
+
+    void deal() override;
+    bool onRequest(Seat seat, Request request, BufferReader& in) override;
+    void onLeave(Seat seat) override;
+    void writeSync(Seat viewer, Packet& out) const override;
+    void writeIdleSync(Seat viewer, Packet& out) const override;
+    void writePlayer(Seat seat, Packet& out) const override;
+    int observerSeats() const override { return 6; }
+
+    const CoPosition& position() const { return position_; }
+    /// Whose turn it is: 0 for the first seat.
+    int sideToMove() const { return sideToMove_; }
+    Seat seatOf(int side) const { return side == 0 ? first_ : second_; }
+
+private:
+    int sideOf(Seat seat) const { return seat == first_ ? 0 : seat == second_ ? 1 : -1; }
+    void awaitMove();
+    void onMove(Seat seat, int fromColumn, int fromRow, int toColumn, int toRow);
+    void play(const CoMove& move);
+    void moveForComputer();
+    void onOffer(Seat seat, ChessOffer offer);
+    void onObserverStatus(Seat seat, bool watches);
+    void onSetup(Seat seat, int stake, std::int8_t rule);
+    /// Seconds, as they stand now.
+    int timeLeft(int side) const;
+    int turnTimeLeft() const;
+    void finish(Seat winner);
+    void writeTimes(Packet& out) const;
+
+    const bool hiddenPieces_;
+    CoPosition position_;
+    /// The real kind of each piece, which a hidden one shows only once it has moved.
+    std::array<std::int8_t, kPieceCount> realKinds_{};
+    /// Who has seen a hidden piece that he took, which is turned up for him alone.
+    std::map<int, Seat> shownToCapturer_;
+    Seat first_ = kNoSeat;
+    Seat second_ = kNoSeat;
+    int sideToMove_ = 0;
+    std::array<std::int64_t, 2> millisLeft_{};
+    std::int64_t turnStartedAt_ = 0;
+    int plies_ = 0;
+    Seat drawOfferedBy_ = kNoSeat;
+    std::int8_t rule_ = 0;
+};
+
+}  // namespace pelvaro::standin

@@ -1,0 +1,43 @@
+#include "tests/games/board/BoardPlayer.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "games/board/CoBitmapTable.h"
+
+namespace pelvaro {
+
+void playBoardTurn(TableFixture& fixture) {
+    auto* table = fixture.screen<CoBitmapTable>();
+    if (!table || table->getGameStatus() != GameStatus::Playing || table->getMySide() != 0 ||
+        table->getSideToMove() != 0 || table->getSelectedIndex() >= 0)
+        return;
+    const CoPosition position = table->getBoardPosition();
+    const std::vector<CoMove> moves = position.legalMoves(0);
+    if (moves.empty()) return;
+    const auto capture = std::ranges::find_if(
+        moves, [&](const CoMove& move) { return position.pieceAt(move.toColumn, move.toRow) >= 0; });
+    const CoMove& move = capture != moves.end() ? *capture : moves[moves.size() / 2];
+    const CoPieceState& piece = position.piece(move.index);
+    fixture.tap(fixture.toPixel(table->getSquarePoint(piece.column, piece.row)));
+    fixture.tap(fixture.toPixel(table->getSquarePoint(move.toColumn, move.toRow)));
+}
+
+std::string describeBoard(TableFixture& fixture) {
+    const auto& table = fixture.table<CoBitmapTable>();
+    std::string text = fmt::format("status {}, side to move {}, my side {}, mirrored {}\nbuttons {}\n",
+                                   static_cast<int>(table.getGameStatus()), table.getSideToMove(),
+                                   table.getMySide(), table.isMirrored(), table.getShownActions());
+    for (int index = 0; index < kPieceCount; ++index) {
+        const CoPieceState& piece = table.getPiece(index).getState();
+        text += piece.taken ? "x "
+                            : fmt::format("{}{}{}{} ", piece.kind, piece.faceDown ? "?" : "", piece.column,
+                                          piece.row);
+    }
+    text += "\n";
+    for (const GameBitmapPlayer* player : table.getGameLogic().getPlayers())
+        text += fmt::format("seat {}: {} has {}\n", player->getSeat(), player->getName(), player->getCash());
+    return text;
+}
+
+}  // namespace pelvaro

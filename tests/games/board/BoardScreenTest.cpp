@@ -1,0 +1,477 @@
+#include "games/board/CoSettingDialog.h"
+#include "games/board/CotuongBitmapTable.h"
+#include "games/board/CoupBitmapTable.h"
+#include "table/dialogs/CoPlayerListViewDialog.h"
+#include "tests/games/board/BoardPlayer.h"
+
+namespace pelvaro {
+namespace {
+
+// List indices of the opening table.
+constexpr int kCannon = 7, kTheirHorse = 26, kTheirCannon = 23;
+
+/// The test speaks for the server; I play one computer player.
+class BoardScreen : public TableFixture {
+protected:
+    void start(GameId game, bool first) {
+        ASSERT_NO_FATAL_FAILURE(sitDown(game, {.players = 2, .owner = first}));
+        if (first) {
+            ASSERT_TRUE(waitUntil([&] { return serverTable().readySeats().size() == 2; }));
+        }
+        pauseTable();
+        if (!first) {
+            tapText("Sẵn sàng");
+            ASSERT_TRUE(waitUntil([&] { return table().amIReady(); }));
+        }
+        for (const Request request : {Request::MovePiece, Request::ChessOffer, Request::SetupCoTable,
+                                      Request::UpdateObserverStatus, Request::GetGameTableInfor})
+            peer().silence(request);
+        me_ = mySeat();
+        other_ = 1 - me_;
+        announce(Packet(CoEvent::Start).bytes(first ? me_ : other_, first ? other_ : me_));
+        wait(1.5);
+        for (const Seat seat : {me_, other_}) cashBefore_[seat] = table().getPlayer(seat)->getCash();
+        peer().forgetRequests();
+    }
+    void announce(const Packet& event) {
+        push(event);
+        wait(0.5);
+    }
+    /// In the first seat's squares.
+    void announceMove(int fromColumn, int fromRow, int toColumn, int toRow) {
+        announce(Packet(CoEvent::Move).bytes(fromColumn, fromRow, toColumn, toRow).int32(800));
+    }
+    CoBitmapTable& board() { return table<CoBitmapTable>(); }
+    void tapSquare(int column, int row) { tap(toPixel(board().getSquarePoint(column, row))); }
+    std::string lastSent(Request request) {
+        const auto sent = peer().requests(request);
+        return sent.empty() ? "" : sent.back().getSource().getBytes();
+    }
+    static std::string bytesOf(const Packet& packet) { return packet.toEvent().getSource().getBytes(); }
+    int gain(Seat seat) { return table().getPlayer(seat)->getCash() - cashBefore_[seat]; }
+    /// The move markers that are on the board.
+    int markedSquares() {
+        int marked = 0;
+        for (const Sprite* marker : findAll<Sprite>())
+            if (marker->getTextureName() == "nuocdi.png" && marker->isShown() && marker->getPositionX() > 0)
+                ++marked;
+        return marked;
+    }
+
+    Seat me_ = 0;
+    Seat other_ = 1;
+    std::array<int, 2> cashBefore_{};
+};
+
+TEST_F(BoardScreen, TheTableIsTurnedForAPhoneHeldUpright) {
+    start(GameId::Cotuong, true);
+    shot("cotuong-opening");
+    const auto items = look();
+    const auto picture = std::ranges::find(items, std::string("ccboard.png"), &ShownItem::image);
+    ASSERT_NE(picture, items.end());
+    // The window stands upright, and the board with it: taller than wide.
+    EXPECT_GT(picture->box.height, picture->box.width);
+    // My pieces are at the bottom of it, the first of them on the left.
+    const Vec2 myKing = toPixel(board().getSquarePoint(4, 0));
+    const Vec2 theirKing = toPixel(board().getSquarePoint(4, 9));
+    EXPECT_GT(myKing.y, theirKing.y);
+    EXPECT_LT(toPixel(board().getSquarePoint(0, 0)).x, toPixel(board().getSquarePoint(8, 0)).x);
+    EXPECT_TRUE(seesImage("btn_xinhoa_normal.png"));
+    EXPECT_TRUE(seesImage("btn_xinthua_normal.png"));
+    EXPECT_TRUE(heard("co_gong.mp3"));
+}
+
+TEST_F(BoardScreen, MarksWhereASelectedPieceMayGoAndSendsWhateverSquareIsTapped) {
+    start(GameId::Cotuong, true);
+    tapSquare(1, 0);  // a horse: two jumps
+    EXPECT_EQ(board().getSelectedIndex(), 9);
+    EXPECT_EQ(markedSquares(), 2);
+    tapSquare(1, 0);
+    EXPECT_EQ(board().getSelectedIndex(), -1);
+    EXPECT_EQ(markedSquares(), 0);
+
+    tapSquare(1, 2);  // the cannon, which can take their horse over their cannon
+    EXPECT_EQ(board().getSelectedIndex(), kCannon);
+    EXPECT_TRUE(board().getPiece(kTheirHorse).getChildren().back()->isVisible());
+    EXPECT_EQ(markedSquares(), 11);
+    shot("cotuong-selected");
+    tapSquare(0, 0);  // another own piece takes the selection
+    EXPECT_EQ(board().getSelectedIndex(), 5);
+    tapSquare(1, 2);
+    tapSquare(3, 5);  // not marked, and sent all the same: the server judges
+    ASSERT_TRUE(waitForRequest(Request::MovePiece));
+    EXPECT_EQ(lastSent(Request::MovePiece), bytesOf(Packet(Request::MovePiece).bytes(1, 2, 3, 5)));
+    EXPECT_EQ(peer().count(Request::MovePiece), 1) << "only the top one of the stacked boards answers";
+
+    announceMove(1, 2, 4, 2);
+    EXPECT_EQ(board().getPiece(kCannon).getColumn(), 4);
+    EXPECT_EQ(board().getSideToMove(), 1);
+    EXPECT_TRUE(heard("co_di_chuyen.mp3"));
+    peer().forgetRequests();
+    tapSquare(0, 0);
+    tapSquare(0, 1);
+    EXPECT_EQ(peer().count(Request::MovePiece), 0) << "not my turn";
+    shot("cotuong-move");
+}
+
+TEST_F(BoardScreen, TheSecondSeatSeesItsOwnPiecesBelowAndSpeaksInTheFirstSeatsSquares) {
+    start(GameId::Cotuong, false);
+    EXPECT_TRUE(board().isMirrored());
+    EXPECT_EQ(board().getSideToMove(), 1);
+    // The first seat's cannon from its left... which is on my right.
+    announceMove(1, 2, 4, 2);
+    EXPECT_EQ(board().getPiece(kTheirCannon).getColumn(), 4);
+    EXPECT_EQ(board().getPiece(kTheirCannon).getRow(), 7);
+    EXPECT_EQ(board().getSideToMove(), 0);
+
+    tapSquare(1, 2);
+    tapSquare(4, 2);
+    ASSERT_TRUE(waitForRequest(Request::MovePiece));
+    EXPECT_EQ(lastSent(Request::MovePiece), bytesOf(Packet(Request::MovePiece).bytes(7, 7, 4, 7)));
+    announceMove(7, 7, 4, 7);
+
+    // The server's sum of the same board.
+    CoPosition server;
+    server.move(kCannon, 4, 2);
+    server.move(kCannon + kSidePieceCount, 4, 7);
+    announce(Packet(CoEvent::Hash).int32(server.hashCode(false)));
+    EXPECT_EQ(peer().count(Request::GetGameTableInfor), 0);
+    announce(Packet(CoEvent::Hash).int32((server.hashCode(false) + 1) % 1000));
+    EXPECT_EQ(peer().count(Request::GetGameTableInfor), 1);
+}
+
+TEST_F(BoardScreen, ACheckIsHeardWithTheServersNotice) {
+    start(GameId::Cotuong, true);
+    // The cannon to the middle file, then the soldier in front of it steps aside: a check through the one
+    // piece left between.
+    announceMove(1, 2, 4, 2);
+    announceMove(0, 6, 0, 5);
+    announceMove(4, 3, 4, 4);
+    announceMove(0, 5, 0, 4);
+    std::ignore = calls();
+    announceMove(4, 4, 3, 4);
+    EXPECT_FALSE(heard("co_di_chuyen.mp3"));
+    announce(Packet(CoEvent::Notice).bytes(CoNotice::Check, other_));
+    EXPECT_TRUE(heard("co_gong.mp3"));
+    EXPECT_TRUE(seesImage("chieutuong.png"));
+    shot("cotuong-check");
+    wait(2);
+    EXPECT_FALSE(seesImage("chieutuong.png"));
+    announce(Packet(CoEvent::Notice).bytes(CoNotice::Resigned, other_));
+    EXPECT_TRUE(seesPart(" đầu hàng"));
+    announce(Packet(CoEvent::Notice).bytes(CoNotice::TimeUp, 17));
+    EXPECT_TRUE(sees(" hết thời gian")) << "without a name for an empty seat";
+}
+
+TEST_F(BoardScreen, DrawOffers) {
+    start(GameId::Cotuong, false);
+    tapImage("btn_xinhoa_normal.png");
+    EXPECT_TRUE(sees("Bạn chỉ được đề nghị hòa khi đến lượt"));
+    EXPECT_EQ(peer().count(Request::ChessOffer), 0);
+
+    announceMove(1, 2, 4, 2);
+    tapImage("btn_xinhoa_normal.png");
+    ASSERT_TRUE(sees("Bạn chắc chắn muốn hòa không ?"));
+    tapText("Đồng ý");
+    ASSERT_TRUE(waitForRequest(Request::ChessOffer));
+    EXPECT_EQ(lastSent(Request::ChessOffer), bytesOf(Packet(Request::ChessOffer, ChessOffer::AskForDraw)));
+    announce(Packet(CoEvent::Offer, CoOffer::DrawRefused));
+    EXPECT_TRUE(sees("Đối phương đã từ chối hòa"));
+
+    announce(Packet(CoEvent::Offer, CoOffer::DrawOffered));
+    ASSERT_TRUE(sees("Đối phương muốn hòa. Bạn có đồng ý không ?"));
+    shot("cotuong-draw-offer");
+    tapText("Thôi");
+    ASSERT_TRUE(waitUntil([&] {
+        return lastSent(Request::ChessOffer) == bytesOf(Packet(Request::ChessOffer, ChessOffer::RefuseDraw));
+    }));
+    announce(Packet(CoEvent::Offer, CoOffer::DrawOffered));
+    tapText("Đồng ý");
+    ASSERT_TRUE(waitUntil([&] {
+        return lastSent(Request::ChessOffer) == bytesOf(Packet(Request::ChessOffer, ChessOffer::AcceptDraw));
+    }));
+    announce(Packet(CoEvent::Offer, CoOffer::DrawAgreed));
+    EXPECT_TRUE(sees("Hai đối thủ đã bắt tay nhau đồng ý hòa"));
+    announce(Packet(CoEvent::Finish).byte(-1));
+    EXPECT_TRUE(seesImage("hoa.png"));
+    EXPECT_EQ(gain(me_), 0);
+    EXPECT_EQ(gain(other_), 0);
+    shot("cotuong-draw");
+}
+
+TEST_F(BoardScreen, ResigningAsksFirst) {
+    start(GameId::Cotuong, true);
+    tapImage("btn_xinthua_normal.png");
+    ASSERT_TRUE(sees("Bạn chắc chắn muốn chịu thua ?"));
+    tapText("Đồng ý");
+    ASSERT_TRUE(waitForRequest(Request::ChessOffer));
+    EXPECT_EQ(lastSent(Request::ChessOffer), bytesOf(Packet(Request::ChessOffer, ChessOffer::Resign)));
+    back();
+    EXPECT_TRUE(sees("Bạn sẽ bị thua ván này. Bạn có chắc chắn muốn thoát?"));
+}
+
+TEST_F(BoardScreen, TheWinnerTakesTheStakeLessTheFee) {
+    start(GameId::Cotuong, true);
+    announce(Packet(CoEvent::Finish).byte(me_));
+    EXPECT_EQ(gain(me_), 950);
+    EXPECT_EQ(gain(other_), -1000);
+    EXPECT_TRUE(seesImage("Thang.png"));
+    EXPECT_TRUE(heard("co_thang.mp3"));
+    EXPECT_EQ(board().getShownActions(), (std::vector<std::string>{"Đứng dậy", "Tiếp tục"}));
+    wait(1);
+    shot("cotuong-end");
+}
+
+TEST_F(BoardScreen, AGameWhoseLoserHasGoneEndsWithoutMoney) {
+    start(GameId::Cotuong, true);
+    announce(Packet(Event::PlayerLeft).byte(other_));
+    announce(Packet(CoEvent::Finish).byte(me_));
+    EXPECT_EQ(gain(me_), 0);
+    EXPECT_TRUE(seesImage("Thang.png"));
+    EXPECT_EQ(board().getGameStatus(), GameStatus::Finished);
+}
+
+TEST_F(BoardScreen, AWinnerNobodyKnowsStillEndsTheGame) {
+    start(GameId::Cotuong, true);
+    announce(Packet(CoEvent::Finish).byte(19));
+    EXPECT_EQ(gain(me_), 0);
+    EXPECT_EQ(board().getGameStatus(), GameStatus::Finished);
+}
+
+TEST_F(BoardScreen, AnEventThatDoesNotFitAsksForTheTable) {
+    start(GameId::Cotuong, true);
+    const Packet kMisfits[] = {
+        Packet(CoEvent::Move).bytes(9, 0, 8, 1).int32(1),   // no such file
+        Packet(CoEvent::Move).bytes(0, 0, 0, 10).int32(1),  // no such rank
+        Packet(CoEvent::Move).bytes(4, 4, 4, 5).int32(1),   // nothing stands there
+        Packet(CoEvent::Move).bytes(0, 6, 0, 5).int32(1),   // their piece, on my turn
+        Packet(CoEvent::Start).bytes(0, 20),                // no such seat
+        Packet(CoEvent::Start).bytes(0, 5),                 // nobody there
+        Packet(CoEvent::ObserverStatus).bytes(-3, 1),
+    };
+    const std::string before = describeBoard(*this);
+    for (const Packet& event : kMisfits) {
+        peer().forgetRequests();
+        announce(event);
+        EXPECT_EQ(peer().count(Request::GetGameTableInfor), 1) << bytesOf(event).size();
+        EXPECT_EQ(describeBoard(*this), before);
+    }
+}
+
+TEST_F(BoardScreen, ABadSyncBlockIsDropped) {
+    start(GameId::Cotuong, true);
+    announceMove(1, 2, 4, 2);
+    const std::string before = describeBoard(*this);
+    Packet sync(Event::TableSync);
+    sync.byte(GameStatus::Playing).int32(900).int32(45).bytes(0, 1).int32(30).int32(800).int32(800).byte(0);
+    for (int index = 0; index < kPieceCount; ++index) sync.bytes(index == 3 ? 12 : 0, 0, 0);
+    announce(sync);
+    EXPECT_EQ(describeBoard(*this), before);
+}
+
+// Cờ úp.
+
+TEST_F(BoardScreen, CoupStartsFaceDownAndTurnsAPieceUpWhenTheServerNamesIt) {
+    start(GameId::Coup, false);
+    EXPECT_FALSE(board().getPiece(0).isFaceDown());
+    EXPECT_TRUE(board().getPiece(kCannon).isFaceDown());
+    shot("coup-opening");
+    // The first seat's hidden cannon moves and is a chariot: index 8 for them, 24 for me.
+    announceMove(7, 2, 7, 5);
+    announce(Packet(CoEvent::RealKind).bytes(8, PieceKind::Xe));
+    EXPECT_FALSE(board().getPiece(24).isFaceDown());
+    EXPECT_EQ(board().getPiece(24).getKind(), static_cast<std::int8_t>(PieceKind::Xe));
+    peer().forgetRequests();
+    announce(Packet(CoEvent::RealKind).bytes(32, 3));
+    announce(Packet(CoEvent::RealKind).bytes(8, 7));
+    EXPECT_EQ(peer().count(Request::GetGameTableInfor), 2);
+}
+
+TEST_F(BoardScreen, CoupLinesUpMyCapturesUnderTheRule) {
+    start(GameId::Coup, true);
+    announce(Packet(CoEvent::Rule).byte(CoRule::RevealCaptures));
+    EXPECT_TRUE(sees("Chủ bàn đổi luật thành: có lật quân ăn"));
+    auto& coup = table<CoupBitmapTable>();
+    // My chariot takes down the left file and back, while their chariot steps aside and back.
+    announceMove(0, 0, 0, 1);
+    announceMove(8, 9, 8, 8);
+    announceMove(0, 1, 0, 6);  // takes a soldier
+    wait(1);
+    ASSERT_EQ(coup.getTakenList().size(), 1u);
+    EXPECT_FALSE(coup.getRuleLabel().isVisible());
+    const CotuongBimapPiece& taken = *coup.getTakenList().front();
+    EXPECT_GT(taken.getPositionX(), 0) << "it stays in sight";
+    shot("coup-taken");
+}
+
+TEST_F(BoardScreen, CoupKeepsTheLastEightOfMyCaptures) {
+    start(GameId::Coup, true);
+    announce(Packet(CoEvent::Rule).byte(CoRule::RevealCaptures));
+    auto& coup = table<CoupBitmapTable>();
+    const std::pair<int, int> kVictims[] = {{0, 6}, {2, 6}, {4, 6}, {6, 6}, {8, 6},
+                                            {1, 7}, {7, 7}, {0, 9}, {1, 9}};
+    std::vector<int> taken;
+    std::pair<int, int> chariot{0, 0};
+    for (std::size_t capture = 0; capture < std::size(kVictims); ++capture) {
+        const auto [column, row] = kVictims[capture];
+        taken.push_back(coup.getBoardPosition().pieceAt(column, row));
+        announceMove(chariot.first, chariot.second, column, row);
+        chariot = kVictims[capture];
+        // Their king steps to and fro.
+        const int from = capture % 2 == 0 ? 9 : 8;
+        announceMove(4, from, 4, 17 - from);
+    }
+    wait(1.5);
+    ASSERT_EQ(coup.getTakenList().size(), 8u);
+    EXPECT_EQ(coup.getTakenList().front().get(), &coup.getPiece(taken[1]));
+    EXPECT_LT(coup.getPiece(taken[0]).getPositionX(), 0) << "the first has left the screen";
+    for (const auto& shown : coup.getTakenList()) EXPECT_GT(shown->getPositionX(), 0);
+    shot("coup-eight-taken");
+}
+
+TEST_F(BoardScreen, CoupWithoutTheRuleSendsCapturesToTheCapturer) {
+    start(GameId::Coup, true);
+    auto& coup = table<CoupBitmapTable>();
+    const int victim = coup.getBoardPosition().pieceAt(0, 6);
+    announceMove(0, 0, 0, 6);
+    wait(1.5);
+    EXPECT_TRUE(coup.getTakenList().empty());
+    EXPECT_TRUE(coup.getRuleLabel().isVisible());
+    EXPECT_LT(coup.getPiece(victim).getPositionX(), 0);
+}
+
+TEST_F(BoardScreen, TheSettingsOfferTheRuleOnlyToTheOwnerBetweenGames) {
+    ASSERT_NO_FATAL_FAILURE(sitDown(GameId::Coup, {.players = 2, .owner = true}));
+    pauseTable();
+    peer().silence(Request::SetupCoTable);
+    tapImage("btn_setting.png");
+    ASSERT_TRUE(sees("Lật quân mình ăn"));
+    tapText("Lật quân mình ăn");
+    EXPECT_EQ(findAll<CoSettingDialog>().front()->getChosenRule(), 1);
+    shot("coup-settings");
+    tapText("Đồng ý");
+    ASSERT_TRUE(waitForRequest(Request::SetupCoTable));
+    EXPECT_EQ(lastSent(Request::SetupCoTable), bytesOf(Packet(Request::SetupCoTable).int32(kStake).byte(1)));
+
+    announce(Packet(CoEvent::Start).bytes(0, 1));
+    tapImage("btn_setting.png");
+    EXPECT_TRUE(sees("Âm thanh"));
+    EXPECT_FALSE(sees("Lật quân mình ăn"));
+    EXPECT_FALSE(sees("Đồng ý"));
+    shot("board-settings");
+}
+
+TEST_F(BoardScreen, InvitesFromItsOwnList) {
+    start(GameId::Cotuong, true);
+    announce(Packet(Event::WaitingPlayers).int32(250'000).string("banCo").byte(0));
+    ASSERT_EQ(findAll<CoPlayerListViewDialog>().size(), 1u);
+    EXPECT_TRUE(sees("Phòng chờ"));
+    announce(Packet(Event::FriendsToInvite).int32(1'000).string("banThan").byte(0));
+    EXPECT_EQ(findAll<CoPlayerListViewDialog>().size(), 1u) << "in place of the one before";
+    EXPECT_TRUE(sees("Bạn bè"));
+}
+
+TEST_F(BoardScreen, AnObserverMaySitDownOnlyWhileASeatIsFree) {
+    ASSERT_NO_FATAL_FAILURE(sitDown(GameId::Cotuong, {.players = 2, .owner = false}));
+    ASSERT_TRUE(waitUntil([&] { return sees("Đứng dậy"); }));
+    tapText("Đứng dậy");
+    ASSERT_TRUE(waitUntil([&] { return sees("Ngồi xuống"); }));
+    EXPECT_TRUE(table<CoBitmapTable>().getMe()->isObserver());
+    EXPECT_EQ(table<CoBitmapTable>().getShownActions(), std::vector<std::string>{"Ngồi xuống"});
+    shot("cotuong-observer");
+    tapText("Ngồi xuống");
+    ASSERT_TRUE(waitUntil([&] { return !table<CoBitmapTable>().getMe()->isObserver(); }));
+    EXPECT_FALSE(sees("Ngồi xuống"));
+}
+
+}  // namespace
+}  // namespace pelvaro
+
+namespace pelvaro {
+namespace {
+
+TEST(BoardSeat, TheClockShowsMinutesAndSecondsAndStopsAtNothing) {
+    EXPECT_EQ(formatChessClock(75), "01:15");
+    EXPECT_EQ(formatChessClock(900), "15:00");
+    EXPECT_EQ(formatChessClock(-3), "00:00");
+}
+
+}  // namespace
+}  // namespace pelvaro
+
+namespace pelvaro {
+namespace {
+
+using BoardDialogs = TableFixture;
+
+/// The stake, chat and top-up layers are laid out for the screen held as in the lobby: the window turns back
+/// while they are open, and they fit it.
+TEST_F(BoardDialogs, TurnTheWindowBackWhileTheyAreOpen) {
+    ASSERT_NO_FATAL_FAILURE(sitDown(GameId::Cotuong, {.players = 2, .owner = true}));
+    pauseTable();
+    const auto boardLiesSideways = [&] {
+        const auto items = look();
+        const auto board = std::ranges::find(items, std::string("ccboard.png"), &ShownItem::image);
+        return board != items.end() && board->box.width > board->box.height;
+    };
+    const auto fitsTheWindow = [&] {
+        for (const ShownItem& item : look()) {
+            if (item.box.x < -1 || item.box.y < -1 || item.box.maxX() > 961 || item.box.maxY() > 641)
+                return false;
+        }
+        return true;
+    };
+    for (const auto& [opener, name] : {std::pair{"Tiền cược", "board-stake"},
+                                       {"btn_chat.png", "board-chat"},
+                                       {"btn_payment.png", "board-topup"}}) {
+        const bool opened =
+            std::string_view(opener).ends_with(".png") ? Driver::tapImage(opener) : Driver::tapText(opener);
+        if (!opened) continue;
+        wait(0.5);
+        shot(name);
+        EXPECT_TRUE(boardLiesSideways()) << name;
+        EXPECT_TRUE(fitsTheWindow()) << name;
+        back();
+        wait(0.5);
+        EXPECT_FALSE(boardLiesSideways()) << name;
+    }
+}
+
+}  // namespace
+}  // namespace pelvaro
+
+namespace pelvaro {
+namespace {
+
+using CoupDealer = TableFixture;
+
+TEST_F(CoupDealer, TurnsUpWhatIAmUnderTheRuleThatShowsCaptures) {
+    ASSERT_NO_FATAL_FAILURE(sitDown(GameId::Coup, {.players = 2, .owner = true}));
+    tapImage("btn_setting.png");
+    tapText("Lật quân mình ăn");
+    tapText("Đồng ý");
+    ASSERT_TRUE(waitUntil([&] { return table<CoupBitmapTable>().getRule() == 1; }));
+    peer().forgetRequests();
+    ASSERT_NO_FATAL_FAILURE(startHand());
+    const auto& coup = table<CoupBitmapTable>();
+    std::size_t mostTaken = 0;
+    for (int looks = 0; serverTable().isPlaying() && looks < 4000; ++looks) {
+        wait(0.25);
+        playBoardTurn(*this);
+        if (coup.getTakenList().size() == 3 && mostTaken < 3) shot("coup-captures-shown");
+        mostTaken = std::max(mostTaken, coup.getTakenList().size());
+        for (const auto& taken : coup.getTakenList()) {
+            EXPECT_TRUE(taken->hasRunningActions() || !taken->isFaceDown()) << "a capture stays hidden";
+        }
+    }
+    ASSERT_FALSE(serverTable().isPlaying());
+    EXPECT_GT(mostTaken, 0u);
+    EXPECT_LE(mostTaken, static_cast<std::size_t>(CoupBitmapTable::kTakenListLimit));
+    ASSERT_TRUE(waitUntil([&] { return coup.getGameStatus() == GameStatus::Finished; }));
+    pauseTable();
+    EXPECT_EQ(peer().count(Request::GetGameTableInfor), 0);
+    expectCashAgrees();
+}
+
+}  // namespace
+}  // namespace pelvaro
