@@ -1,5 +1,7 @@
+#include "core/session/ServerSettings.h"
 #include "engine/CustomEvents.h"
 #include "engine/EditBox.h"
+#include "engine/Input.h"
 #include "shop/store/ShopEventHandlers.h"
 #include "shop/store/StoreEvents.h"
 #include "tests/shop/ShopScreenTest.h"
@@ -61,6 +63,23 @@ TEST_F(TopUpTest, AScratchCardPaysAtItsCarriersRateAndOnlyOnce) {
     EXPECT_EQ(account().money, before + 150'000);
 }
 
+TEST_F(TopUpTest, TheSerialNeverLeavesItsField) {
+    open();
+    const auto copyFrom = [](EditBox& box) {
+        clipboard::setText("before");
+        box.setText("0123456789");
+        box.focus();
+        Input::getInstance().text({TextInput::Kind::SelectAll});
+        Input::getInstance().text({TextInput::Kind::Copy});
+        box.unfocus();
+        return clipboard::text();
+    };
+    const auto boxes = findAll<EditBox>();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(copyFrom(*boxes[0]), "0123456789");
+    EXPECT_EQ(copyFrom(*boxes[1]), "before");
+}
+
 TEST_F(TopUpTest, CarriersThatAreOutOfServiceAreNamedAndUnknownOnesIgnored) {
     peer().answer(Request::GetContentProviderInfo, providerInfo().bytes(4, 1, 3, -1, 0).bytes(2, 100, 2));
     open();
@@ -112,6 +131,21 @@ TEST_F(TopUpTest, EveryPackBoughtIsCreditedByTheServer) {
     }
     EXPECT_EQ(money(), before + 500'000);
     EXPECT_EQ(javaCalls(store::kStartBilling.name).size(), 1u);
+}
+
+TEST_F(TopUpTest, EachPackBuysItsOwnProductFromAStoreOpenedWithTheConfiguredKey) {
+    ServerSettings::getInstance().extractSettingFromJson(R"({"storepublickey": "MIIBIjANBgkq"})");
+    holdPurchases();
+    open("Google Play");
+    for (const char* pack :
+         {"naptien_appstore_1200.png", "naptien_appstore_40.png", "naptien_appstore_250.png"})
+        tapImage(pack);
+    EXPECT_THAT(javaCalls(store::kStartBilling.name),
+                ElementsAre(JavaArgs{"Pelvaro store", "MIIBIjANBgkq", true}));
+    EXPECT_THAT(
+        javaCalls(store::kLaunchPurchase.name),
+        ElementsAre(JavaArgs{"com.qz.vorta.minkaplay.20usd", ""}, JavaArgs{"com.qz.vorta.minkaplay.1usd", ""},
+                    JavaArgs{"com.qz.vorta.minkaplay.5usd", ""}));
 }
 
 TEST_F(TopUpTest, AReceiptThatWasNotAnsweredIsSentAgainAfterARestartAndCreditedOnce) {
