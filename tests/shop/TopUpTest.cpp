@@ -85,15 +85,18 @@ TEST_F(TopUpTest, CarriersThatAreOutOfServiceAreNamedAndUnknownOnesIgnored) {
     open();
     submitCard("312345678901", "77");
     EXPECT_TRUE(seesPart("Tre Xanh bị lỗi"));
+    shot("top-up-card-outage");
     EXPECT_EQ(peer().count(Request::Naptehcoa), 0);
     tapText("Đồng ý");
 
     tapText("Tin nhắn");
     EXPECT_TRUE(seesPart(" Sao Mai, Hồng Hạc đang gặp trục trặc"));
+    shot("top-up-message-outage");
     tapText("Đồng ý");
 
     push(Packet(Event::TopUpSuspended));
     EXPECT_TRUE(seesPart("đang tạm ngừng hoạt động"));
+    shot("top-up-suspended");
 }
 
 TEST_F(TopUpTest, EachMessageOptionOpensTheComposerWithItsOwnNumber) {
@@ -207,6 +210,7 @@ TEST_F(TopUpTest, ADisabledStoreSaysSoUnderEitherHeader) {
     session().featureMask = kStoreDisabled;
     open("Google Play");
     EXPECT_TRUE(sees("Nạp tiền qua GooglePlay tạm thời ngừng hoạt động."));
+    shot("top-up-store-closed");
     EXPECT_TRUE(sees("Số thẻ:"));
 
     session().paymentsEnabled = false;
