@@ -23,9 +23,8 @@ void store(const SessionManager::Receipt& receipt) {
 void SessionManager::verifyTransactionReceipe(const std::string& signature, const std::string& purchaseData,
                                               const std::string& appId) {
     store({signature, purchaseData});
-    // The screen that asked for the purchase may have been left while the store was busy.
-    Node* parent = purchaseNode && purchaseNode->isRunning() ? purchaseNode.get()
-                                                             : Director::getInstance().getRunningScene();
+    // The screen that asked for the purchase may be gone, since the store answers when it will.
+    Node* parent = purchaseNode ? purchaseNode.get() : Director::getInstance().getRunningScene();
     if (showBusy_ && parent) showBusy_(*parent);
     send<VerifyTransactionReceiptCommand>(signature, purchaseData, appId);
 }
