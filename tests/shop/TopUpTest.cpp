@@ -4,6 +4,7 @@
 #include "engine/Input.h"
 #include "shop/store/ShopEventHandlers.h"
 #include "shop/store/StoreEvents.h"
+#include "standin/shop/TopUp.h"
 #include "tests/shop/ShopScreenTest.h"
 #include "ui/widgets/CommonButton.h"
 
@@ -93,9 +94,14 @@ TEST_F(TopUpTest, CarriersThatAreOutOfServiceAreNamedAndUnknownOnesIgnored) {
     EXPECT_TRUE(seesPart(" Sao Mai, Hồng Hạc đang gặp trục trặc"));
     shot("top-up-message-outage");
     tapText("Đồng ý");
+}
 
-    push(Packet(Event::TopUpSuspended));
-    EXPECT_TRUE(seesPart("đang tạm ngừng hoạt động"));
+TEST_F(TopUpTest, ASuspendedServiceSaysSo) {
+    server().find<standin::TopUp>().setSuspended(true);
+    SwitchScene::switchToAddMoneyScreen();
+    EXPECT_TRUE(
+        waitForText("Dịch vụ nạp tiền bằng thẻ cào đang tạm ngừng hoạt động. Xin vui lòng thực hiện sau"));
+    EXPECT_FALSE(find<BusyIndicator>());
     shot("top-up-suspended");
 }
 
