@@ -212,6 +212,16 @@ TEST_F(TopUpTest, WithoutBillingNoPurchaseStarts) {
     EXPECT_THAT(javaCalls(store::kLaunchPurchase.name), ElementsAre());
 }
 
+TEST_F(TopUpTest, WithoutLocalPaymentsTheStoreIsAllThereIs) {
+    session().paymentsEnabled = false;
+    open();
+    EXPECT_TRUE(sees("Nạp xu"));
+    EXPECT_FALSE(seesPart("Thẻ cào"));
+    EXPECT_FALSE(sees("Số thẻ:"));
+    EXPECT_TRUE(seesImage("naptien_appstore_1200.png"));
+    shot("top-up-store-only");
+}
+
 TEST_F(TopUpTest, ADisabledStoreSaysSoUnderEitherHeader) {
     session().featureMask = kStoreDisabled;
     open("Google Play");
