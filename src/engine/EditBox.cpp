@@ -165,7 +165,7 @@ void EditBox::onTextInput(const TextInput& input) {
 
 void EditBox::copySelection() const {
     const auto [from, to] = std::minmax(caret_, mark_);
-    if (!masked_ && from != to) clipboard::setText(text_.substr(from, to - from));
+    if (!masked_ && !sensitive_ && from != to) clipboard::setText(text_.substr(from, to - from));
 }
 
 void EditBox::replaceSelection(std::string_view text) {

@@ -23,6 +23,9 @@ public:
     void setPlaceholderFontColor(Color color);
     void setInputMode(InputMode mode);
     void setPassword(bool masked);
+    /// Sensitive text, such as a card's serial, is shown as typed but never copied out of the field.
+    void setSensitive(bool sensitive) { sensitive_ = sensitive; }
+    bool isSensitive() const { return sensitive_; }
     /// In characters; it limits typing and pasting only.
     void setMaxLength(int characters) { maxLength_ = characters; }
     void setEnabled(bool enabled);
@@ -67,6 +70,7 @@ private:
     Color textColor_ = colors::kWhite;
     Color placeholderColor_ = colors::kGray;
     bool masked_ = false;
+    bool sensitive_ = false;
     bool enabled_ = true;
     Callback changed_;
     Callback returned_;

@@ -68,10 +68,8 @@ void ChooseDefaultAvatarScene::onPlayerItemsReturn(BufferReader& in) {
     in.readByte();  // the kind of items
     const ShoppingItemManager& catalogue = ShoppingItemManager::getInstance();
     std::vector<ShoppingItem> avatars = freeAvatars();
-    // The profile asks in the same words for all that the player owns, so there may be more than avatars.
     for (const std::int8_t index : readList(in, readOwnedIndex)) {
-        const ShoppingItem& item = catalogue.getShoppingItem(index);
-        if (catalogue.hasItem(index) && item.type == ItemType::Avatar) avatars.push_back(item);
+        if (catalogue.hasItem(index)) avatars.push_back(catalogue.getShoppingItem(index));
     }
     grid_->setItems(avatars);
 

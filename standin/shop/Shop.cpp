@@ -43,11 +43,13 @@ void Shop::buy(Client& client, int index) {
 
 void Shop::listItems(Client& client, BufferReader& in) {
     const Account* owner = server_.accounts().find(in.readString());
-    Packet reply(Event::PlayerItems, in.readByte());
+    const std::int8_t kind = in.readByte();
+    Packet reply(Event::PlayerItems, kind);
     if (!owner) return client.send(reply);
 
     for (const auto& [index, expiry] : owner->items) {
-        if (owner->owns(index, server_.now())) reply.byte(index).int64(expiry - server_.now());
+        if (owner->owns(index, server_.now()) && static_cast<int>(itemAt(index).type) == kind)
+            reply.byte(index).int64(expiry - server_.now());
     }
     client.send(reply);
 }

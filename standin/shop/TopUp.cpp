@@ -33,7 +33,10 @@ std::string textAt(const nlohmann::json& record, const char* key) {
 }  // namespace
 
 TopUp::TopUp(Server& server) : Feature(server) {
-    server.on(Request::GetContentProviderInfo, sendMessageOptions);
+    server.on(Request::GetContentProviderInfo, [this](Client& client, BufferReader& in) {
+        if (suspended_) return client.send(Packet(Event::TopUpSuspended));
+        sendMessageOptions(client, in);
+    });
     server.on(Request::Naptehcoa, [this](Client& client, BufferReader& in) { redeemCard(client, in); });
     server.on(Request::VerifyTransactionReceipt,
               [this](Client& client, BufferReader& in) { verifyReceipt(client, in); });

@@ -10,11 +10,16 @@ class TopUp : public Feature {
 public:
     explicit TopUp(Server& server);
 
+    /// While suspended, a player who opens the top-up screen is told that the service has stopped.
+    void setSuspended(bool suspended) { suspended_ = suspended; }
+
 private:
     void redeemCard(Client& client, BufferReader& in);
     void verifyReceipt(Client& client, BufferReader& in);
     /// False when some account has already been credited for this payment.
     bool claim(Account& account, const std::string& payment);
+
+    bool suspended_ = false;
 };
 
 }  // namespace pelvaro::standin

@@ -43,32 +43,50 @@ TEST_F(ItemScreensTest, ABoughtAvatarIsPaidForOnceAndCanBeChosen) {
     EXPECT_TRUE(waitForText("Bạn đã mua đồ thành công"));
     buy("caoboi.png");
     EXPECT_TRUE(waitForText("Bạn đã sở hữu từ trước rồi"));
-    EXPECT_EQ(money(), before - 2500);
+    tapText("Vật phẩm");
+    buy("xemay.png");
+    EXPECT_TRUE(waitForText("Bạn đã mua đồ thành công"));
+    EXPECT_EQ(money(), before - 2700);
     EXPECT_EQ(account().money, money());
 
     account().money = 100;
+    tapText("Hình ảnh");
     buy("alien.png");
     EXPECT_TRUE(waitForText("Bạn không còn đủ tiền để mua, hãy nạp thêm tiền"));
 
     openChooser(false);
-    EXPECT_EQ(itemCount(), 5);
+    EXPECT_EQ(itemCount(), 5);  // the motorbike is no avatar
     shot("avatar-chooser");
     tapImage("caoboi.png");
     EXPECT_TRUE(waitUntil([this] { return screenName() != kChooser; }));
     EXPECT_EQ(account().avatar, 7);
 }
 
-TEST_F(ItemScreensTest, TheChooserSkipsWhatIsNoAvatarAndListsARepeatedAnswerOnce) {
+TEST_F(ItemScreensTest, TheChooserSkipsUnknownItemsKeepsExpiredOnesAndListsARepeatedAnswerOnce) {
     openChooser(false);
     EXPECT_EQ(itemCount(), 4);
 
     Packet owned(Event::PlayerItems);
     owned.byte(0);
-    for (const int index : {36, -1, 17, 16}) owned.byte(index).int64(-1);
+    for (const int index : {36, -1, 16}) owned.byte(index).int64(-1);
     push(owned);
     push(owned);
     EXPECT_EQ(itemCount(), 5);
     EXPECT_TRUE(seesImage("thieunu.png"));
+}
+
+/// No account is saved on the device, so the client registers one.
+class FirstStart : public ClientTest {};
+
+TEST_F(FirstStart, ANewAccountChoosesItsAvatarAndGoesOnToTheMainScreen) {
+    start();
+    ASSERT_TRUE(waitUntil([this] { return screenName() == kChooser; }));
+    wait(0.5);
+    EXPECT_FALSE(seesPart(kNoBonus));
+    shot("avatar-chooser-first-start");
+    tapImage("avatar_default2.png");
+    EXPECT_TRUE(waitUntil([this] { return screenName() == "MainScreen"; }));
+    EXPECT_EQ(server().accounts().all().back().avatar, 3);
 }
 
 TEST_F(ItemScreensTest, ANewAccountWithoutItsBonusIsToldWhyAndGoesOnToTheMainScreen) {
@@ -80,6 +98,7 @@ TEST_F(ItemScreensTest, ANewAccountWithoutItsBonusIsToldWhyAndGoesOnToTheMainScr
     session().getPlayer().money = 1000;
     openChooser(true);
     EXPECT_TRUE(seesPart(kNoBonus));
+    shot("avatar-no-bonus");
     tapText("Đồng ý");
     tapImage("avatar_default3.png");
     EXPECT_TRUE(waitUntil([&] { return screenName() == mainScreen; }));

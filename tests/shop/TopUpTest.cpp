@@ -1,7 +1,10 @@
+#include "core/session/ServerSettings.h"
 #include "engine/CustomEvents.h"
 #include "engine/EditBox.h"
+#include "engine/Input.h"
 #include "shop/store/ShopEventHandlers.h"
 #include "shop/store/StoreEvents.h"
+#include "standin/shop/TopUp.h"
 #include "tests/shop/ShopScreenTest.h"
 #include "ui/widgets/CommonButton.h"
 
@@ -61,20 +64,45 @@ TEST_F(TopUpTest, AScratchCardPaysAtItsCarriersRateAndOnlyOnce) {
     EXPECT_EQ(account().money, before + 150'000);
 }
 
+TEST_F(TopUpTest, TheSerialNeverLeavesItsField) {
+    open();
+    const auto copyFrom = [](EditBox& box) {
+        clipboard::setText("before");
+        box.setText("0123456789");
+        box.focus();
+        Input::getInstance().text({TextInput::Kind::SelectAll});
+        Input::getInstance().text({TextInput::Kind::Copy});
+        box.unfocus();
+        return clipboard::text();
+    };
+    const auto boxes = findAll<EditBox>();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(copyFrom(*boxes[0]), "0123456789");
+    EXPECT_EQ(copyFrom(*boxes[1]), "before");
+}
+
 TEST_F(TopUpTest, CarriersThatAreOutOfServiceAreNamedAndUnknownOnesIgnored) {
     peer().answer(Request::GetContentProviderInfo, providerInfo().bytes(4, 1, 3, -1, 0).bytes(2, 100, 2));
     open();
     submitCard("312345678901", "77");
     EXPECT_TRUE(seesPart("Tre Xanh bị lỗi"));
+    shot("top-up-card-outage");
     EXPECT_EQ(peer().count(Request::Naptehcoa), 0);
     tapText("Đồng ý");
 
     tapText("Tin nhắn");
     EXPECT_TRUE(seesPart(" Sao Mai, Hồng Hạc đang gặp trục trặc"));
+    shot("top-up-message-outage");
     tapText("Đồng ý");
+}
 
-    push(Packet(Event::TopUpSuspended));
-    EXPECT_TRUE(seesPart("đang tạm ngừng hoạt động"));
+TEST_F(TopUpTest, ASuspendedServiceSaysSo) {
+    server().find<standin::TopUp>().setSuspended(true);
+    SwitchScene::switchToAddMoneyScreen();
+    EXPECT_TRUE(
+        waitForText("Dịch vụ nạp tiền bằng thẻ cào đang tạm ngừng hoạt động. Xin vui lòng thực hiện sau"));
+    EXPECT_FALSE(find<BusyIndicator>());
+    shot("top-up-suspended");
 }
 
 TEST_F(TopUpTest, EachMessageOptionOpensTheComposerWithItsOwnNumber) {
@@ -112,6 +140,21 @@ TEST_F(TopUpTest, EveryPackBoughtIsCreditedByTheServer) {
     }
     EXPECT_EQ(money(), before + 500'000);
     EXPECT_EQ(javaCalls(store::kStartBilling.name).size(), 1u);
+}
+
+TEST_F(TopUpTest, EachPackBuysItsOwnProductFromAStoreOpenedWithTheConfiguredKey) {
+    ServerSettings::getInstance().extractSettingFromJson(R"({"storepublickey": "MIIBIjANBgkq"})");
+    holdPurchases();
+    open("Google Play");
+    for (const char* pack :
+         {"naptien_appstore_1200.png", "naptien_appstore_40.png", "naptien_appstore_250.png"})
+        tapImage(pack);
+    EXPECT_THAT(javaCalls(store::kStartBilling.name),
+                ElementsAre(JavaArgs{"Pelvaro store", "MIIBIjANBgkq", true}));
+    EXPECT_THAT(
+        javaCalls(store::kLaunchPurchase.name),
+        ElementsAre(JavaArgs{"com.qz.vorta.minkaplay.20usd", ""}, JavaArgs{"com.qz.vorta.minkaplay.1usd", ""},
+                    JavaArgs{"com.qz.vorta.minkaplay.5usd", ""}));
 }
 
 TEST_F(TopUpTest, AReceiptThatWasNotAnsweredIsSentAgainAfterARestartAndCreditedOnce) {
@@ -169,10 +212,21 @@ TEST_F(TopUpTest, WithoutBillingNoPurchaseStarts) {
     EXPECT_THAT(javaCalls(store::kLaunchPurchase.name), ElementsAre());
 }
 
+TEST_F(TopUpTest, WithoutLocalPaymentsTheStoreIsAllThereIs) {
+    session().paymentsEnabled = false;
+    open();
+    EXPECT_TRUE(sees("Nạp xu"));
+    EXPECT_FALSE(seesPart("Thẻ cào"));
+    EXPECT_FALSE(sees("Số thẻ:"));
+    EXPECT_TRUE(seesImage("naptien_appstore_1200.png"));
+    shot("top-up-store-only");
+}
+
 TEST_F(TopUpTest, ADisabledStoreSaysSoUnderEitherHeader) {
     session().featureMask = kStoreDisabled;
     open("Google Play");
     EXPECT_TRUE(sees("Nạp tiền qua GooglePlay tạm thời ngừng hoạt động."));
+    shot("top-up-store-closed");
     EXPECT_TRUE(sees("Số thẻ:"));
 
     session().paymentsEnabled = false;

@@ -22,9 +22,10 @@ void store(const SessionManager::Receipt& receipt) {
 
 void SessionManager::verifyTransactionReceipe(const std::string& signature, const std::string& purchaseData,
                                               const std::string& appId) {
+    store({signature, purchaseData});
+    // The screen that asked for the purchase may be gone, since the store answers when it will.
     Node* parent = purchaseNode ? purchaseNode.get() : Director::getInstance().getRunningScene();
     if (showBusy_ && parent) showBusy_(*parent);
-    store({signature, purchaseData});
     send<VerifyTransactionReceiptCommand>(signature, purchaseData, appId);
 }
 

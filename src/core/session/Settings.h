@@ -47,6 +47,9 @@ struct Settings {
     std::string linkBongdaLogo;  ///< the base address of soccer pictures
     std::string mainPackageId = builtin::kPackageId;
     std::string mainPackageStoreUrl;
+    /// The store account's key that signs receipts: Base64 of a DER-encoded RSA-2048 key. Each deployment has
+    /// its own, so there is none built in.
+    std::string storePublicKey;
 
     // Promotion.
     int promoteTimeout = 604800;

@@ -57,6 +57,7 @@ const Key kKeys[] = {
     {"hidemainitem", &Settings::hideMainItem, Resets},
     {"appstoreurl", &Settings::appStoreUrl},
     {"purchasehelpurl", &Settings::purchaseHelpUrl},
+    {"storepublickey", &Settings::storePublicKey},
     {"updateweburl", &Settings::updateWebUrl},
     {"notificationurl", &Settings::notificationUrl},
     {"link_bongda_logo", &Settings::linkBongdaLogo},

@@ -1,31 +1,32 @@
 #include "shop/store/EventHandler.h"
 
 #include "core/platform/SharedDataManager.h"
+#include "core/session/ServerSettings.h"
 #include "core/session/SessionManager.h"
 #include "engine/Log.h"
-#include "engine/SettingsStore.h"
+#include "shop/store/GameAssets.h"
 #include "shop/store/Store.h"
 #include "shop/store/StoreEvents.h"
 #include "ui/dialogs/BusyIndicator.h"
 
 namespace pelvaro {
-namespace {
 
-/// A deployment stores its store account's key (Base64 of a DER-encoded RSA-2048 key) under this setting.
-constexpr char kPublicKeySetting[] = "storePublicKey";
-
-}  // namespace
-
-EventHandler::EventHandler() {
-    vexlo_EventHandlers::getInstance().addHandler(*this);
-    const std::string publicKey = SettingsStore::getInstance().getString(kPublicKeySetting);
-    Store::getInstance().initialize("Pelvaro store", GameAssets::create(),
-                                    {.androidPublicKey = publicKey, .testPurchases = true});
+void EventHandler::setUpStore() {
+    EventHandler& handler = service<EventHandler>();
+    if (std::exchange(handler.storeOpened_, true)) return;
+    Store& store = Store::getInstance();
+    store.initializeCore("Pelvaro store");
+    auto assets = GameAssets::create();
+    vexlo_EventHandlers::getInstance().addHandler(handler);
+    // The key belongs to the deployment's store account, so it comes with the configuration.
+    store.initialize(std::move(assets), {{"androidPublicKey", ServerSettings::current()->storePublicKey},
+                                         {"testPurchases", true}});
 }
 
 void EventHandler::marketPurchase(Id item, const std::string&, const customEvents::Data& extra) {
     const auto record = extra.find(store::key::kPurchaseRecord);
     const auto signature = extra.find(store::key::kSignature);
+    // The server could not check a purchase without both, and would credit nothing.
     if (record == extra.end() || signature == extra.end())
         return log::warn("The purchase of {} has no receipt", item);
     SessionManager::getInstance().verifyTransactionReceipe(signature->second, record->second,

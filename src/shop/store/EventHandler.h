@@ -7,9 +7,8 @@ namespace pelvaro {
 /// The game's handler of store events. It credits nothing: a purchase goes to the game server, which does.
 class EventHandler : public IShopEventHandler {
 public:
-    /// Opens the store with this handler listening; only the first call does anything.
-    static void setUpStore() { service<EventHandler>(); }
-    EventHandler();
+    /// Opens the store with the one handler listening; later calls do nothing.
+    static void setUpStore();
 
     void marketPurchase(Id item, const std::string& payload, const customEvents::Data& extra) override;
     void itemPurchased(Id) override { endPurchase(); }
@@ -18,6 +17,8 @@ public:
 
 private:
     static void endPurchase();
+
+    bool storeOpened_ = false;
 };
 
 }  // namespace pelvaro

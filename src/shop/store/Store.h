@@ -1,53 +1,35 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <variant>
 
-#include "core/session/model/MoneyPack.h"
 #include "engine/Service.h"
 
 namespace pelvaro {
 
-struct StoreCurrency {
-    std::string_view name;
-    std::string_view itemId;
-};
-
-/// What the game sells in the platform's store: one currency in three packs, and no goods.
-class GameAssets {
-public:
-    static constexpr std::string_view XU_CURRENCY_ITEM_ID = "game_xu";
-    static constexpr std::string_view XUCOIN_1USD = kMoneyPacks[0].itemId;
-    static constexpr std::string_view XUCOIN_5USD = kMoneyPacks[1].itemId;
-    static constexpr std::string_view XUCOIN_20USD = kMoneyPacks[2].itemId;
-
-    static GameAssets create();
-
-    int getVersion() const { return 0; }
-    const std::vector<StoreCurrency>& getCurrencies() const { return currencies_; }
-    const std::vector<MoneyPack>& getCurrencyPacks() const { return currencyPacks_; }
-
-private:
-    std::vector<StoreCurrency> currencies_;
-    std::vector<MoneyPack> currencyPacks_;
-};
+class IStoreAssets;
 
 /// The client's side of the platform's store. It only starts things: every outcome is one of `store::event`.
 class Store {
 public:
-    struct Options {
-        std::string androidPublicKey;
-        bool testPurchases = false;
-    };
+    /// What the store is told besides its assets, by name: "androidPublicKey" (text), the key that signs the
+    /// platform's receipts, and "testPurchases" (flag).
+    using Settings = std::map<std::string, std::variant<std::string, bool>>;
 
     static Store& getInstance() { return service<Store>(); }
 
-    void initialize(const std::string& name, GameAssets assets, const Options& options);
+    void initializeCore(std::string name);
+    /// Opens the store: billing is then supported or not.
+    void initialize(std::shared_ptr<const IStoreAssets> assets, const Settings& settings);
+    /// Buys a pack that the assets list by its product id in the platform's store.
     void buyMarketItem(std::string_view productId, const std::string& payload);
 
 private:
-    GameAssets assets_;
+    std::string name_;
+    std::shared_ptr<const IStoreAssets> assets_;
     bool billingSupported_ = false;
 };
 

@@ -121,6 +121,7 @@ void AddMoneyScreen::selecttninahn(int option) {
 }
 
 void AddMoneyScreen::napteh(std::int8_t carrierCode, const std::string& code, const std::string& serial) {
+    if (!carrier::isValid(carrierCode)) return;
     if (options_.cardOutages[carrierCode]) {
         return showAlertDialog("Hiện tại hệ thống " + scratchCard() + " " + carrierName(carrierCode) +
                                " bị lỗi. Xin vui lòng chờ hệ thống làm việc trở lại và nạp sau.");

@@ -2,6 +2,7 @@
 
 #include "core/session/SessionManager.h"
 #include "shop/store/EventHandler.h"
+#include "shop/store/GameAssets.h"
 #include "shop/store/Store.h"
 #include "ui/Layout.h"
 
@@ -10,15 +11,20 @@ namespace {
 
 struct PackButton {
     const char* picture;
-    std::string_view productId;
+    void (IAPLayer::*onPress)();
     float x;
 };
 
 constexpr PackButton kPackButtons[] = {
-    {"naptien_appstore_40.png", GameAssets::XUCOIN_1USD, 0.2f},
-    {"naptien_appstore_250.png", GameAssets::XUCOIN_5USD, 0.5f},
-    {"naptien_appstore_1200.png", GameAssets::XUCOIN_20USD, 0.8f},
+    {"naptien_appstore_40.png", &IAPLayer::iap0Callback, 0.2f},
+    {"naptien_appstore_250.png", &IAPLayer::iap1Callback, 0.5f},
+    {"naptien_appstore_1200.png", &IAPLayer::iap2Callback, 0.8f},
 };
+
+/// The outcome comes back as the store's events.
+void buy(std::string_view productId) {
+    Store::getInstance().buyMarketItem(productId, {});
+}
 
 }  // namespace
 
@@ -30,12 +36,23 @@ IAPLayer::IAPLayer() {
         return;
     }
     for (const PackButton& pack : kPackButtons) {
-        ui::button(*this, pack.picture, {},
-                   [&pack] { Store::getInstance().buyMarketItem(pack.productId, {}); })
+        ui::button(*this, pack.picture, {}, [this, &pack] { (this->*pack.onPress)(); })
             .fitHeight(ui::height(0.2f))
             .at(ui::point(pack.x, 0.6f));
     }
     EventHandler::setUpStore();
+}
+
+void IAPLayer::iap0Callback() {
+    buy(GameAssets::XUCOIN_1USD);
+}
+
+void IAPLayer::iap1Callback() {
+    buy(GameAssets::XUCOIN_5USD);
+}
+
+void IAPLayer::iap2Callback() {
+    buy(GameAssets::XUCOIN_20USD);
 }
 
 }  // namespace pelvaro

@@ -8,6 +8,10 @@ namespace pelvaro {
 class IAPLayer : public TopUpPanel {
 public:
     IAPLayer();
+
+    void iap0Callback();
+    void iap1Callback();
+    void iap2Callback();
 };
 
 }  // namespace pelvaro
