@@ -137,8 +137,11 @@ TEST_F(ProfileTest, TheAssetsTabTellsAnEmptyKindAndShowsOwnedItems) {
     EXPECT_TRUE(sees("Không sở hữu hình ảnh có giá trị nào.\nVui lòng đến Cửa hàng để mua."));
     shot("profile-assets-empty");
 
-    const std::int64_t later = server().now() + 86'400'000;
-    account().items = {{7, later}, {8, later}, {20, later}, {21, later}, {22, later}, {23, later}};
+    // The screen shows whatever the server lists under the kind asked for, whatever its own kinds.
+    Packet owned(Event::PlayerItems, std::int8_t{0});
+    for (const int index : {7, 8, 20, 21, 22, 23})
+        owned.byte(static_cast<std::int8_t>(index)).int64(86'400'000);
+    peer().answer(Request::GetPlayerItems, owned);
     tapText("Vật phẩm");
     settle();
     tapText("Hình ảnh");
@@ -151,6 +154,7 @@ TEST_F(ProfileTest, TheAssetsTabTellsAnEmptyKindAndShowsOwnedItems) {
     tap(Vec2{120, 200});
     EXPECT_TRUE(waitForText("Chọn")) << "an owned avatar's dialog offers to choose it";
     back();
+    peer().restore(Request::GetPlayerItems);
 
     openProfileOf("MinhAnh");
     tapText("Tài sản");
