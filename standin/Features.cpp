@@ -13,6 +13,7 @@
 #include "standin/sidegames/LotteryBets.h"
 #include "standin/sidegames/LotteryDraws.h"
 #include "standin/sidegames/LuckyBox.h"
+#include "standin/sidegames/Soccer.h"
 #include "standin/table/TableTalk.h"
 
 namespace pelvaro::standin {
@@ -35,6 +36,7 @@ void addFeatures(Server& server) {
     server.add<DropWords>();
     server.add<LotteryBets>();
     server.add<FruitMachine>();
+    server.add<Soccer>();
 }
 
 }  // namespace pelvaro::standin

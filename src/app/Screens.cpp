@@ -14,6 +14,7 @@
 #include "sidegames/lottery/LodeStatisticScreen.h"
 #include "sidegames/lottery/LotteResultScene.h"
 #include "sidegames/luckybox/LuckyBoxScene.h"
+#include "sidegames/soccer/MainSoccerScreen.h"
 #include "sidegames/xeng/XengBitmapTable.h"
 #include "ui/screen/WebViewScene.h"
 
@@ -43,6 +44,7 @@ void registerScreens(ScreenFactories& screens) {
     screens.lode = LodeScreen::scene;
     screens.lodeStatistics = LodeStatisticScreen::scene;
     screens.xeng = XengBitmapTable::scene;
+    screens.soccer = MainSoccerScreen::scene;
 
     // Shedding and melding games.
     screens.tables[GameId::TLMN] = TLMNBitmapTable::scene;
