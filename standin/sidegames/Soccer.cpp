@@ -39,14 +39,14 @@ struct Team {
 
 // Invented clubs, each with colours of its own.
 constexpr Team kTeams[] = {
-    {"Hổ Xám", 0x5B6472, 0xF2F2F2, 0, 0},        {"Đại Bàng Đỏ", 0xC4271E, 0xFFD34D, 3, 1},
-    {"Cá Chép Vàng", 0xF2A516, 0x1C3F8C, 1, 2},  {"Hạc Trắng", 0xF5F5F0, 0x12805A, 2, 0},
-    {"Sư Tử Núi", 0x8C4A1C, 0xF5E6C8, 4, 1},     {"Kỳ Lân Xanh", 0x1F5FB8, 0xFFFFFF, 0, 2},
-    {"Báo Đốm", 0xE38B16, 0x222222, 2, 1},       {"Rồng Biển", 0x0E7C86, 0xFFE9A0, 3, 0},
+    {"Hổ Xám", 0x5B6472, 0xF2F2F2, 0, 0},         {"Đại Bàng Đỏ", 0xC4271E, 0xFFD34D, 3, 1},
+    {"Cá Chép Vàng", 0xF2A516, 0x1C3F8C, 1, 2},   {"Hạc Trắng", 0xF5F5F0, 0x12805A, 2, 0},
+    {"Sư Tử Núi", 0x8C4A1C, 0xF5E6C8, 4, 1},      {"Kỳ Lân Xanh", 0x1F5FB8, 0xFFFFFF, 0, 2},
+    {"Báo Đốm", 0xE38B16, 0x222222, 2, 1},        {"Rồng Biển", 0x0E7C86, 0xFFE9A0, 3, 0},
     {"Sao Phương Nam", 0x5A2A8C, 0xF6C445, 1, 0}, {"Thuyền Buồm", 0xFFFFFF, 0x1F3F7A, 3, 2},
-    {"Gấu Rừng", 0x3E2A1A, 0x9CC65B, 4, 0},      {"Cánh Cam", 0x2E9E4F, 0xC4271E, 0, 1},
-    {"Sóng Bạc", 0x9AA8B8, 0x16305A, 2, 2},      {"Lửa Hồng", 0xE0474C, 0xFFF3CF, 1, 1},
-    {"Ngựa Ô", 0x1A1A1A, 0xE3B23C, 3, 0},        {"Chim Lạc", 0x12805A, 0xFFE9A0, 4, 2},
+    {"Gấu Rừng", 0x3E2A1A, 0x9CC65B, 4, 0},       {"Cánh Cam", 0x2E9E4F, 0xC4271E, 0, 1},
+    {"Sóng Bạc", 0x9AA8B8, 0x16305A, 2, 2},       {"Lửa Hồng", 0xE0474C, 0xFFF3CF, 1, 1},
+    {"Ngựa Ô", 0x1A1A1A, 0xE3B23C, 3, 0},         {"Chim Lạc", 0x12805A, 0xFFE9A0, 4, 2},
 };
 constexpr int kTeamCount = static_cast<int>(std::size(kTeams));
 
@@ -80,7 +80,8 @@ double poisson(double rate, int goals) {
 
 /// The exact score that an exact-score bet type names.
 bool scoreOf(int keoId, int& home, int& away) {
-    return keoId >= 20 && keoId <= 60 && std::sscanf(soccer::getKeoName(keoId).c_str(), "%d-%d", &home, &away) == 2;
+    return keoId >= 20 && keoId <= 60 &&
+           std::sscanf(soccer::getKeoName(keoId).c_str(), "%d-%d", &home, &away) == 2;
 }
 
 /// The handicap of types 61 to 90, in half goals.
@@ -109,7 +110,9 @@ std::string paintSmooth(int side, const std::function<Rgba(double x, double y)>&
                 sum.r += c.r * c.a, sum.g += c.g * c.a, sum.b += c.b * c.a, sum.a += c.a;
             }
         if (sum.a <= 0) return 0;
-        const auto channel = [&](double v) { return static_cast<std::uint32_t>(std::clamp(v / sum.a, 0.0, 255.0)); };
+        const auto channel = [&](double v) {
+            return static_cast<std::uint32_t>(std::clamp(v / sum.a, 0.0, 255.0));
+        };
         const auto alpha = static_cast<std::uint32_t>(std::clamp(sum.a / 9 * 255, 0.0, 255.0));
         return channel(sum.r) << 24 | channel(sum.g) << 16 | channel(sum.b) << 8 | alpha;
     });
@@ -159,13 +162,18 @@ std::string crestOf(const Team& team) {
             if (r > 0.31) return rgb(kGold);
             const Rgba field = rgb(0xFFFDF6);
             switch (team.emblem) {
-                case 0: return inStar(x, y - cy, 0.27, 0.45) ? rgb(team.first == 0xFFFFFF ? team.second : team.first) : field;
+                case 0:
+                    return inStar(x, y - cy, 0.27, 0.45)
+                               ? rgb(team.first == 0xFFFFFF ? team.second : team.first)
+                               : field;
                 case 1: {
                     const double a = std::atan2(y - cy, x);
                     const bool patch = r < 0.1 || (r > 0.2 && std::fmod(a + 10 * M_PI, 2 * M_PI / 5) < 0.5);
                     return patch ? rgb(0x222222) : field;
                 }
-                default: return r > 0.14 && r < 0.22 ? rgb(team.second == 0xFFFFFF ? team.first : team.second) : field;
+                default:
+                    return r > 0.14 && r < 0.22 ? rgb(team.second == 0xFFFFFF ? team.first : team.second)
+                                                : field;
             }
         }
         const Rgba fill = rgb(second ? team.second : team.first);
@@ -176,13 +184,13 @@ std::string crestOf(const Team& team) {
 
 bool inCup(double x, double y) {
     const double ax = std::abs(x);
-    if (y > -0.52 && y < -0.1 && ax < 0.34 * std::sqrt(std::max(0.0, 1 - std::pow((y + 0.52) / 0.42, 2))) + 0.0 &&
-        y > -0.52)
+    if (y > -0.52 && y < -0.1 &&
+        ax < 0.34 * std::sqrt(std::max(0.0, 1 - std::pow((y + 0.52) / 0.42, 2))) + 0.0 && y > -0.52)
         return true;
-    if (y >= -0.58 && y <= -0.5 && ax < 0.36) return true;                       // the rim
+    if (y >= -0.58 && y <= -0.5 && ax < 0.36) return true;                                  // the rim
     if (std::abs(std::hypot(ax - 0.34, y + 0.38) - 0.12) < 0.035 && ax > 0.3) return true;  // the handles
-    if (y >= -0.12 && y <= 0.14 && ax < 0.06 + 0.06 * (y + 0.12) / 0.26) return true;  // the stem
-    return y > 0.14 && y < 0.28 && ax < 0.24;                                    // the base
+    if (y >= -0.12 && y <= 0.14 && ax < 0.06 + 0.06 * (y + 0.12) / 0.26) return true;       // the stem
+    return y > 0.14 && y < 0.28 && ax < 0.24;                                               // the base
 }
 
 std::string cupOf(const Tournament& tournament) {
@@ -299,28 +307,32 @@ Soccer::Soccer(Server& server) : Feature(server) {
                      [this](Client& client, BufferReader& in) { bet(client, in); });
     server.onSubType(Request::GetBetFootball, SoccerAction::TicketDetails,
                      [this](Client& client, BufferReader& in) { sendDetails(client, in); });
-    for (const SoccerAction list : {SoccerAction::MyTickets, SoccerAction::LatestTickets, SoccerAction::TopTickets})
+    for (const SoccerAction list :
+         {SoccerAction::MyTickets, SoccerAction::LatestTickets, SoccerAction::TopTickets})
         server.onSubType(Request::GetBetFootball, list,
                          [this, list](Client& client, BufferReader&) { sendTickets(client, list); });
     servePictures();
-    servePage(server, "/guide/luatchoi/bongda.html", "Luật chơi Dự đoán BĐ",
-              "<h2>Đặt cược</h2><p>Chọn giải đấu, chọn trận rồi chọn kèo. Mỗi trận chỉ được chọn một kèo. "
-              "Một kèo là cược đơn; nhiều kèo của nhiều trận là cược xiên, với tỷ lệ chung là tích các tỷ lệ.</p>"
-              "<h2>Các loại kèo</h2><p>Kết quả hiệp 1 và cả trận (1 là đội chủ nhà, 2 là đội khách), tổng số "
-              "bóng trên hay dưới một mốc, tỉ số chính xác, và chấp bóng. Kèo chấp hòa thì được trả lại.</p>"
-              "<h2>Trả thưởng</h2><p>Cược ít nhất 500$. Vé thắng được trả tiền cược nhân tỷ lệ chung khi các trận "
-              "kết thúc. Trận bị hoãn thì vé được hoàn tiền.</p>");
+    servePage(
+        server, "/guide/luatchoi/bongda.html", "Luật chơi Dự đoán BĐ",
+        "<h2>Đặt cược</h2><p>Chọn giải đấu, chọn trận rồi chọn kèo. Mỗi trận chỉ được chọn một kèo. "
+        "Một kèo là cược đơn; nhiều kèo của nhiều trận là cược xiên, với tỷ lệ chung là tích các tỷ lệ.</p>"
+        "<h2>Các loại kèo</h2><p>Kết quả hiệp 1 và cả trận (1 là đội chủ nhà, 2 là đội khách), tổng số "
+        "bóng trên hay dưới một mốc, tỉ số chính xác, và chấp bóng. Kèo chấp hòa thì được trả lại.</p>"
+        "<h2>Trả thưởng</h2><p>Cược ít nhất 500$. Vé thắng được trả tiền cược nhân tỷ lệ chung khi các trận "
+        "kết thúc. Trận bị hoãn thì vé được hoàn tiền.</p>");
     server.onWeb("/livescore/bongda.html", [this](const WebRequest&) { return WebReply{liveScorePage()}; });
 }
 
 SoccerMatch& Soccer::schedule(int tournament, int home, int away, std::int64_t kickOff) {
-    SoccerMatch match{.id = nextMatch_++, .tournament = tournament, .home = home, .away = away, .kickOff = kickOff};
+    SoccerMatch match{
+        .id = nextMatch_++, .tournament = tournament, .home = home, .away = away, .kickOff = kickOff};
     match.homeRate = 0.9 + server_.between(0, 12) / 10.0;
     match.awayRate = 0.6 + server_.between(0, 10) / 10.0;
     match.odds = priceMatch(match.homeRate, match.awayRate);
     const int id = match.id;
     if (kickOff + kMatchLength > server_.now())
-        server_.after(static_cast<double>(kickOff + kMatchLength - server_.now()) / 1000, [this, id] { finish(id); });
+        server_.after(static_cast<double>(kickOff + kMatchLength - server_.now()) / 1000,
+                      [this, id] { finish(id); });
     matches_.push_back(match);
     return matches_.back();
 }
@@ -356,13 +368,16 @@ void Soccer::settle(SoccerTicket& ticket) {
         if (match->postponed) {
             ticket.result = -2;
         } else {
-            const Pick pick = judge(selection.keo, match->homeGoals, match->awayGoals, match->homeHalf, match->awayHalf);
+            const Pick pick =
+                judge(selection.keo, match->homeGoals, match->awayGoals, match->homeHalf, match->awayHalf);
             if (pick == Pick::Lost) lost = true;
             if (pick == Pick::Won) won = won * selection.ratio / 10'000;
         }
     }
-    if (ticket.result == -2) won = ticket.stake;
-    else ticket.result = lost ? 0 : static_cast<std::int32_t>(std::min<std::int64_t>(won, INT32_MAX));
+    if (ticket.result == -2)
+        won = ticket.stake;
+    else
+        ticket.result = lost ? 0 : static_cast<std::int32_t>(std::min<std::int64_t>(won, INT32_MAX));
     if (lost) return;
     Account* account = server_.accounts().find(ticket.player);
     if (!account) return;
@@ -386,7 +401,10 @@ namespace {
 void putMatch(Packet& reply, const SoccerMatch& match) {
     const std::int32_t draw = match.odds[4];
     reply.int32(match.id).int64(match.kickOff);
-    reply.int32(match.home).string(teamOf(match.home)->name).int32(match.away).string(teamOf(match.away)->name);
+    reply.int32(match.home)
+        .string(teamOf(match.home)->name)
+        .int32(match.away)
+        .string(teamOf(match.away)->name);
     reply.int32(match.odds[3]).int32(draw).int32(match.odds[5]);
 }
 
@@ -426,7 +444,9 @@ void Soccer::sendOdds(Client& client, BufferReader& in) {
 void Soccer::bet(Client& client, BufferReader& in) {
     constexpr std::int8_t kAccepted = 1;
     constexpr std::int8_t kRefused = 0;
-    const auto refuse = [&](const char* why) { client.send(Packet(Event::Soccer, SoccerAction::Bet, kRefused, why)); };
+    const auto refuse = [&](const char* why) {
+        client.send(Packet(Event::Soccer, SoccerAction::Bet, kRefused, why));
+    };
     SoccerTicket ticket{.id = nextTicket_, .player = client.account().name, .time = server_.now()};
     ticket.stake = in.readInt32();
     const int count = in.readByte();
@@ -434,14 +454,16 @@ void Soccer::bet(Client& client, BufferReader& in) {
         const int match = in.readInt32();
         ticket.selections.push_back({match, in.readInt32()});
     }
-    if (count < 1 || in.hasOverrun() || std::ssize(ticket.selections) != count) return refuse("Phiếu cược không hợp lệ.");
+    if (count < 1 || in.hasOverrun() || std::ssize(ticket.selections) != count)
+        return refuse("Phiếu cược không hợp lệ.");
     for (auto& selection : ticket.selections) {
         const SoccerMatch* match = findMatch(selection.match);
         if (!match || match->finished) return refuse("Trận đấu không còn nhận cược.");
         if (match->kickOff <= server_.now()) return refuse("Trận đấu đã bắt đầu, không thể đặt cược.");
         if (selection.keo < 0 || selection.keo >= soccer::kBetTypes || match->odds[selection.keo] == 0)
             return refuse("Kèo này không còn nhận cược.");
-        const auto same = std::ranges::count(ticket.selections, selection.match, &SoccerTicket::Selection::match);
+        const auto same =
+            std::ranges::count(ticket.selections, selection.match, &SoccerTicket::Selection::match);
         if (same > 1) return refuse("Mỗi trận chỉ được chọn một kèo.");
         selection.ratio = match->odds[selection.keo];
     }
@@ -462,13 +484,20 @@ void Soccer::sendTickets(Client& client, SoccerAction list) {
         if (list == SoccerAction::TopTickets && ticket.result <= 0) continue;
         order.push_back(&ticket);
     }
-    if (list == SoccerAction::TopTickets) std::ranges::stable_sort(order, std::greater{}, &SoccerTicket::result);
+    if (list == SoccerAction::TopTickets)
+        std::ranges::stable_sort(order, std::greater{}, &SoccerTicket::result);
     if (order.size() > kListed) order.resize(kListed);
     for (const SoccerTicket* ticket : order) {
         // The latest bets carry their age, the others the time they were made.
-        const std::int64_t time = list == SoccerAction::LatestTickets ? server_.now() - ticket->time : ticket->time;
+        const std::int64_t time =
+            list == SoccerAction::LatestTickets ? server_.now() - ticket->time : ticket->time;
         const std::int8_t kind = ticket->selections.size() == 1 ? 1 : 2;
-        reply.int32(ticket->id).string(ticket->player).int64(time).byte(kind).int32(ticket->stake).int32(ticket->result);
+        reply.int32(ticket->id)
+            .string(ticket->player)
+            .int64(time)
+            .byte(kind)
+            .int32(ticket->stake)
+            .int32(ticket->result);
     }
     client.send(reply);
 }
@@ -477,7 +506,8 @@ void Soccer::sendDetails(Client& client, BufferReader& in) {
     const int id = in.readInt32();
     Packet reply(Event::Soccer, SoccerAction::TicketDetails);
     const auto found = std::ranges::find(tickets_, id, &SoccerTicket::id);
-    if (found == tickets_.end()) return client.send(reply.int32(id).int32(0).int64(std::int64_t{0}).int32(-1).byte(1));
+    if (found == tickets_.end())
+        return client.send(reply.int32(id).int32(0).int64(std::int64_t{0}).int32(-1).byte(1));
     const std::int8_t kind = found->selections.size() == 1 ? 1 : 2;
     reply.int32(found->id).int32(found->stake).int64(found->time).int32(found->result).byte(kind);
     for (const auto& selection : found->selections) {

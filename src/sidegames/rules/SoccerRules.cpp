@@ -31,7 +31,7 @@ struct Group {
     const char* name;
 };
 constexpr Group kGroups[] = {{0, "Kết quả Hiệp 1"}, {3, "Kết quả cả trận"}, {6, "Tổng số bóng"},
-                             {20, "Tỉ số bóng"},     {61, "Chấp bóng"},       {kBetTypes, ""}};
+                             {20, "Tỉ số bóng"},    {61, "Chấp bóng"},      {kBetTypes, ""}};
 
 constexpr auto kLayout = [] {
     std::array<int, kGridRows * kGridColumns> cells{};
@@ -96,7 +96,7 @@ const std::array<int, kGridRows * kGridColumns>& keoGridLayout() {
 }
 
 std::vector<GridCell> arrangeKeoGrid(const std::array<float, kBetTypes>& ratios) {
-    std::array<int, kGridRows * kGridColumns> layout = kLayout;
+    std::array<int, kGridRows* kGridColumns> layout = kLayout;
     for (int& value : layout)
         if (isValid(value) && ratios[value] < 0) value = kEmptyCell;
     std::vector<GridCell> cells;

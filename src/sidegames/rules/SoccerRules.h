@@ -41,7 +41,8 @@ std::string groupLabelAt(int position);
 float getTylechung(const std::vector<float>& ratios);
 /// What a combined ratio of at most 1 shows: 0.
 float shownTylechung(float ratio);
-/// The stake text as the stake, with anything that is not a digit giving nothing; too large a stake saturates.
+/// The stake text as the stake, with anything that is not a digit giving nothing; too large a stake
+/// saturates.
 std::optional<std::int64_t> parseStake(std::string_view text);
 /// The stake times the ratio, cut to a whole number; 0 for an empty stake.
 std::int64_t possibleWin(std::string_view stakeText, float ratio);

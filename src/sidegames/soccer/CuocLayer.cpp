@@ -19,7 +19,10 @@ KeoDetailCell::KeoDetailCell(const std::string& title, int matchId, int keoId, f
     ui::picture(*this, "green.png").stretch(0.96f * w, 0.96f * h).at(w / 2, h / 2);
     const float font = 0.2f * h;
     const float textWidth = w - (removable ? 0.55f * h : 0.2f * h);
-    ui::label(*this, title, font, Face::Bold).anchor(0, 0.5f).at(0.1f * h, 0.8f * h).maxWidth(textWidth - 0.1f * h);
+    ui::label(*this, title, font, Face::Bold)
+        .anchor(0, 0.5f)
+        .at(0.1f * h, 0.8f * h)
+        .maxWidth(textWidth - 0.1f * h);
     ui::label(*this, soccer::getGroupName(keoId), font).anchor(0, 0.5f).at(0.1f * h, 0.5f * h);
     ui::label(*this, soccer::getKeoName(keoId), font).anchor(0, 0.5f).at(0.1f * h, 0.2f * h);
     ui::label(*this, FloatToString(ratio), font).anchor(1, 0.5f).at(w - 0.2f * h, 0.2f * h);
@@ -37,7 +40,9 @@ void KeoDetailCell::removeCallback() {
 
 CuocLayer::CuocLayer(Weak<IRemoveKeoView> listener)
     : listener_(listener), row_{ui::width(0.34f), std::min(ui::height(0.2f), ui::width(0.12f))} {
-    heading_ = ui::label(*this, {}, ui::height(0.05f), Face::Bold).color(colors::kYellow).at(ui::point(0.84f, 0.92f));
+    heading_ = ui::label(*this, {}, ui::height(0.05f), Face::Bold)
+                   .color(colors::kYellow)
+                   .at(ui::point(0.84f, 0.92f));
     list_ = add(GXMultiColumnTableView::create({row_.width, ui::height(0.53f)})).at(ui::point(0.66f, 0.34f));
     reload();
 }

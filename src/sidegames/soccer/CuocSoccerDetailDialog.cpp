@@ -26,7 +26,8 @@ CuocSoccerDetailDialog::CuocSoccerDetailDialog(const soccerwire::TicketDetails& 
     float combined = 1;
     for (const BetTicketItem& selection : details.selections) combined *= selection.ratio;
     const float left = c.x - 0.93f * d;
-    ui::label(*this, details.kind == CuocItem::kSingle ? "Cược Đơn" : "Cược Xiên", ui::height(0.06f), Face::Bold)
+    ui::label(*this, details.kind == CuocItem::kSingle ? "Cược Đơn" : "Cược Xiên", ui::height(0.06f),
+              Face::Bold)
         .at(c.x - d / 2, c.y + 0.3f * d);
     ui::label(*this, "Tiền cược: " + formatMoney(details.stake), font).anchor(0, 0).at(left, c.y + 0.1f * d);
     ui::label(*this, "Tỷ lệ chung: " + FloatToString(combined), font).anchor(0, 0).at(left, c.y);

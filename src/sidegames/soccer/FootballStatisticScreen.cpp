@@ -90,7 +90,8 @@ std::string FootballStatisticScreen::firstLine(const CuocItem& ticket) const {
     switch (mode_) {
         case kLatest: return ticket.playerName + " đánh " + bet;
         case kMine: return "Đánh " + bet + ", " + formatDate(ticket.time / 1000, kDateFormat);
-        default: return ticket.playerName + " đánh " + bet + ", " + formatDate(ticket.time / 1000, kDateFormat);
+        default:
+            return ticket.playerName + " đánh " + bet + ", " + formatDate(ticket.time / 1000, kDateFormat);
     }
 }
 
@@ -113,8 +114,13 @@ Ref<Node> FootballStatisticScreen::tableCellAtIndex(int index) const {
     auto cell = make<Node>();
     cell->setContentSize(row_);
     cell->setTag(ticket.id);
-    auto code = ui::label(*cell, "MS: " + std::to_string(ticket.id), font).anchor(1, 0).at(row_.width - 0.1f * h, 0.1f * h);
-    ui::label(*cell, firstLine(ticket), font).anchor(0, 0).at(0.1f * h, 0.6f * h).maxWidth(row_.width - 0.2f * h);
+    auto code = ui::label(*cell, "MS: " + std::to_string(ticket.id), font)
+                    .anchor(1, 0)
+                    .at(row_.width - 0.1f * h, 0.1f * h);
+    ui::label(*cell, firstLine(ticket), font)
+        .anchor(0, 0)
+        .at(0.1f * h, 0.6f * h)
+        .maxWidth(row_.width - 0.2f * h);
     ui::label(*cell, secondLine(ticket), font)
         .color(colors::kYellow)
         .anchor(0, 0)

@@ -44,7 +44,8 @@ void GiaiDauLayer::initGiaiDau(std::vector<GiaiDau> tournaments) {
 
     if (strip_) strip_->removeFromParent();
     const float top = ui::height() - ui::height() / 8;
-    strip_ = add(TableView::create({ui::width(), 1.04f * cell_}, Direction::Horizontal)).at(0, top - 1.04f * cell_);
+    strip_ = add(TableView::create({ui::width(), 1.04f * cell_}, Direction::Horizontal))
+                 .at(0, top - 1.04f * cell_);
     strip_->setCellTouchedCallback([this](int index) { tableCellTouched(index); });
     strip_->setCells(cells_, {cell_, cell_});
 
@@ -58,7 +59,10 @@ void GiaiDauLayer::updateImageToCell(int index, const Ref<Texture>& picture) {
     if (index < 0 || index >= std::ssize(cells_) || !picture) return;
     Node& cell = *cells_[index];
     cell.removeChildByTag(kPictureTag);
-    cell.add(Sprite::createWithTexture(picture)).fitHeight(0.75f * cell_).at(cell_ / 2, 0.64f * cell_).tag(kPictureTag);
+    cell.add(Sprite::createWithTexture(picture))
+        .fitHeight(0.75f * cell_)
+        .at(cell_ / 2, 0.64f * cell_)
+        .tag(kPictureTag);
 }
 
 void GiaiDauLayer::initTranDau(std::vector<MatchInfoItem> featured) {
@@ -82,7 +86,8 @@ void GiaiDauLayer::tableCellTouched(int index) {
     SessionManager& session = SessionManager::getInstance();
     const Node& cell = *cells_[index];
     session.soccerTournamentId = cell.getTag();
-    if (const auto* name = cell.getChildByTag<Label>(kNameTag)) session.soccerTournamentName = name->getString();
+    if (const auto* name = cell.getChildByTag<Label>(kNameTag))
+        session.soccerTournamentName = name->getString();
     screen_.showBusy();
     session.getBetFootball(SoccerAction::Matches, session.soccerTournamentId);
 }

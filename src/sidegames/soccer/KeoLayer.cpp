@@ -11,12 +11,18 @@ namespace {
 
 constexpr int kFaceTag = 10;
 constexpr Color kMarkTint{150, 150, 150};
+constexpr int kMarkOpacity = 120;
 
 }  // namespace
 
 KeoLayoutNode::KeoLayoutNode(const std::string& name, const std::string& ratio, float width, float height) {
-    mark_ = ui::picture(*this, "lode_cell.png").stretch(width, 1.5f * height).color(kMarkTint).hidden();
     add(Scale9Sprite::create("avatar_border.png", {width, 1.5f * height}))->setCapInsets({10, 10, 60, 60});
+    // Over the dark frame, light enough to be seen and faint enough for the texts to read.
+    mark_ = ui::picture(*this, "lode_cell.png")
+                .stretch(width, 1.5f * height)
+                .color(kMarkTint)
+                .opacity(kMarkOpacity)
+                .hidden();
     ui::label(*this, name, height).anchor(0, 0.5f).at(-0.45f * width, 0);
     ui::label(*this, ratio, height).color(colors::kYellow).anchor(1, 0.5f).at(0.45f * width, 0);
 }
@@ -46,7 +52,9 @@ void KeoLayer::initKeo(const std::vector<KeoItem>& odds) {
         cell->setContentSize(cell_);
         cell->setTag(place.value);
         if (place.value == soccer::kHeaderCell) {
-            ui::picture(*cell, "header_center_pressed.png").stretch(1.05f * cell_.width, cell_.height).centered();
+            ui::picture(*cell, "header_center_pressed.png")
+                .stretch(1.05f * cell_.width, cell_.height)
+                .centered();
             if (const std::string label = soccer::groupLabelAt(place.position); !label.empty()) {
                 cell->setZOrder(1);  // over the next header cell, which its text may reach
                 ui::label(*cell, label, cell_.height / 2, Face::Bold)
@@ -54,8 +62,9 @@ void KeoLayer::initKeo(const std::vector<KeoItem>& odds) {
                     .at(0.2f * cell_.height, cell_.height / 2);
             }
         } else if (place.value >= 0) {
-            cell->add(KeoLayoutNode::create(soccer::getKeoName(place.value), FloatToString(ratios_[place.value]),
-                                            cell_.width, cell_.height / 2))
+            cell->add(KeoLayoutNode::create(soccer::getKeoName(place.value),
+                                            FloatToString(ratios_[place.value]), cell_.width,
+                                            cell_.height / 2))
                 .centered()
                 .tag(kFaceTag);
         }
@@ -63,7 +72,8 @@ void KeoLayer::initKeo(const std::vector<KeoItem>& odds) {
     }
 
     removeAllChildren();
-    grid_ = add(GXMultiColumnTableView::create({3 * cell_.width + 1, ui::height() - ui::height() / 8})).at(0, 0);
+    grid_ =
+        add(GXMultiColumnTableView::create({3 * cell_.width + 1, ui::height() - ui::height() / 8})).at(0, 0);
     grid_->setCellTouchedCallback([this](int index) { tableCellTouched(index); });
     grid_->setCells(cells_, cell_);
 }

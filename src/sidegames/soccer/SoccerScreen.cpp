@@ -53,7 +53,10 @@ void SoccerScreen::initHeaderButton() {
     title_->setPositionY(y);
 
     const float backX = itemWidth_ / 2;
-    ui::button(*this, "header_bg.png", {}, [this] { backCallback(); }).stretch(itemWidth_, h).at(backX, y).z(kHeaderZ);
+    ui::button(*this, "header_bg.png", {}, [this] { backCallback(); })
+        .stretch(itemWidth_, h)
+        .at(backX, y)
+        .z(kHeaderZ);
     ui::picture(*this, "btn_back.png").fitHeight(0.8f * h).at(backX, y).z(kHeaderZ);
 
     statisticsItem_ = ui::button(*this, "bongda_thongke.png", {}, [this] { thongkeCallback(); })
@@ -84,8 +87,10 @@ void SoccerScreen::initCoupon() {
     ratioValue_ = ui::label(*this, FloatToString(0), font)
                       .anchor(0, 0)
                       .at(ratioCaption_->getBoundingBox().maxX(), ui::height(0.18f));
-    winCaption_ =
-        ui::label(*this, "Tiền thắng: ", font).color(colors::kYellow).anchor(0, 0).at(ui::point(0.67f, 0.12f));
+    winCaption_ = ui::label(*this, "Tiền thắng: ", font)
+                      .color(colors::kYellow)
+                      .anchor(0, 0)
+                      .at(ui::point(0.67f, 0.12f));
     winValue_ = ui::label(*this, formatMoney(0), font)
                     .color(colors::kYellow)
                     .anchor(0, 0)
@@ -99,14 +104,16 @@ void SoccerScreen::initCoupon() {
 void SoccerScreen::setCuocVisible(bool visible) {
     const float h = headerHeight_;
     const float y = ui::height() - h / 2;
-    place(headerBg_).stretch(visible ? ui::width(0.66f) : ui::width(), h).at(visible ? ui::width(0.33f) : ui::width(0.5f), y);
+    place(headerBg_)
+        .stretch(visible ? ui::width(0.66f) : ui::width(), h)
+        .at(visible ? ui::width(0.33f) : ui::width(0.5f), y);
     title_->setPositionX(visible ? ui::width(0.28f) : ui::width(0.5f));
     statisticsItem_->setPositionX(visible ? ui::width(0.67f) - h : ui::width(0.99f) - h);
     liveScoreItem_->setVisible(!visible);
     rulesItem_->setVisible(!visible);
-    for (Node* node : std::initializer_list<Node*>{coupon_.get(), stakeBox_.get(), ratioCaption_.get(),
-                                                   ratioValue_.get(), winCaption_.get(), winValue_.get(),
-                                                   betButton_.get()})
+    for (Node* node :
+         std::initializer_list<Node*>{coupon_.get(), stakeBox_.get(), ratioCaption_.get(), ratioValue_.get(),
+                                      winCaption_.get(), winValue_.get(), betButton_.get()})
         node->setVisible(visible);
     if (!visible) toast_->unshow();
 }
@@ -207,7 +214,9 @@ void SoccerScreen::setTienthang() {
 
 void SoccerScreen::showToast(const std::string& text) {
     toast_->setText(text, 1, 3);
-    toast_->setPositionX(stakeBox_->getPositionX());
+    // Over the stake box, but never past the edge of the screen.
+    const float margin = ui::width(0.01f);
+    toast_->setPositionX(std::min(stakeBox_->getPositionX(), ui::width() - margin - toast_->getWidth() / 2));
 }
 
 void SoccerScreen::ask(const std::string& text, Question tag) {

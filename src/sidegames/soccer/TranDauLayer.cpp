@@ -60,7 +60,8 @@ Ref<Node> TranDauLayer::makeRow(const MatchInfoItem& match) const {
         .at(home->getBoundingBox().maxX(), line);
     ui::label(*row, "Hòa  ", font).anchor(1, 0.5f).at(w / 2, line);
     ui::label(*row, match.ratioDraw, font).color(colors::kYellow).anchor(0, 0.5f).at(w / 2, line);
-    auto away = ui::label(*row, match.ratio2Win, font).color(colors::kYellow).anchor(1, 0.5f).at(0.99f * w, line);
+    auto away =
+        ui::label(*row, match.ratio2Win, font).color(colors::kYellow).anchor(1, 0.5f).at(0.99f * w, line);
     ui::label(*row, "Khách  ", font).anchor(1, 0.5f).at(away->getBoundingBox().x, line);
 
     ui::bar(*row, {0.96f * w, 1}).anchor(0, 0).at(0.02f * w, 0);
@@ -126,7 +127,8 @@ void TranDauLayer::tableCellTouched(int index) {
     SessionManager& session = SessionManager::getInstance();
     const Node& row = *cells_[index];
     session.soccerMatchId = row.getTag();
-    if (const auto* title = row.getChildByTag<Label>(kTitleTag)) session.soccerMatchTitle = title->getString();
+    if (const auto* title = row.getChildByTag<Label>(kTitleTag))
+        session.soccerMatchTitle = title->getString();
     screen_.showBusy();
     session.getBetFootball(SoccerAction::Odds, session.soccerMatchId);
 }
