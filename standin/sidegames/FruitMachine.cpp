@@ -30,15 +30,12 @@ void FruitMachine::spin(Client& client, BufferReader& in) {
     for (std::int8_t& bet : bets) bet = std::clamp<std::int8_t>(in.readByte(), 0, xeng::kMaxUnits);
     const int cost = xeng::totalBet(bets);
     // A machine that cannot be paid for stops nowhere; the client then counts nothing.
-    if (cost > client.account().money)
-        return client.send(Packet(Event::FruitMachineResult, std::int8_t{-1}, std::int8_t{-1}));
+    if (cost > client.account().money) return client.send(Packet(Event::FruitMachineResult, std::int8_t{-1}, std::int8_t{-1}));
 
     const int result = server_.between(0, xeng::kRingCells - 1);
-    const int second =
-        server_.between(1, kSecondCellOdds) == 1 ? server_.between(0, xeng::kRingCells - 1) : -1;
+    const int second = server_.between(1, kSecondCellOdds) == 1 ? server_.between(0, xeng::kRingCells - 1) : -1;
     client.account().addMoney(xeng::winOf(bets, result, second) - cost);
-    client.send(Packet(Event::FruitMachineResult, static_cast<std::int8_t>(result),
-                       static_cast<std::int8_t>(second)));
+    client.send(Packet(Event::FruitMachineResult, static_cast<std::int8_t>(result), static_cast<std::int8_t>(second)));
 }
 
 }  // namespace pelvaro::standin

@@ -4,8 +4,7 @@ namespace pelvaro::xeng {
 
 Bets betsFromSlots(const std::array<int, kFruits>& counters) {
     Bets bets{};
-    for (int slot = 0; slot < kFruits; ++slot)
-        bets[betSlotFruit[slot]] = static_cast<std::int8_t>(counters[slot]);
+    for (int slot = 0; slot < kFruits; ++slot) bets[betSlotFruit[slot]] = static_cast<std::int8_t>(counters[slot]);
     return bets;
 }
 

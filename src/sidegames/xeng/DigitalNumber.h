@@ -8,9 +8,7 @@ namespace pelvaro {
 class DigitalNumber : public Node {
 public:
     DigitalNumber(int digits, float digitSize);
-    static Ref<DigitalNumber> create(int digits, float digitSize) {
-        return make<DigitalNumber>(digits, digitSize);
-    }
+    static Ref<DigitalNumber> create(int digits, float digitSize) { return make<DigitalNumber>(digits, digitSize); }
 
     int getValue() const { return value_; }
     void setValue(int value);

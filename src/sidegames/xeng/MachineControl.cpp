@@ -59,8 +59,7 @@ void MachineControl::initFruitBar() {
 void MachineControl::initButtonBar() {
     const float a = ui::height(0.1f);
     for (int slot = 0; slot < xeng::kFruits; ++slot) {
-        counters_[slot] =
-            add(DigitalNumber::create(2, 0.4f * a)).rotate(kTurned).at(1.6f * a, 0.3f * a + a * slot);
+        counters_[slot] = add(DigitalNumber::create(2, 0.4f * a)).rotate(kTurned).at(1.6f * a, 0.3f * a + a * slot);
         buttons_[slot] =
             add(BetButton::create([this](int pressed, bool tapped) { onBetPress(pressed, tapped); }, a, slot))
                 .rotate(kTurned)

@@ -37,10 +37,7 @@ XengBitmapTable::XengBitmapTable() {
         setPositionX(-0.05f * ui::width());
         setScale(0.88f);
     }
-    toast_ = add(BitmapToast::create(colors::kWhite, colors::kClear))
-                 .rotate(kTurned)
-                 .at(ui::point(0.6f, 0.5f))
-                 .z(10);
+    toast_ = add(BitmapToast::create(colors::kWhite, colors::kClear)).rotate(kTurned).at(ui::point(0.6f, 0.5f)).z(10);
     face_ = add(MachineScreen::create()).at(0.07f * h, 0.075f * h);
     control_ = add(MachineControl::create(*this, *toast_)).at(1.01f * h, 0);
     control_->setView(face_.get());
