@@ -66,7 +66,8 @@ TEST(SoccerRules, AStakeIsCheckedInOrderAndNeverWraps) {
         {1, "99999999999999999999", INT64_MAX, "Bạn không đủ tiền đặt cược."},
         {2, "500", 500, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(soccer::checkStake(c.rows, c.stake, c.money).refusal, c.refusal) << c.stake;
+    for (const Case& c : cases)
+        EXPECT_EQ(soccer::checkStake(c.rows, c.stake, c.money).refusal, c.refusal) << c.stake;
     EXPECT_EQ(soccer::checkStake(2, "0700", 700).stake, 700);
     EXPECT_EQ(soccer::couponHeading(0), "Chưa chọn kèo");
     EXPECT_EQ(soccer::couponHeading(1), "Cược đơn");
@@ -90,9 +91,15 @@ TEST(SoccerRules, BetTypesAreNamedInsideTheirRangeOnly) {
         int id;
         std::string name, group;
     } cases[] = {
-        {0, "1 Thắng", "Kết quả Hiệp 1"}, {4, "Hòa", "Kết quả cả trận"}, {19, "Dưới 6.5", "Tổng số bóng"},
-        {38, "0-0", "Tỉ số bóng"},        {60, "2-6", "Tỉ số bóng"},      {61, "1(-3.5)", "Chấp bóng"},
-        {90, "2(+3.5)", "Chấp bóng"},     {-1, "", ""},                   {91, "", ""},
+        {0, "1 Thắng", "Kết quả Hiệp 1"},
+        {4, "Hòa", "Kết quả cả trận"},
+        {19, "Dưới 6.5", "Tổng số bóng"},
+        {38, "0-0", "Tỉ số bóng"},
+        {60, "2-6", "Tỉ số bóng"},
+        {61, "1(-3.5)", "Chấp bóng"},
+        {90, "2(+3.5)", "Chấp bóng"},
+        {-1, "", ""},
+        {91, "", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(soccer::getKeoName(c.id), c.name) << c.id;
@@ -116,7 +123,8 @@ TEST(SoccerRules, TheGridDropsRowsOfOddsNotOfferedAndKeepsItsHeaders) {
     };
     EXPECT_EQ(row(9), (std::vector<int>{soccer::kEmptyCell, 13, soccer::kEmptyCell}));
     EXPECT_EQ(row(12), (std::vector<int>{7, soccer::kEmptyCell, soccer::kEmptyCell}));
-    EXPECT_EQ(soccer::groupLabelAt(cells[15].position), "Tỷ số bóng") << "labels keep their place in the layout";
+    EXPECT_EQ(soccer::groupLabelAt(cells[15].position), "Tỷ số bóng")
+        << "labels keep their place in the layout";
     EXPECT_EQ(soccer::groupLabelAt(36), "Tỷ số bóng");
     EXPECT_EQ(soccer::groupLabelAt(93), "Chấp bóng");
     EXPECT_EQ(soccer::groupLabelAt(1), "");
@@ -165,9 +173,9 @@ TEST(SoccerDealer, BetTypesAreJudgedOnTheScore) {
         int keo, home, away, homeHalf, awayHalf;
         Pick pick;
     } cases[] = {
-        {0, 2, 1, 1, 0, Pick::Won},  {1, 2, 1, 1, 0, Pick::Lost}, {3, 2, 1, 0, 0, Pick::Won},
-        {4, 1, 1, 0, 1, Pick::Won},  {8, 2, 1, 0, 0, Pick::Won},  {15, 2, 1, 0, 0, Pick::Lost},
-        {22, 2, 1, 0, 0, Pick::Won}, {38, 0, 0, 0, 0, Pick::Won}, {45, 1, 2, 0, 0, Pick::Won},
+        {0, 2, 1, 1, 0, Pick::Won},   {1, 2, 1, 1, 0, Pick::Lost},  {3, 2, 1, 0, 0, Pick::Won},
+        {4, 1, 1, 0, 1, Pick::Won},   {8, 2, 1, 0, 0, Pick::Won},   {15, 2, 1, 0, 0, Pick::Lost},
+        {22, 2, 1, 0, 0, Pick::Won},  {38, 0, 0, 0, 0, Pick::Won},  {45, 1, 2, 0, 0, Pick::Won},
         {67, 1, 1, 0, 0, Pick::Lost}, {68, 1, 1, 0, 0, Pick::Void}, {84, 1, 1, 0, 0, Pick::Won},
         {76, 0, 3, 0, 0, Pick::Lost}, {76, 0, 4, 0, 0, Pick::Won},
     };
@@ -275,7 +283,8 @@ TEST_F(SoccerTest, ABetTakesTheStakeAndShowsInTheStatistics) {
     tapText("Ai vừa chơi");
     wait(0.5);
     tapText("Cược của bạn");
-    ASSERT_TRUE(waitUntil([this] { return !seesPart("Chưa xử lý") && screen_->getStatistics().getMode() == 0; }));
+    ASSERT_TRUE(
+        waitUntil([this] { return !seesPart("Chưa xử lý") && screen_->getStatistics().getMode() == 0; }));
     const std::int32_t result = screen_->getStatistics().getTicketList().at(0).result;
     EXPECT_EQ(told, result > 0);
     EXPECT_EQ(money(), afterBet + (result > 0 ? result : result == -2 ? 5000 : 0));
@@ -300,8 +309,8 @@ TEST_F(SoccerTest, StakesAndBetsThatCannotGoAreRefused) {
     shot("soccer-refusal");
 
     const int before = money();
-    peer().answer(Request::GetBetFootball,
-                  Packet(Event::Soccer, SoccerAction::Bet, std::int8_t{0}, "Trận đấu đã bắt đầu, không thể đặt cược."));
+    peer().answer(Request::GetBetFootball, Packet(Event::Soccer, SoccerAction::Bet, std::int8_t{0},
+                                                  "Trận đấu đã bắt đầu, không thể đặt cược."));
     bet("1000");
     tapText("Đồng ý");
     EXPECT_TRUE(waitForText("Trận đấu đã bắt đầu, không thể đặt cược."));
@@ -313,7 +322,8 @@ TEST_F(SoccerTest, StakesAndBetsThatCannotGoAreRefused) {
     EXPECT_EQ(browser().getCoupon().getNumberOfKeo(), 1);
 
     push(Packet(Event::MoneyCredited, std::int32_t{25'000}, std::int8_t{1}));
-    EXPECT_TRUE(waitForText("Bạn vừa nhận được 25.000$ từ dự đoán BĐ. Vui lòng xem chi tiết trong mục thống kê."));
+    EXPECT_TRUE(
+        waitForText("Bạn vừa nhận được 25.000$ từ dự đoán BĐ. Vui lòng xem chi tiết trong mục thống kê."));
     EXPECT_EQ(money(), before + 25'000);
 }
 
@@ -362,7 +372,9 @@ TEST_F(SoccerTest, TheCouponKeepsOneOddAMatchAndBackRetracesTheWay) {
 
 TEST_F(SoccerTest, PicturesAreDownloadedOnceAndKeptAsFiles) {
     const std::string base = ServerSettings::current()->linkBongdaLogo;
-    const auto stored = [&](const std::string& url) { return std::filesystem::exists(PictureChain::getImageFilePath(url)); };
+    const auto stored = [&](const std::string& url) {
+        return std::filesystem::exists(PictureChain::getImageFilePath(url));
+    };
     const std::string cup = soccerwire::tournamentPictureUrl(base, 11);
     const std::string team = soccerwire::teamPictureUrl(base, 1);
     EXPECT_TRUE(waitUntil([&] { return stored(cup) && stored(soccerwire::tournamentPictureUrl(base, 14)); }));
@@ -370,13 +382,16 @@ TEST_F(SoccerTest, PicturesAreDownloadedOnceAndKeptAsFiles) {
 
     // What is stored is shown at once, and a picture that fails keeps the default in place.
     std::filesystem::remove(PictureChain::getImageFilePath(team));
-    server().onWeb("/bongda/doibong/*", [](const standin::WebRequest&) { return standin::WebReply{"", "text/plain", 404}; });
+    server().onWeb("/bongda/doibong/*", [](const standin::WebRequest&) {
+        return standin::WebReply{"", "text/plain", 404};
+    });
     back();
     SwitchScene::switchToSoccerScreen();
     ASSERT_TRUE(waitForText("Trận cầu đinh (3 trận)"));
     wait(2);
     EXPECT_FALSE(stored(team));
     EXPECT_TRUE(seesImage("icon_soccer.png"));
+    shot("soccer-default-picture");
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kFaceTag = 10;
 constexpr Color kMarkTint{150, 150, 150};
-constexpr int kMarkOpacity = 120;
+constexpr int kMarkOpacity = 150;
 
 }  // namespace
 
