@@ -184,8 +184,8 @@ std::string crestOf(const Team& team) {
 
 bool inCup(double x, double y) {
     const double ax = std::abs(x);
-    if (y > -0.52 && y < -0.1 &&
-        ax < 0.34 * std::sqrt(std::max(0.0, 1 - std::pow((y + 0.52) / 0.42, 2))) + 0.0 && y > -0.52)
+    // The bowl narrows from the rim to the stem.
+    if (y > -0.52 && y < -0.1 && ax < 0.34 * std::sqrt(std::max(0.0, 1 - std::pow((y + 0.52) / 0.42, 2))))
         return true;
     if (y >= -0.58 && y <= -0.5 && ax < 0.36) return true;                                  // the rim
     if (std::abs(std::hypot(ax - 0.34, y + 0.38) - 0.12) < 0.035 && ax > 0.3) return true;  // the handles
@@ -210,7 +210,7 @@ std::string cupOf(const Tournament& tournament) {
         // Stars round the foot of the badge.
         for (int star = 0; star < tournament.stars; ++star) {
             const double angle = M_PI / 2 + (star - (tournament.stars - 1) / 2.0) * 0.32;
-            if (inStar(x - 0.62 * std::cos(angle), y - 0.62 * std::sin(angle) + 0.0, 0.09, 0.45))
+            if (inStar(x - 0.62 * std::cos(angle), y - 0.62 * std::sin(angle), 0.09, 0.45))
                 return rgb(0xFFE9A0);
         }
         const Rgba field = rgb(tournament.colour);
@@ -362,27 +362,23 @@ void Soccer::finish(int matchId) {
 void Soccer::settle(SoccerTicket& ticket) {
     std::int64_t won = ticket.stake;
     bool lost = false;
+    bool postponed = false;
     for (const auto& selection : ticket.selections) {
         const SoccerMatch* match = findMatch(selection.match);
         if (!match || !match->finished) return;  // not yet
-        if (match->postponed) {
-            ticket.result = -2;
-        } else {
-            const Pick pick =
-                judge(selection.keo, match->homeGoals, match->awayGoals, match->homeHalf, match->awayHalf);
-            if (pick == Pick::Lost) lost = true;
-            if (pick == Pick::Won) won = won * selection.ratio / 10'000;
-        }
+        postponed = postponed || match->postponed;
+        const Pick pick =
+            judge(selection.keo, match->homeGoals, match->awayGoals, match->homeHalf, match->awayHalf);
+        lost = lost || pick == Pick::Lost;
+        if (pick == Pick::Won) won = std::min<std::int64_t>(won * selection.ratio / 10'000, INT32_MAX);
     }
-    if (ticket.result == -2)
-        won = ticket.stake;
-    else
-        ticket.result = lost ? 0 : static_cast<std::int32_t>(std::min<std::int64_t>(won, INT32_MAX));
-    if (lost) return;
+    // A postponed match gives the stake back, whatever the others did.
+    ticket.result = postponed ? -2 : lost ? 0 : static_cast<std::int32_t>(won);
+    if (ticket.result == 0) return;
     Account* account = server_.accounts().find(ticket.player);
     if (!account) return;
-    account->addMoney(won);
-    if (ticket.result == -2) return;
+    account->addMoney(postponed ? ticket.stake : won);
+    if (postponed) return;  // a refund is not announced; the client sees it in the statistics
     for (const Client* client : server_.connected())
         if (client->isSignedIn() && &client->account() == account)
             client->send(Packet(Event::MoneyCredited, static_cast<std::int32_t>(won), kSoccerWin));

@@ -287,7 +287,7 @@ TEST_F(SoccerTest, ABetTakesTheStakeAndShowsInTheStatistics) {
         waitUntil([this] { return !seesPart("Chưa xử lý") && screen_->getStatistics().getMode() == 0; }));
     const std::int32_t result = screen_->getStatistics().getTicketList().at(0).result;
     EXPECT_EQ(told, result > 0);
-    EXPECT_EQ(money(), afterBet + (result > 0 ? result : result == -2 ? 5000 : 0));
+    EXPECT_EQ(money(), afterBet + std::max(result, 0)) << "only a win is pushed";
 
     back();
     EXPECT_EQ(browser().getState(), SoccerScreen::kOdds) << "the browser comes back as it was left";
