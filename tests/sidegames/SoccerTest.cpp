@@ -337,6 +337,10 @@ TEST_F(SoccerTest, TheCouponKeepsOneOddAMatchAndBackRetracesTheWay) {
     EXPECT_EQ(coupon.findKeoId(match), 5);
     EXPECT_EQ(find<KeoLayer>()->getSelectedKeoId(), 5);
     shot("soccer-coupon");
+    pick(5);  // touched again, it is withdrawn
+    EXPECT_EQ(coupon.getNumberOfKeo(), 0);
+    EXPECT_EQ(find<KeoLayer>()->getSelectedKeoId(), -1);
+    pick(5);
 
     peer().forgetRequests();
     back();
