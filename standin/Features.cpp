@@ -19,6 +19,7 @@
 #include "standin/social/Mail.h"
 #include "standin/social/Profiles.h"
 #include "standin/social/SocialRewards.h"
+#include "standin/sidegames/Soccer.h"
 #include "standin/table/TableTalk.h"
 
 namespace pelvaro::standin {
@@ -47,6 +48,7 @@ void addFeatures(Server& server) {
     server.add<Boards>();
     server.add<DailyTasks>();
     server.add<SocialRewards>();
+    server.add<Soccer>();
 }
 
 }  // namespace pelvaro::standin

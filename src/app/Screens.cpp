@@ -27,6 +27,7 @@
 #include "sidegames/lottery/LodeStatisticScreen.h"
 #include "sidegames/lottery/LotteResultScene.h"
 #include "sidegames/luckybox/LuckyBoxScene.h"
+#include "sidegames/soccer/MainSoccerScreen.h"
 #include "sidegames/xeng/XengBitmapTable.h"
 #include "social/dailytask/DailyAchievementScene.h"
 #include "social/friends/FriendScene.h"
@@ -70,6 +71,7 @@ void registerScreens(ScreenFactories& screens) {
     screens.lode = LodeScreen::scene;
     screens.lodeStatistics = LodeStatisticScreen::scene;
     screens.xeng = XengBitmapTable::scene;
+    screens.soccer = MainSoccerScreen::scene;
 
     // Shedding and melding games.
     screens.tables[GameId::TLMN] = TLMNBitmapTable::scene;
