@@ -13,13 +13,13 @@
 #include "standin/sidegames/LotteryBets.h"
 #include "standin/sidegames/LotteryDraws.h"
 #include "standin/sidegames/LuckyBox.h"
+#include "standin/sidegames/Soccer.h"
 #include "standin/social/Boards.h"
 #include "standin/social/DailyTasks.h"
 #include "standin/social/Friends.h"
 #include "standin/social/Mail.h"
 #include "standin/social/Profiles.h"
 #include "standin/social/SocialRewards.h"
-#include "standin/sidegames/Soccer.h"
 #include "standin/table/TableTalk.h"
 
 namespace pelvaro::standin {
