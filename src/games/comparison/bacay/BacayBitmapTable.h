@@ -14,7 +14,7 @@ class BacayBitmapTable : public TableWithLogic<BacayTableLogic, M6GameBitmapTabl
 public:
     static Ref<Scene> scene() { return createTable<BacayBitmapTable>(); }
 
-    std::string screenName() const override { return "BacayScreen"; }
+    std::string screenName() const override { return "BaCayScreen"; }
     int onCustomEvent(const QZEvent& event) override;
     void backCallback() override;
     void returnValue(int amount) override;
