@@ -290,9 +290,7 @@ std::set<Seat> ChanDealer::chiuClaimants(Seat putter) const {
 }
 
 bool ChanDealer::chiuPossible(Seat putter) const {
-    return std::ranges::any_of(hands_, [&](const auto& entry) {
-        return entry.first != putter && !faulted_.contains(entry.first) && canChiu(entry.second, *offer_);
-    });
+    return !chiuClaimants(putter).empty();
 }
 
 void ChanDealer::answerWin(Seat seat, bool declares) {
