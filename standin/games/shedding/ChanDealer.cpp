@@ -1,6 +1,7 @@
 #include "standin/games/shedding/ChanDealer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "games/shedding/chan/rules/ChanEvent.h"
 #include "games/shedding/chan/rules/ChanMoneyLogic.h"
@@ -59,7 +60,8 @@ ChanJudgement judgeWin(std::span<const ChanCard> cards, int chius) {
 // The deal.
 
 std::vector<ChanCard> ChanDealer::deck() {
-    std::vector<ChanCard> cards;
+    std::vector<ChanCard> cards = std::exchange(stacked_, {});
+    if (!cards.empty()) return cards;
     for (int copy = 0; copy < kCopies; ++copy) {
         cards.push_back(ChanCard::create(ChanCard::kChiChi, 0));
         for (int number = ChanCard::kLowestNumber; number < ChanCard::kChiChi; ++number)
@@ -84,8 +86,10 @@ void ChanDealer::deal() {
     phase_ = Phase::Turn;
 
     const std::vector<Seat> seats = table_.readySeats();
+    const bool stacked = !stacked_.empty();
     active_ =
-        std::ranges::find(seats, lastWinner_) != seats.end()
+        stacked ? seats.front()
+        : std::ranges::find(seats, lastWinner_) != seats.end()
             ? lastWinner_
             : seats[static_cast<std::size_t>(table_.server().between(0, static_cast<int>(seats.size()) - 1))];
     std::vector<Seat> others = seats;
@@ -105,7 +109,7 @@ void ChanDealer::deal() {
     std::vector<std::pair<int, ChanCard>> reserved;
 
     // Most hands, one player holds nine pairs and a card whose partner lies early in the stock.
-    if (table_.server().between(0, 3) > 0) {
+    if (!stacked && table_.server().between(0, 3) > 0) {
         const Seat winner = pick(others.size());
         std::vector<ChanCard>& held = hand(winner);
         const ChanCard single = *takeOut([](ChanCard) { return true; });
@@ -121,7 +125,7 @@ void ChanDealer::deal() {
             reserved.emplace_back(table_.server().between(2, 7), *partner);
     }
     // Some hands, another holds three of a card whose fourth comes soon: a chíu.
-    if (table_.server().between(0, 2) == 0) {
+    if (!stacked && table_.server().between(0, 2) == 0) {
         const Seat claimant = pick(others.size());
         if (hand(claimant).empty()) {
             const ChanCard kind = pool.front();
@@ -135,7 +139,7 @@ void ChanDealer::deal() {
     }
     for (const Seat seat : seats) {
         while (hand(seat).size() < kHandSize) hand(seat).push_back(*takeOut([](ChanCard) { return true; }));
-        std::shuffle(hand(seat).begin(), hand(seat).end(), table_.server().random());
+        if (!stacked) std::shuffle(hand(seat).begin(), hand(seat).end(), table_.server().random());
     }
     const ChanCard extra = *takeOut([](ChanCard) { return true; });
     hand(active_).push_back(extra);
@@ -258,6 +262,10 @@ void ChanDealer::pass() {
 void ChanDealer::onOffer(Seat putter, bool chiuFlag) {
     putter_ = putter;
     pendingChiu_ = chiuFlag;
+    // For the screens the chíu window opens with the card, even while a win is offered first: those who may
+    // claim it are offered the chíu at once, and their answers count once the win is declined.
+    chiuCandidates_ = chiuFlag ? chiuClaimants(putter) : std::set<Seat>();
+    earlyChiuAnswers_.clear();
     const bool drawn = status_ == GameStatus{3} && putter == active_;
     Seat seat = drawn ? putter : table_.nextReady(putter);
     for (std::size_t tried = 0; tried < hands_.size(); ++tried, seat = table_.nextReady(seat)) {
@@ -274,10 +282,15 @@ void ChanDealer::onOffer(Seat putter, bool chiuFlag) {
     chiuFlag ? openChiuWindow(putter) : awaitMove();
 }
 
+std::set<Seat> ChanDealer::chiuClaimants(Seat putter) const {
+    std::set<Seat> claimants;
+    for (const auto& [seat, held] : hands_)
+        if (seat != putter && !faulted_.contains(seat) && canChiu(held, *offer_)) claimants.insert(seat);
+    return claimants;
+}
+
 bool ChanDealer::chiuPossible(Seat putter) const {
-    return std::ranges::any_of(hands_, [&](const auto& entry) {
-        return entry.first != putter && !faulted_.contains(entry.first) && canChiu(entry.second, *offer_);
-    });
+    return !chiuClaimants(putter).empty();
 }
 
 void ChanDealer::answerWin(Seat seat, bool declares) {
@@ -289,10 +302,13 @@ void ChanDealer::answerWin(Seat seat, bool declares) {
 
 void ChanDealer::openChiuWindow(Seat putter) {
     phase_ = Phase::Chiu;
-    chiuCandidates_.clear();
-    for (const auto& [seat, held] : hands_)
-        if (seat != putter && !faulted_.contains(seat) && canChiu(held, *offer_))
-            chiuCandidates_.insert(seat);
+    chiuCandidates_ = chiuClaimants(putter);
+    const std::map<Seat, bool> early = std::exchange(earlyChiuAnswers_, {});
+    for (const auto& [seat, claims] : early) {
+        if (!chiuCandidates_.contains(seat)) continue;
+        if (claims) return closeChiuWindow(seat);
+        chiuCandidates_.erase(seat);
+    }
     if (chiuCandidates_.empty()) return closeChiuWindow(kNoSeat);
     for (const Seat seat : chiuCandidates_) {
         const bool computer = table_.at(seat)->isComputer();
@@ -302,7 +318,12 @@ void ChanDealer::openChiuWindow(Seat putter) {
 }
 
 void ChanDealer::answerChiu(Seat seat, bool claims) {
-    if (phase_ != Phase::Chiu || !chiuCandidates_.contains(seat)) return;
+    if (!chiuCandidates_.contains(seat)) return;
+    if (phase_ == Phase::MayWin && pendingChiu_) {
+        earlyChiuAnswers_.emplace(seat, claims);
+        return;
+    }
+    if (phase_ != Phase::Chiu) return;
     table_.stopAwaiting(seat);
     if (claims) return closeChiuWindow(seat);
     chiuCandidates_.erase(seat);
@@ -345,6 +366,7 @@ void ChanDealer::giveBack(Seat seat, ChanCard card) {
 // The win and its declaration.
 
 void ChanDealer::win(Seat seat) {
+    chiuCandidates_.clear();
     winning_ = offer_;
     status_ = GameStatus{7};
     phase_ = Phase::Declaring;
@@ -504,7 +526,9 @@ void ChanDealer::writeSync(Seat viewer, Packet& out) const {
     writeIdleSync(viewer, out);
     if (status_ == GameStatus{7}) return;
     out.bytes(active_, pickCounter_, offer_ ? offer_->encode() : 0);
-    if (phase_ == Phase::Chiu && !chiuCandidates_.empty()) {
+    // While a win is offered first, the chíu window that the card opened is still open on the screens.
+    const bool chiuWindow = phase_ == Phase::Chiu || (phase_ == Phase::MayWin && pendingChiu_);
+    if (chiuWindow && !chiuCandidates_.empty()) {
         const Seat shown = chiuCandidates_.contains(viewer) ? viewer : *chiuCandidates_.begin();
         out.bytes(1, kChiuOffer, shown);
     } else if (phase_ == Phase::GiveBack) {

@@ -40,6 +40,9 @@ public:
     int stakesNeeded() const override { return 25; }
 
     const ChanSettings& settings() const { return settings_; }
+    /// For tests: the next deal hands out these cards in order, nineteen to each ready seat, then the extra
+    /// card to the first ready seat, who starts, then the stock.
+    void stackNextDeal(std::vector<ChanCard> cards) { stacked_ = std::move(cards); }
 
 private:
     enum class Phase { Turn, MayWin, Chiu, GiveBack, Declaring };
@@ -59,6 +62,8 @@ private:
     /// A card has just been put on offer by `putter`.
     void onOffer(Seat putter, bool chiuFlag);
     bool chiuPossible(Seat putter) const;
+    /// The seats that may claim the card on offer.
+    std::set<Seat> chiuClaimants(Seat putter) const;
     void openChiuWindow(Seat putter);
     void answerChiu(Seat seat, bool claims);
     void closeChiuWindow(Seat claimant);
@@ -90,7 +95,11 @@ private:
     Seat asked_ = kNoSeat;
     Seat putter_ = kNoSeat;
     bool pendingChiu_ = false;
+    /// Who may still answer the chíu window, open from the card's event to the chíu result.
     std::set<Seat> chiuCandidates_;
+    /// Answers given while a win was offered first.
+    std::map<Seat, bool> earlyChiuAnswers_;
+    std::vector<ChanCard> stacked_;
     std::optional<ChanCard> winning_;
     Seat lastWinner_ = kNoSeat;
 };

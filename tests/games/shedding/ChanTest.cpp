@@ -432,6 +432,76 @@ TEST_F(ChanDealerTest, LeavingInMidHandWarnsOfTheFineAndChargesIt) {
 namespace pelvaro {
 namespace {
 
+TEST_F(ChanDealerTest, ARejoinedScreenStillOffersAChiuWhileAWinIsAskedFirst) {
+    sitDown(GameId::Chan, {});
+    // I start and let go of a 9; seat 1 draws the fourth of my three 6 of suit 1, which completes its hand:
+    // it is asked about the win while the screens already offer me the chíu.
+    const ChanCard six = ChanCard::create(6, 1);
+    const ChanCard nine = ChanCard::create(9, 2);
+    std::vector<ChanCard> pool;
+    for (int copy = 0; copy < 4; ++copy) {
+        pool.push_back(ChanCard::create(ChanCard::kChiChi, 0));
+        for (int number = ChanCard::kLowestNumber; number < ChanCard::kChiChi; ++number)
+            for (int suit = 0; suit < ChanCard::kSuitCount; ++suit)
+                pool.push_back(ChanCard::create(number, suit));
+    }
+    const auto takeOut = [&](std::vector<ChanCard> cards) {
+        for (const ChanCard card : cards) pool.erase(std::ranges::find(pool, card));
+        return cards;
+    };
+    std::vector<ChanCard> mine = takeOut({six, six, six, nine});
+    std::vector<ChanCard> winner =
+        takeOut({ChanCard::create(6, 0), ChanCard::create(10, 0), ChanCard::create(10, 0),
+                 ChanCard::create(2, 2), ChanCard::create(2, 2)});
+    for (const int number : {2, 3, 4, 5, 7, 8, 9}) {
+        const auto pair = takeOut({ChanCard::create(number, 0), ChanCard::create(number, 1)});
+        winner.insert(winner.end(), pair.begin(), pair.end());
+    }
+    const std::vector<ChanCard> stockTop = takeOut({six});
+    const auto fill = [&](std::vector<ChanCard>& hand, std::size_t size) {
+        while (hand.size() < size) {
+            hand.push_back(pool.front());
+            pool.erase(pool.begin());
+        }
+    };
+    fill(mine, 19);
+    std::vector<ChanCard> third, fourth, extra;
+    fill(third, 19);
+    fill(fourth, 19);
+    fill(extra, 1);
+    std::vector<ChanCard> stacked;
+    for (const std::vector<ChanCard>& cards : {mine, winner, third, fourth, extra, stockTop, pool})
+        stacked.insert(stacked.end(), cards.begin(), cards.end());
+    ASSERT_EQ(stacked.size(), 100u);
+    auto* dealer = dynamic_cast<standin::ChanDealer*>(serverTable().dealer());
+    ASSERT_TRUE(dealer);
+    dealer->stackNextDeal(stacked);
+
+    ASSERT_NO_FATAL_FAILURE(startHand());
+    ASSERT_TRUE(waitUntil([&] { return offers("Đánh bài"); }));
+    ASSERT_TRUE(waitUntil([&] { return selectInHand(*this, nine); }));
+    tapText("Đánh bài");
+    ASSERT_TRUE(waitUntil([&] { return offers("Chíu"); }));
+    pauseTable();
+    const std::string stayed = describeChan(*this);
+    EXPECT_THAT(stayed, testing::HasSubstr("turn 1, stock 22\nbuttons [\"Chíu\", \"Không chíu\"]"));
+
+    peer().forgetRequests();
+    peer().cutConnections();
+    serverTable().send(mySeat(), Packet(Event::PlayerNewLevel).byte(mySeat()).int32(account().level));
+    ASSERT_TRUE(waitForRequest(Request::Syn, 40));
+    pauseTable();
+    EXPECT_EQ(describeChan(*this), stayed);
+
+    // My claim, made while the win is still asked, is overtaken by the win.
+    tapText("Chíu");
+    serverTable().setPaused(false);
+    ASSERT_TRUE(waitUntil([&] { return !serverTable().isPlaying(); }, 30));
+    ASSERT_TRUE(waitUntil([&] { return table().getGameStatus() == GameStatus::Finished; }));
+    EXPECT_THAT(table<ChanBitmapTable>().getThongBaoText(), testing::HasSubstr("\nXướng "));
+    expectCashAgrees();
+}
+
 TEST_F(ChanDealerTest, HandsEndInDeclarationsAndSometimesInADraw) {
     sitDown(GameId::Chan, {});
     std::map<std::string, int> endings;
