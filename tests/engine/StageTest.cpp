@@ -62,10 +62,11 @@ protected:
         Input::getInstance().release(point);
     }
 
+    // The log outlives the engine, whose shutdown still tells the probes that they leave the stage.
+    std::vector<std::string> log_;
     std::filesystem::path folder_;
     Engine engine_;
     Ref<Scene> scene_ = make<Scene>();
-    std::vector<std::string> log_;
 };
 
 TEST_F(StageTest, ANodeThatRemovesItselfInItsOwnCallbackLivesUntilTheFrameEnds) {
