@@ -1,9 +1,12 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <fstream>
 
 #include "engine/Engine.h"
+#include "engine/Files.h"
 #include "engine/SettingsStore.h"
 
 namespace pelvaro {
@@ -27,6 +30,12 @@ protected:
         use(SettingsStore::getInstance());
     }
     fs::path file() const { return folder_ / "settings.json"; }
+    std::string stored() const { return files::readRaw(file().string()).value_or(""); }
+    std::vector<std::string> names() const {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(folder_)) found.push_back(entry.path().filename());
+        return found;
+    }
 
     fs::path folder_;
 };
@@ -60,6 +69,41 @@ TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideAndTheClientStartsWithDefaults) 
     });
     EXPECT_TRUE(fs::exists(folder_ / "settings.json.corrupt"));
     withStore([](SettingsStore& store) { EXPECT_EQ(store.getString("name"), "Lan"); });
+}
+
+TEST_F(SettingsStoreTest, AWriteThatTheEndOfTheProcessCutShortLeavesTheEarlierFile) {
+    withStore([](SettingsStore& store) { store.setString("name", "Thành"); });
+    // What a kill between writing the new file and putting it in place leaves.
+    std::ofstream(folder_ / "settings.json.draft-Ab12Cd") << "{\"name\": \"La";
+    withStore([](SettingsStore& store) { EXPECT_EQ(store.getString("name"), "Thành"); });
+    EXPECT_THAT(names(), testing::ElementsAre("settings.json"));
+}
+
+TEST_F(SettingsStoreTest, ADiskThatRefusesFilesKeepsTheEarlierOneAndIsLoggedOnce) {
+    for (const int error : {ENOSPC, EROFS}) {
+        withStore([](SettingsStore& store) { store.setString("name", "Thành"); });
+        const std::string before = stored();
+        testing::internal::CaptureStderr();
+        withStore([&](SettingsStore& store) {
+            files::setWriteFault([error](const fs::path&) { return error; });
+            for (const char* name : {"Lan", "Minh", "Hoa"}) {
+                store.setString("name", name);
+                EXPECT_FALSE(store.flush());
+            }
+            EXPECT_EQ(store.getString("name"), "Hoa");
+            EXPECT_EQ(stored(), before);
+            files::setWriteFault({});
+            EXPECT_TRUE(store.flush());
+        });
+        const std::string log = testing::internal::GetCapturedStderr();
+        const std::string line =
+            "error: Cannot write " + file().string() + ": " + std::generic_category().message(error);
+        EXPECT_THAT(log, testing::HasSubstr(line));
+        EXPECT_EQ(log.find("Cannot write"), log.rfind("Cannot write")) << log;
+        EXPECT_THAT(log, testing::HasSubstr("saved again"));
+        withStore([](SettingsStore& store) { EXPECT_EQ(store.getString("name"), "Hoa"); });
+        EXPECT_THAT(names(), testing::ElementsAre("settings.json"));
+    }
 }
 
 }  // namespace

@@ -33,6 +33,18 @@ std::string translate(std::string_view text, std::string_view Escape::*from, std
     return result;
 }
 
+std::vector<AccountInfo> parseAccounts(const std::string& text) {
+    std::vector<AccountInfo> accounts;
+    for (const std::string& record : split(text, ';')) {
+        const auto fields = split(record, ',');
+        if (fields.size() < 3) continue;
+        accounts.push_back({.name = translate(fields[0], &Escape::stored, &Escape::plain),
+                            .password = credentials::unseal(fields[1]),
+                            .time = leadingInteger(fields[2])});
+    }
+    return accounts;
+}
+
 template <class Iterator>
 Iterator findAccount(Iterator first, Iterator last, const std::string& name) {
     return std::find_if(first, last, [&](const AccountInfo& account) { return account.name == name; });
@@ -41,17 +53,10 @@ Iterator findAccount(Iterator first, Iterator last, const std::string& name) {
 }  // namespace
 
 void SessionManager::loadAccountList() {
-    std::string text = SharedDataManager::loadAccountList();
-    if (text.empty()) text = SettingsStore::getInstance().getString(kAccountListKey);
-
-    savedAccounts.clear();
-    for (const std::string& record : split(text, ';')) {
-        const auto fields = split(record, ',');
-        if (fields.size() < 3) continue;
-        savedAccounts.push_back({.name = translate(fields[0], &Escape::stored, &Escape::plain),
-                                 .password = credentials::unseal(fields[1]),
-                                 .time = leadingInteger(fields[2])});
-    }
+    savedAccounts = parseAccounts(SharedDataManager::loadAccountList());
+    // The store keeps the same list: it stands in for a copy that is missing or holds nothing readable.
+    if (savedAccounts.empty())
+        savedAccounts = parseAccounts(SettingsStore::getInstance().getString(kAccountListKey));
 }
 
 void SessionManager::saveAccountList() const {
