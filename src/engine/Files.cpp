@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -55,8 +56,10 @@ bool writeAll(int descriptor, std::string_view bytes) {
 bool isDraft(const std::filesystem::path& file) {
     const std::string name = file.filename().string();
     const auto mark = name.rfind(kDraftMark);
-    return mark != std::string::npos && mark > 0 &&
-           name.size() == mark + kDraftMark.size() + kDraftPattern.size();
+    if (mark == std::string::npos || mark == 0) return false;
+    const std::string_view made = std::string_view(name).substr(mark + kDraftMark.size());
+    return made.size() == kDraftPattern.size() &&
+           std::ranges::all_of(made, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
 void removeDrafts(const std::filesystem::path& folder) {
