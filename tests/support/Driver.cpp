@@ -95,7 +95,8 @@ Peer& Driver::peer() {
     State& state = *state_;
     if (!state.peer) {
         state.peer = std::make_unique<Peer>(Peer::Options{
-            .server = {options_.seed, state.gamePort == 0 ? options_.startMillis : wallclock::millis()},
+            .server = {options_.seed,
+                       state.engine ? wallclock::millis() : state.stoppedAt.value_or(options_.startMillis)},
             .port = state.gamePort,
             .webPort = state.webPort,
             .dataFolder = state.peerFolder});
