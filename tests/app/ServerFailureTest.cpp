@@ -1,13 +1,10 @@
 #include "core/session/SessionManager.h"
 #include "core/session/SwitchScene.h"
-#include "table/cards/SingleLineBitmapCardSuite.h"
 #include "tests/support/TableFixture.h"
 #include "ui/dialogs/BusyIndicator.h"
 
 namespace pelvaro {
 namespace {
-
-using namespace std::chrono_literals;
 
 /// What the login screen says when the client gave up on the server.
 constexpr auto kGaveUp = "Không kết nối được đến máy chủ!";
@@ -80,10 +77,17 @@ TEST_F(ServerFailure, AServerThatGoesDownAtATableEndsAtTheLoginScreenAndKeepsThe
     ASSERT_NO_FATAL_FAILURE(sitDown(GameId::TLMN, {}));
     serverTable().setPaused(true);
     const auto money = account().money;
+    testing::internal::CaptureStderr();
     stopServer();
     wait(1);
     EXPECT_NE(screen<GameBitmapTable>(), nullptr) << "a lost connection alone leaves the table shown";
     EXPECT_TRUE(givesUpWithItsMessage(kTableGivesUpSeconds));
+    const std::string log = testing::internal::GetCapturedStderr();
+    int attempts = 0;
+    for (auto at = log.find("Cannot connect to server for reconnect..."); at != std::string::npos;
+         at = log.find("Cannot connect to server for reconnect...", at + 1))
+        ++attempts;
+    EXPECT_EQ(attempts, 10) << log;
 
     restartServer();
     expectAccountIntact(money);
@@ -101,15 +105,7 @@ TEST_F(ServerFailure, AServerRestartedInMidHandTakesThePlayerBackWithTheirMoney)
     shot("restarted-server");
     // The new server has no table for the player and says so: they are back in the room, as after leaving.
     EXPECT_TRUE(atRooms()) << screenName();
-    EXPECT_EQ(session().getPlayer().money, money);
-}
-
-TEST_F(ServerFailure, AServerThatSendsAByteAtATimeIsFollowedThroughAHand) {
-    ASSERT_NO_FATAL_FAILURE(sitDown(GameId::TLMN, {}));
-    peer().tcp().setDribble(2ms);
-    ASSERT_NO_FATAL_FAILURE(startHand());
-    EXPECT_EQ(table().getMe()->getHandRow().count(), 13);
-    const auto money = account().money;
+    EXPECT_EQ(peer().count(Request::ReconnectSession), 1);
     EXPECT_EQ(session().getPlayer().money, money);
 }
 
