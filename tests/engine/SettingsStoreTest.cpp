@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/Engine.h"
 #include "engine/Files.h"
@@ -61,14 +62,28 @@ TEST_F(SettingsStoreTest, ValuesOutliveARestartInAFileOnlyTheOwnerMayRead) {
         EXPECT_EQ(entry.path().filename(), "settings.json") << "a flush leaves no temporary file behind";
 }
 
-TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideAndTheClientStartsWithDefaults) {
-    std::ofstream(file()) << "{\"name\": \"Th";  // cut short by a crash
-    withStore([](SettingsStore& store) {
-        EXPECT_FALSE(store.contains("name"));
-        store.setString("name", "Lan");
-    });
-    EXPECT_TRUE(fs::exists(folder_ / "settings.json.corrupt"));
-    withStore([](SettingsStore& store) { EXPECT_EQ(store.getString("name"), "Lan"); });
+TEST_F(SettingsStoreTest, ADamagedOrUnreadableFileIsSetAsideAndTheClientStartsWithDefaults) {
+    const std::function<void()> damages[] = {
+        [&] { std::ofstream(file()) << "{\"name\": \"Th"; },  // cut short by a crash
+        [&] { std::ofstream(file()) << "[1, 2]"; },
+        // Cannot be read, as one that another user owns.
+        [&] {
+            fs::create_directory(file());
+            std::ofstream(file() / "kept") << "x";
+        },
+    };
+    for (const auto& damage : damages) {
+        fs::remove_all(folder_ / "settings.json.corrupt");
+        damage();
+        withStore([](SettingsStore& store) {
+            EXPECT_FALSE(store.contains("name"));
+            store.setString("name", "Lan");
+            EXPECT_TRUE(store.flush());
+        });
+        EXPECT_TRUE(fs::exists(folder_ / "settings.json.corrupt"));
+        withStore([](SettingsStore& store) { EXPECT_EQ(store.getString("name"), "Lan"); });
+        fs::remove(file());
+    }
 }
 
 TEST_F(SettingsStoreTest, AWriteThatTheEndOfTheProcessCutShortLeavesTheEarlierFile) {
