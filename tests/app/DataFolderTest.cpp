@@ -65,6 +65,24 @@ TEST_F(DataFolder, AFolderThatTakesNoFilesIsPlayedInWithOneLogLineAndLosesNothin
     }
 }
 
+TEST_F(DataFolder, AnAccountThatOnlyTheStoreCouldTakeIsNotHiddenByTheOlderCopy) {
+    playedBefore(false);
+    prepare();
+    files::setWriteFault([](const fs::path& path) { return path.filename() == "accounts.txt" ? ENOSPC : 0; });
+    start();
+    ASSERT_TRUE(arrivesAtMain());
+    wait(61);
+    session().addAccountToList("tai_khoan_moi", "abc123");
+    stop();
+
+    start();
+    ASSERT_TRUE(arrivesAtMain());
+    std::vector<std::string> saved;
+    for (const AccountInfo& account : session().savedAccounts)
+        saved.push_back(account.name + "/" + account.password);
+    EXPECT_THAT(saved, testing::ElementsAre(std::string(kName) + "/" + kPassword, "tai_khoan_moi/abc123"));
+}
+
 TEST_F(DataFolder, ADamagedOrUnfinishedFileCostsNoSavedAccount) {
     struct Damage {
         const char* what;

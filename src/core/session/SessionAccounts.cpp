@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "core/platform/SharedDataManager.h"
 #include "core/session/Credentials.h"
@@ -45,6 +46,11 @@ std::vector<AccountInfo> parseAccounts(const std::string& text) {
     return accounts;
 }
 
+int latestLogin(const std::vector<AccountInfo>& accounts) {
+    return accounts.empty() ? std::numeric_limits<int>::min()
+                            : std::ranges::max(accounts, {}, &AccountInfo::time).time;
+}
+
 template <class Iterator>
 Iterator findAccount(Iterator first, Iterator last, const std::string& name) {
     return std::find_if(first, last, [&](const AccountInfo& account) { return account.name == name; });
@@ -53,10 +59,12 @@ Iterator findAccount(Iterator first, Iterator last, const std::string& name) {
 }  // namespace
 
 void SessionManager::loadAccountList() {
-    savedAccounts = parseAccounts(SharedDataManager::loadAccountList());
-    // The store keeps the same list: it stands in for a copy that is missing or holds nothing readable.
-    if (savedAccounts.empty())
-        savedAccounts = parseAccounts(SettingsStore::getInstance().getString(kAccountListKey));
+    std::vector<AccountInfo> copy = parseAccounts(SharedDataManager::loadAccountList());
+    std::vector<AccountInfo> stored = parseAccounts(SettingsStore::getInstance().getString(kAccountListKey));
+    // Both are written together. The store stands in for a copy that is missing or holds nothing readable,
+    // and for one that a full or read-only disk kept from taking a later login.
+    savedAccounts =
+        copy.empty() || latestLogin(stored) > latestLogin(copy) ? std::move(stored) : std::move(copy);
 }
 
 void SessionManager::saveAccountList() const {
