@@ -3,6 +3,7 @@
 #include <array>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
 
 #include "standin/Log.h"
@@ -15,7 +16,8 @@ using asio::ip::tcp;
 /// Kept alive by its pending read and write.
 class TcpFrontEnd::Connection : public Link, public std::enable_shared_from_this<Connection> {
 public:
-    Connection(Server& server, tcp::socket socket) : server_(server), socket_(std::move(socket)) {}
+    Connection(Server& server, tcp::socket socket, const std::chrono::microseconds& dribble)
+        : server_(server), socket_(std::move(socket)), dribble_(dribble), pause_(socket_.get_executor()) {}
 
     void start() {
         asio::error_code ignored;
@@ -83,6 +85,7 @@ private:
             if (!traffic_.open) socket_.shutdown(tcp::socket::shutdown_send, ignored);
             return;
         }
+        if (dribble_.count() > 0) return dribble();
         sending_.swap(unsent_);
         asio::async_write(socket_, asio::buffer(sending_),
                           [self = shared_from_this()](asio::error_code, std::size_t) {
@@ -92,8 +95,25 @@ private:
                           });
     }
 
+    void dribble() {
+        sending_ = unsent_.substr(0, 1);
+        unsent_.erase(0, 1);
+        pause_.expires_after(dribble_);
+        pause_.async_wait([self = shared_from_this()](asio::error_code) {
+            const std::scoped_lock lock(self->server_.mutex());
+            asio::async_write(self->socket_, asio::buffer(self->sending_),
+                              [self](asio::error_code, std::size_t) {
+                                  const std::scoped_lock lock(self->server_.mutex());
+                                  self->sending_.clear();
+                                  self->flush();
+                              });
+        });
+    }
+
     Server& server_;
     tcp::socket socket_;
+    const std::chrono::microseconds& dribble_;
+    asio::steady_timer pause_;
     Traffic traffic_{.open = true};
     std::array<char, 4096> chunk_{};
     std::string unread_;
@@ -108,6 +128,7 @@ struct TcpFrontEnd::State {
     asio::io_context io{1};
     tcp::acceptor acceptor{io};
     int port = 0;
+    std::chrono::microseconds dribble{0};
     std::uint64_t accepted = 0;
     /// Oldest first: the open ones, and the latest in any case.
     std::vector<std::shared_ptr<Connection>> connections;
@@ -135,7 +156,8 @@ void TcpFrontEnd::accept() {
     state_->acceptor.async_accept([this](asio::error_code error, tcp::socket socket) {
         if (!error) {
             std::erase_if(state_->connections, [](const auto& old) { return !old->traffic().open; });
-            state_->connections.push_back(std::make_shared<Connection>(state_->server, std::move(socket)));
+            state_->connections.push_back(
+                std::make_shared<Connection>(state_->server, std::move(socket), state_->dribble));
             state_->connections.back()->start();
             ++state_->accepted;
         }
@@ -150,6 +172,10 @@ int TcpFrontEnd::port() const {
 bool TcpFrontEnd::serve(std::chrono::microseconds patience) {
     const std::size_t first = patience.count() > 0 ? state_->io.run_one_for(patience) : 0;
     return first + state_->io.poll() > 0;
+}
+
+void TcpFrontEnd::setDribble(std::chrono::microseconds pause) {
+    state_->dribble = pause;
 }
 
 std::uint64_t TcpFrontEnd::connectionsAccepted() const {

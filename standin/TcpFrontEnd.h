@@ -27,6 +27,9 @@ public:
     /// Waits up to `patience` for something to do, then does all that is ready. False when there was nothing.
     bool serve(std::chrono::microseconds patience);
 
+    /// From now on every connection sends one byte at a time, each after this pause; zero sends at once.
+    void setDribble(std::chrono::microseconds pause);
+
     std::uint64_t connectionsAccepted() const;
     int connectionsOpen() const;
     /// Of the connection accepted last.

@@ -3,10 +3,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/Service.h"
@@ -14,10 +16,17 @@
 namespace pelvaro::files {
 namespace {
 
+/// Added to a file's name while it is written; what a run that ended mid-write left is removed at start.
+constexpr std::string_view kDraftMark = ".draft-";
+constexpr std::string_view kDraftPattern = "XXXXXX";
+
 struct State {
     std::mutex mutex;
     std::filesystem::path writable;
     Hooks hooks;
+    std::function<int(const std::filesystem::path&)> writeFault;
+    /// Since the last write that succeeded.
+    bool failing = false;
     std::vector<std::string> missing;
 };
 
@@ -44,6 +53,40 @@ bool writeAll(int descriptor, std::string_view bytes) {
     return ::fsync(descriptor) == 0;
 }
 
+bool isDraft(const std::filesystem::path& file) {
+    const std::string name = file.filename().string();
+    const auto mark = name.rfind(kDraftMark);
+    if (mark == std::string::npos || mark == 0) return false;
+    const std::string_view made = std::string_view(name).substr(mark + kDraftMark.size());
+    return made.size() == kDraftPattern.size() &&
+           std::ranges::all_of(made, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+void removeDrafts(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        std::error_code ignored;
+        if (isDraft(entry.path()) && std::filesystem::remove(entry.path(), ignored))
+            log::info("Removed {}, left by a write that did not finish", entry.path().string());
+    }
+}
+
+/// Logs the first failure of a run, and the end of the run.
+void noteWrite(const std::filesystem::path& path, int error) {
+    State& state = service<State>();
+    std::unique_lock lock(state.mutex);
+    const bool wasFailing = std::exchange(state.failing, error != 0);
+    lock.unlock();
+    if (error == 0) {
+        if (wasFailing) log::info("Files are saved again, starting with {}", path.string());
+    } else if (wasFailing) {
+        log::debug("Cannot write {}: {}", path.string(), std::generic_category().message(error));
+    } else {
+        log::error("Cannot write {}: {}; the data folder keeps its earlier files", path.string(),
+                   std::generic_category().message(error));
+    }
+}
+
 }  // namespace
 
 std::filesystem::path programFolder() {
@@ -60,7 +103,9 @@ void setWritablePath(const std::filesystem::path& folder) {
     std::error_code error;
     if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
     if (error) log::error("Cannot make the data folder {}: {}", folder.string(), error.message());
-    assign(&State::writable, fs::absolute(folder, error));
+    const fs::path absolute = fs::absolute(folder, error);
+    removeDrafts(absolute);
+    assign(&State::writable, absolute);
 }
 
 std::filesystem::path fullPath(const std::string& name) {
@@ -88,14 +133,32 @@ std::filesystem::path soundPath(const std::string& name) {
 }
 
 bool writeAtomically(const std::filesystem::path& path, std::string_view bytes) {
-    std::string temporary = path.string() + ".XXXXXX";
+    if (const auto fault = copyOf(&State::writeFault); fault) {
+        if (const int error = fault(path); error != 0) {
+            noteWrite(path, error);
+            return false;
+        }
+    }
+    std::string temporary = path.string();
+    temporary.append(kDraftMark).append(kDraftPattern);
     const int descriptor = ::mkstemp(temporary.data());  // owner-only
     bool written = descriptor >= 0 && writeAll(descriptor, bytes);
-    if (descriptor >= 0) written = ::close(descriptor) == 0 && written;
-    if (written && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
-    log::error("Cannot write {}: {}", path.string(), std::generic_category().message(errno));
-    if (descriptor >= 0) ::unlink(temporary.c_str());
-    return false;
+    int error = written ? 0 : errno;
+    if (descriptor >= 0 && ::close(descriptor) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written && std::rename(temporary.c_str(), path.c_str()) != 0) {
+        written = false;
+        error = errno;
+    }
+    if (!written && descriptor >= 0) ::unlink(temporary.c_str());
+    noteWrite(path, written ? 0 : error);
+    return written;
+}
+
+void setWriteFault(std::function<int(const std::filesystem::path&)> fault) {
+    assign(&State::writeFault, std::move(fault));
 }
 
 void setHooks(Hooks hooks) {

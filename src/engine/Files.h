@@ -24,8 +24,12 @@ std::optional<std::string> readRaw(const std::string& name);
 std::optional<std::string> read(const std::string& name);
 /// The file to play for a sound, through the `soundPath` hook.
 std::filesystem::path soundPath(const std::string& name);
-/// Replaces the file all at once or not at all, readable by its owner only. Any thread may call it.
+/// Replaces the file all at once or not at all, readable by its owner only. Any thread may call it. The
+/// first of a run of failures is logged as an error, the rest only as debug lines.
 bool writeAtomically(const std::filesystem::path& path, std::string_view bytes);
+/// Stands for a disk that refuses files (full, read-only): gives the error number that writing this file
+/// meets, 0 for none. An empty function removes it.
+void setWriteFault(std::function<int(const std::filesystem::path&)> fault);
 
 /// Lets a packed-asset layer stand between the names that screens use and the files.
 struct Hooks {

@@ -39,13 +39,15 @@ SettingsStore::SettingsStore() {
     if (files::writablePath().empty()) return;
     file_ = files::writablePath() / "settings.json";
     const auto bytes = files::readRaw(file_.string());
-    if (!bytes) return;
-    const json document = json::parse(*bytes, nullptr, false);
+    std::error_code error;
+    // One that is there and cannot be read is kept too, rather than replaced at the first flush.
+    if (!bytes && !std::filesystem::exists(std::filesystem::symlink_status(file_, error))) return;
+    const json document = bytes ? json::parse(*bytes, nullptr, false) : json();
     if (!document.is_object()) {
         const std::string aside = file_.string() + ".corrupt";
-        std::error_code error;
         std::filesystem::rename(file_, aside, error);
-        log::error("The settings are damaged; starting with defaults and keeping them as {}", aside);
+        log::error("The settings are {}; starting with defaults and keeping them as {}",
+                   bytes ? "damaged" : "unreadable", aside);
         return;
     }
     for (const auto& [key, stored] : document.items()) {

@@ -45,6 +45,25 @@ Bitmap decode(const std::string& bytes) {
         sdl::Surface(isPng(bytes) ? IMG_LoadPNG_RW(source.get()) : IMG_LoadJPG_RW(source.get())));
 }
 
+/// The PNG file of the bitmap, made in memory so that it can replace a file all at once.
+std::optional<std::string> encodePng(Bitmap& bitmap) {
+    std::string encoded;
+    const sdl::Owned<SDL_RWops, SDL_FreeRW> sink(SDL_AllocRW());
+    if (!sink) return std::nullopt;
+    sink->hidden.unknown.data1 = &encoded;
+    sink->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    sink->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    sink->read = [](SDL_RWops*, void*, std::size_t, std::size_t) -> std::size_t { return 0; };
+    sink->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    sink->close = [](SDL_RWops*) { return 0; };
+    if (IMG_SavePNG_RW(sdl::viewOf(bitmap).get(), sink.get(), 0) != 0) return std::nullopt;
+    return encoded;
+}
+
 Ref<Texture> undecoded(std::string bytes, std::string name) {
     const auto size = measure(bytes);
     if (!size || size->width > kLongestSide || size->height > kLongestSide) return nullptr;
@@ -65,7 +84,8 @@ Texture::Texture(std::string name, std::string bytes, Size size)
 bool Texture::saveToFile(const std::filesystem::path& png) const {
     if (isPng(bytes_)) return files::writeAtomically(png, bytes_);
     Bitmap bitmap = decode(bytes_);
-    return IMG_SavePNG(sdl::viewOf(bitmap).get(), png.c_str()) == 0;
+    const auto encoded = bitmap.pixels.empty() ? std::nullopt : encodePng(bitmap);
+    return encoded && files::writeAtomically(png, *encoded);
 }
 
 Bitmap Texture::render(const Rect& region, int width, int height) const {

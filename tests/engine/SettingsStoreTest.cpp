@@ -1,9 +1,13 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/Engine.h"
+#include "engine/Files.h"
 #include "engine/SettingsStore.h"
 
 namespace pelvaro {
@@ -27,6 +31,12 @@ protected:
         use(SettingsStore::getInstance());
     }
     fs::path file() const { return folder_ / "settings.json"; }
+    std::string stored() const { return files::readRaw(file().string()).value_or(""); }
+    std::vector<std::string> names() const {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(folder_)) found.push_back(entry.path().filename());
+        return found;
+    }
 
     fs::path folder_;
 };
@@ -52,14 +62,63 @@ TEST_F(SettingsStoreTest, ValuesOutliveARestartInAFileOnlyTheOwnerMayRead) {
         EXPECT_EQ(entry.path().filename(), "settings.json") << "a flush leaves no temporary file behind";
 }
 
-TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideAndTheClientStartsWithDefaults) {
-    std::ofstream(file()) << "{\"name\": \"Th";  // cut short by a crash
-    withStore([](SettingsStore& store) {
-        EXPECT_FALSE(store.contains("name"));
-        store.setString("name", "Lan");
-    });
-    EXPECT_TRUE(fs::exists(folder_ / "settings.json.corrupt"));
-    withStore([](SettingsStore& store) { EXPECT_EQ(store.getString("name"), "Lan"); });
+TEST_F(SettingsStoreTest, ADamagedOrUnreadableFileIsSetAsideAndTheClientStartsWithDefaults) {
+    const std::function<void()> damages[] = {
+        [&] { std::ofstream(file()) << "{\"name\": \"Th"; },  // cut short by a crash
+        [&] { std::ofstream(file()) << "[1, 2]"; },
+        // Cannot be read, as one that another user owns.
+        [&] {
+            fs::create_directory(file());
+            std::ofstream(file() / "kept") << "x";
+        },
+    };
+    for (const auto& damage : damages) {
+        fs::remove_all(folder_ / "settings.json.corrupt");
+        damage();
+        withStore([](SettingsStore& store) {
+            EXPECT_FALSE(store.contains("name"));
+            store.setString("name", "Lan");
+            EXPECT_TRUE(store.flush());
+        });
+        EXPECT_TRUE(fs::exists(folder_ / "settings.json.corrupt"));
+        withStore([](SettingsStore& store) { EXPECT_EQ(store.getString("name"), "Lan"); });
+        fs::remove(file());
+    }
+}
+
+TEST_F(SettingsStoreTest, AWriteThatTheEndOfTheProcessCutShortLeavesTheEarlierFile) {
+    withStore([](SettingsStore& store) { store.setString("name", "Thành"); });
+    // What a kill between writing the new file and putting it in place leaves.
+    std::ofstream(folder_ / "settings.json.draft-Ab12Cd") << "{\"name\": \"La";
+    withStore([](SettingsStore& store) { EXPECT_EQ(store.getString("name"), "Thành"); });
+    EXPECT_THAT(names(), testing::ElementsAre("settings.json"));
+}
+
+TEST_F(SettingsStoreTest, ADiskThatRefusesFilesKeepsTheEarlierOneAndIsLoggedOnce) {
+    for (const int error : {ENOSPC, EROFS}) {
+        withStore([](SettingsStore& store) { store.setString("name", "Thành"); });
+        const std::string before = stored();
+        testing::internal::CaptureStderr();
+        withStore([&](SettingsStore& store) {
+            files::setWriteFault([error](const fs::path&) { return error; });
+            for (const char* name : {"Lan", "Minh", "Hoa"}) {
+                store.setString("name", name);
+                EXPECT_FALSE(store.flush());
+            }
+            EXPECT_EQ(store.getString("name"), "Hoa");
+            EXPECT_EQ(stored(), before);
+            files::setWriteFault({});
+            EXPECT_TRUE(store.flush());
+        });
+        const std::string log = testing::internal::GetCapturedStderr();
+        const std::string line =
+            "error: Cannot write " + file().string() + ": " + std::generic_category().message(error);
+        EXPECT_THAT(log, testing::HasSubstr(line));
+        EXPECT_EQ(log.find("Cannot write"), log.rfind("Cannot write")) << log;
+        EXPECT_THAT(log, testing::HasSubstr("saved again"));
+        withStore([](SettingsStore& store) { EXPECT_EQ(store.getString("name"), "Hoa"); });
+        EXPECT_THAT(names(), testing::ElementsAre("settings.json"));
+    }
 }
 
 }  // namespace

@@ -125,6 +125,13 @@ TEST_P(TableTest, Rejoining) {
     EXPECT_GT(compared, 0);
 }
 
+TEST_P(TableTest, AServerThatSendsAByteAtATime) {
+    ASSERT_NO_FATAL_FAILURE(sitDown(row().game, GetParam().seating));
+    peer().tcp().setDribble(std::chrono::microseconds(20));
+    ASSERT_NO_FATAL_FAILURE(startHand());
+    playToTheEnd();
+}
+
 TEST_P(TableTest, APlayerLeavesInMidHand) {
     ASSERT_NO_FATAL_FAILURE(sitDown(row().game, GetParam().seating));
     ASSERT_NO_FATAL_FAILURE(startHand());

@@ -35,5 +35,32 @@ TEST(StandinTcp, JoinsSplitPacketsAndDropsAConnectionThatBreaksTheFraming) {
     close(socket);
 }
 
+TEST(StandinTcp, ADribblingConnectionSendsOneByteAfterEachPause) {
+    Peer peer({});
+    peer.tcp().setDribble(2ms);
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address{AF_INET, htons(peer.server().gamePort()), {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    while (peer.server().connected().empty()) ASSERT_TRUE(peer.tcp().serve(10s));
+
+    const Packet packet = Packet(Event::ServerMessage).string("xin chào");
+    const std::string bytes = packet.toEvent().getSource().getBytes();
+    peer.push(packet);
+    std::string received;
+    const auto started = std::chrono::steady_clock::now();
+    while (received.size() < bytes.size()) {
+        ASSERT_TRUE(peer.tcp().serve(10s));
+        char chunk[64];
+        const auto got = ::recv(socket, chunk, sizeof chunk, MSG_DONTWAIT);
+        if (got > 0) {
+            EXPECT_EQ(got, 1);
+            received.append(chunk, got);
+        }
+    }
+    EXPECT_EQ(received, bytes);
+    EXPECT_GE(std::chrono::steady_clock::now() - started, bytes.size() * 2ms);
+    close(socket);
+}
+
 }  // namespace
 }  // namespace pelvaro

@@ -65,6 +65,16 @@ void ClientTest::restart() {
     start();
 }
 
+void ClientTest::stopServer() {
+    stopPeer();
+    account_ = nullptr;
+}
+
+void ClientTest::restartServer() {
+    restartPeer();
+    account_ = server().accounts().find(kName);
+}
+
 bool ClientTest::waitUntil(const std::function<bool()>& done, double seconds) {
     for (auto frames = std::llround(seconds / Engine::kFrameSeconds); !done(); --frames) {
         if (frames <= 0) return false;

@@ -40,6 +40,11 @@ public:
     void startAtLoginForm();
     /// Ends the client and starts another on the same data folder.
     void restart();
+    /// Ends the stand-in, so that nothing answers on its port.
+    void stopServer();
+    /// Brings the stand-in up again, or anew, on the same port with the accounts it kept; `account()` is then
+    /// the saved copy.
+    void restartServer();
 
     /// Runs frames until `done`; false when that took too long.
     [[nodiscard]] bool waitUntil(const std::function<bool()>& done, double seconds = kPatience);

@@ -40,9 +40,10 @@ bool areWorkersIdle(const Traffic& client) {
 }
 
 /// Whether each side has all that the other wrote, and knows what the other closed.
-bool isDelivered(const Traffic& client, const standin::TcpFrontEnd& server,
-                 std::uint64_t earlierConnections) {
-    if (server.connectionsAccepted() < earlierConnections + client.connectionsOpened) return false;
+bool isDelivered(const Traffic& client, const standin::TcpFrontEnd& server, std::int64_t earlierConnections) {
+    if (static_cast<std::int64_t>(server.connectionsAccepted()) <
+        earlierConnections + client.connectionsOpened)
+        return false;
     if (server.connectionsOpen() > (client.connected ? 1 : 0)) return false;
     if (!client.connected) return true;
     const auto latest = server.latestTraffic();
@@ -55,8 +56,14 @@ bool isDelivered(const Traffic& client, const standin::TcpFrontEnd& server,
 struct Driver::State {
     std::filesystem::path temporaryFolder;
     std::unique_ptr<Peer> peer;
-    /// Those of earlier clients.
-    std::uint64_t earlierConnections = 0;
+    /// Those of the stand-in, once it has been started.
+    int gamePort = 0;
+    int webPort = 0;
+    /// Where a stopped stand-in left its accounts.
+    std::filesystem::path peerFolder;
+    /// Those that the stand-in accepted from earlier clients, less those that the client opened to an
+    /// earlier stand-in.
+    std::int64_t earlierConnections = 0;
     /// The time at which the last client stopped.
     std::optional<std::int64_t> stoppedAt;
     std::map<std::string, JavaBridge::Handler> javaAnswers;
@@ -80,13 +87,40 @@ Driver::Driver() : state_(std::make_unique<State>()) {}
 Driver::~Driver() {
     stop();
     std::error_code ignored;
-    if (!state_->temporaryFolder.empty()) std::filesystem::remove_all(state_->temporaryFolder, ignored);
+    for (const auto& folder : {state_->temporaryFolder, state_->peerFolder})
+        if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
 }
 
 Peer& Driver::peer() {
-    if (!state_->peer)
-        state_->peer = std::make_unique<Peer>(Peer::Options{{options_.seed, options_.startMillis}});
-    return *state_->peer;
+    State& state = *state_;
+    if (!state.peer) {
+        state.peer = std::make_unique<Peer>(Peer::Options{
+            .server = {options_.seed,
+                       state.engine ? wallclock::millis() : state.stoppedAt.value_or(options_.startMillis)},
+            .port = state.gamePort,
+            .webPort = state.webPort,
+            .dataFolder = state.peerFolder});
+        state.gamePort = state.peer->tcp().port();
+        state.webPort = Endpoint::parse(state.peer->server().webHost())->port;
+        state.earlierConnections = state.engine ? -currentTraffic().connectionsOpened : 0;
+    }
+    return *state.peer;
+}
+
+void Driver::stopPeer() {
+    State& state = *state_;
+    if (!state.peer) return;
+    if (state.peerFolder.empty()) state.peerFolder = makeTemporaryFolder();
+    {
+        const std::scoped_lock lock(state.peer->server().mutex());
+        standin::SavedState(state.peerFolder).save(state.peer->server().accounts());
+    }
+    state.peer.reset();
+}
+
+void Driver::restartPeer() {
+    stopPeer();
+    peer();
 }
 
 void Driver::prepare() {
@@ -95,9 +129,11 @@ void Driver::prepare() {
     if (options_.dataFolder.empty()) options_.dataFolder = state.temporaryFolder = makeTemporaryFolder();
     HostOverrides hosts{Endpoint::parse(options_.server), Endpoint::parse(options_.web)};
     if (!hosts.server) {
-        hosts.server = Endpoint{"127.0.0.1", peer().server().gamePort()};
-        if (!hosts.web) hosts.web = Endpoint::parse(peer().server().webHost());
-        state.earlierConnections = peer().tcp().connectionsAccepted();
+        // A stand-in that a test has stopped stays down.
+        if (state.peer || state.gamePort == 0)
+            state.earlierConnections = static_cast<std::int64_t>(peer().tcp().connectionsAccepted());
+        hosts.server = Endpoint{"127.0.0.1", state.gamePort};
+        if (!hosts.web) hosts.web = Endpoint{"127.0.0.1", state.webPort};
     }
 
     state.engine.emplace(Engine::Options{options_.size, options_.dataFolder});

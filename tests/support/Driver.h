@@ -47,6 +47,10 @@ public:
     Options& options() { return options_; }
     /// The stand-in. It starts on first use, and outlives restarts of the client.
     Peer& peer();
+    /// Ends the stand-in: nothing listens on its ports until `restartPeer`.
+    void stopPeer();
+    /// Ends the stand-in, if it runs, and starts another on the same ports with the accounts it had saved.
+    void restartPeer();
     /// Makes the engine and the desktop's services without launching, so settings can be prepared.
     void prepare();
     /// Launches the client and runs its first frame.

@@ -75,7 +75,11 @@ std::string ResourceManager::createOrGetDecodedSound(const std::string& name) co
 
     std::filesystem::create_directories(copy.parent_path(), ignored);
     const auto sound = read(name);
-    if (!sound || !files::writeAtomically(copy, *sound)) log::warn("Cannot unpack the sound {}", name);
+    // A write that fails has been logged already.
+    if (!sound)
+        log::warn("Cannot unpack the sound {}", name);
+    else
+        files::writeAtomically(copy, *sound);
     return copy;
 }
 

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "core/platform/SharedDataManager.h"
 #include "core/session/Credentials.h"
@@ -33,6 +34,23 @@ std::string translate(std::string_view text, std::string_view Escape::*from, std
     return result;
 }
 
+std::vector<AccountInfo> parseAccounts(const std::string& text) {
+    std::vector<AccountInfo> accounts;
+    for (const std::string& record : split(text, ';')) {
+        const auto fields = split(record, ',');
+        if (fields.size() < 3) continue;
+        accounts.push_back({.name = translate(fields[0], &Escape::stored, &Escape::plain),
+                            .password = credentials::unseal(fields[1]),
+                            .time = leadingInteger(fields[2])});
+    }
+    return accounts;
+}
+
+int latestLogin(const std::vector<AccountInfo>& accounts) {
+    return accounts.empty() ? std::numeric_limits<int>::min()
+                            : std::ranges::max(accounts, {}, &AccountInfo::time).time;
+}
+
 template <class Iterator>
 Iterator findAccount(Iterator first, Iterator last, const std::string& name) {
     return std::find_if(first, last, [&](const AccountInfo& account) { return account.name == name; });
@@ -41,17 +59,12 @@ Iterator findAccount(Iterator first, Iterator last, const std::string& name) {
 }  // namespace
 
 void SessionManager::loadAccountList() {
-    std::string text = SharedDataManager::loadAccountList();
-    if (text.empty()) text = SettingsStore::getInstance().getString(kAccountListKey);
-
-    savedAccounts.clear();
-    for (const std::string& record : split(text, ';')) {
-        const auto fields = split(record, ',');
-        if (fields.size() < 3) continue;
-        savedAccounts.push_back({.name = translate(fields[0], &Escape::stored, &Escape::plain),
-                                 .password = credentials::unseal(fields[1]),
-                                 .time = leadingInteger(fields[2])});
-    }
+    std::vector<AccountInfo> copy = parseAccounts(SharedDataManager::loadAccountList());
+    std::vector<AccountInfo> stored = parseAccounts(SettingsStore::getInstance().getString(kAccountListKey));
+    // Both are written together. The store stands in for a copy that is missing or holds nothing readable,
+    // and for one that a full or read-only disk kept from taking a later login.
+    savedAccounts =
+        copy.empty() || latestLogin(stored) > latestLogin(copy) ? std::move(stored) : std::move(copy);
 }
 
 void SessionManager::saveAccountList() const {

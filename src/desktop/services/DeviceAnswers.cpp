@@ -9,7 +9,6 @@
 #include "desktop/services/Services.h"
 #include "engine/Files.h"
 #include "engine/Input.h"
-#include "engine/Log.h"
 #include "engine/SettingsStore.h"
 
 namespace pelvaro::desktop {
@@ -85,9 +84,8 @@ void answerIdentityCalls() {
 void answerStorageCalls() {
     const std::filesystem::path accounts = files::writablePath() / kAccountListFile;
     answer(java::kReadFromStorageDir, [accounts] { return files::readRaw(accounts).value_or(""); });
-    answer(java::kWriteToStorageDir, [accounts](const std::string& list) {
-        if (!files::writeAtomically(accounts, list)) log::warn("Cannot write {}", accounts.string());
-    });
+    answer(java::kWriteToStorageDir,
+           [accounts](const std::string& list) { files::writeAtomically(accounts, list); });
     answer(java::kSetTimeStampForKey, [](const std::string& key, std::int64_t seconds) {
         store().setString(kTimeStampPrefix + key, std::to_string(seconds));
     });

@@ -8,6 +8,7 @@
 #include "engine/JavaBridge.h"
 #include "engine/Node.h"
 #include "engine/SettingsStore.h"
+#include "engine/Texture.h"
 
 namespace pelvaro {
 namespace {
@@ -131,6 +132,32 @@ TEST_F(Session, ADownloadCountsAsAPictureOnlyIfItDecodes) {
     session().onLoadAppImages("app", picture);
     EXPECT_EQ(session().soccerTeamImageState, SessionState::PictureState::Ready);
     EXPECT_TRUE(app.logoLoaded && app.getImage());
+}
+
+TEST_F(Session, AJpegLogoIsCachedAsAPngWrittenAllAtOnceOrNotAtAll) {
+    const http::Response jpeg{
+        .status = 200,
+        .body = *base64::decode(
+            "/9j/4AAQSkZJRgABAQAAAQABAAD/"
+            "2wBDABALDA4MChAODQ4SERATGCgaGBYWGDEjJR0oOjM9PDkzODdASFxOQERXRTc4UG1RV19iZ2hn"
+            "Pk1xeXBkeFxlZ2P/"
+            "2wBDARESEhgVGC8aGi9jQjhCY2NjY2NjY2NjY2NjY2NjY2NjY2NjY2NjY2NjY2NjY2NjY2NjY2NjY2NjY2NjY2Nj"
+            "Y2P/wAARCAACAAIDASIAAhEBAxEB/8QAFQABAQAAAAAAAAAAAAAAAAAAAAX/xAAUEAEAAAAAAAAAAAAAAAAAAAAA/"
+            "8QAFQEBAQAAAAAA"
+            "AAAAAAAAAAAABAb/xAAUEQEAAAAAAAAAAAAAAAAAAAAA/9oADAMBAAIRAxEAPwCOACqH/9k=")};
+    session().appInvites = {"app"};
+    const AppInfo& app = *AppInfo::create("app");
+
+    files::setWriteFault([](const std::filesystem::path&) { return ENOSPC; });
+    session().onLoadAppImages("app", jpeg);
+    EXPECT_FALSE(app.isImageLoaded())
+        << "a full disk leaves no part of a file, so the logo is asked for again";
+
+    files::setWriteFault({});
+    session().onLoadAppImages("app", jpeg);
+    EXPECT_TRUE(files::readRaw(app.getImageFilePath()).value_or("").starts_with("\x89PNG"));
+    ASSERT_TRUE(app.getImage());
+    EXPECT_EQ(app.getImage()->getContentSize(), (Size{2, 2}));
 }
 
 TEST_F(Session, AFriendMayBeInvitedAgainAfterThirtyDays) {
