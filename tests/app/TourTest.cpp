@@ -24,9 +24,10 @@ protected:
     /// Saves the stop's picture, and fails it for any asset it asked for that does not exist.
     void stop(const std::string& name, bool picture = true) {
         wait(0.6);
+        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
         if (picture)
             shot(fmt::format("{}x{}-{}-{:03}-{}", GetParam().width, GetParam().height,
-                             testing::UnitTest::GetInstance()->current_test_info()->name(), ++stops_, name));
+                             test.substr(0, test.find('/')), ++stops_, name));
         const std::vector<std::string> now = missing();
         EXPECT_EQ(now.size(), missingBefore_) << fmt::format("at {} these were missing: {}", name, fmt::join(now, ", "));
         missingBefore_ = now.size();
