@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "core/session/Dates.h"
 #include "core/session/ScreenFactories.h"
 #include "core/session/SessionManager.h"
-#include "core/session/Dates.h"
 #include "engine/EditBox.h"
 #include "engine/SettingsStore.h"
 #include "engine/TableView.h"
@@ -29,7 +29,8 @@ protected:
             shot(fmt::format("{}x{}-{}-{:03}-{}", GetParam().width, GetParam().height,
                              test.substr(0, test.find('/')), ++stops_, name));
         const std::vector<std::string> now = missing();
-        EXPECT_EQ(now.size(), missingBefore_) << fmt::format("at {} these were missing: {}", name, fmt::join(now, ", "));
+        EXPECT_EQ(now.size(), missingBefore_)
+            << fmt::format("at {} these were missing: {}", name, fmt::join(now, ", "));
         missingBefore_ = now.size();
     }
 
@@ -37,18 +38,23 @@ protected:
     void reach(const std::string& screen, const std::string& name, const std::function<void()>& action,
                bool picture = true) {
         action();
-        ASSERT_TRUE(waitUntil([&] { return screenName() == screen; }))
-            << fmt::format("{} leads to {}, not to {}; it shows {}", name, screenName(), screen,
-                           fmt::join(texts(), " | "));
+        ASSERT_TRUE(waitUntil([&] { return screenName() == screen; })) << fmt::format(
+            "{} leads to {}, not to {}; it shows {}", name, screenName(), screen, fmt::join(texts(), " | "));
         stop(name, picture);
     }
 
     /// The back key, and the screen that it must lead back to.
     void backTo(const std::string& screen, const std::string& name) {
-        reach(screen, name, [this] { back(); }, false);
+        reach(
+            screen, name, [this] { back(); }, false);
     }
 
     void toMain(const std::string& name) { backTo("MainScreen", name); }
+    /// Back to the main screen, on the panel that shows this text.
+    void toMain(const std::string& name, std::string_view panelText) {
+        toMain(name);
+        EXPECT_TRUE(waitForText(panelText)) << name << " leads back to the wrong panel";
+    }
 
     /// Scrolls the main screen's icons until this one is whole on screen, and taps it.
     void tapTile(GameId id) {
@@ -58,9 +64,9 @@ protected:
         ASSERT_TRUE(list && index < std::ssize(icons));
         const Node* cell = list->cellAtIndex(static_cast<int>(index));
         ASSERT_TRUE(cell);
-        const float x = std::clamp(list->getViewSize().width / 2 - cell->getPosition().x -
-                                       cell->getContentSize().width / 2,
-                                   list->minContainerOffset().x, list->maxContainerOffset().x);
+        const float x = std::clamp(
+            list->getViewSize().width / 2 - cell->getPosition().x - cell->getContentSize().width / 2,
+            list->minContainerOffset().x, list->maxContainerOffset().x);
         list->setContentOffset({x, list->getContentOffset().y});
         wait(0.1);
         tap(*cell);
@@ -91,7 +97,12 @@ protected:
         const std::string name = tileName(id);
         switch (id) {
             case GameId::Lode:
-                return;
+                reach("LodeStatisticScreen", name + "-statistics", [this] { tapText("Thống kê"); });
+                return backTo("LodeScreen", name + "-statistics-back");
+            case GameId::ThongBao:
+                reach("WebViewScreen", name + "-notice",
+                      [this] { tapText("Chào mừng bạn đến với Pelvaro"); });
+                return backTo("ThongBaoScreen", name + "-notice-back");
             default: return;
         }
     }
@@ -165,6 +176,8 @@ TEST_P(Tour, EveryScreen) {
     reach("MailboxScreen", "mail", [this] { tapImage("mail_unread.png"); });
     toMain("mail-back");
     reach("ProfileScreen", "profile", [this] { tapImage("header_center.png"); });
+    reach("ChooseDefaultAvatarScreen", "avatars", [this] { tapImage("avatar_default1.png"); });
+    backTo("ProfileScreen", "avatars-back");
     toMain("profile-back");
 
     // The footer.
@@ -175,16 +188,22 @@ TEST_P(Tour, EveryScreen) {
     tapText("Tiền thưởng");
     stop("free-gold");
     reach("DailyAchievementScreen", "daily-tasks", [this] { tapText("Nhiệm vụ hàng ngày"); });
-    toMain("daily-tasks-back");
+    toMain("daily-tasks-back", "Chiếc hộp may mắn");
     tapText("Tiền thưởng");
     reach("FacebookScreen", "social-bonus", [this] { tapText("Lĩnh thưởng Facebook"); });
-    toMain("social-bonus-back");
+    tapText("Login facebook");
+    ASSERT_TRUE(waitForText("Logout facebook"));
+    wait(1);
+    reach("FacebookFriendScene", "social-invite",
+          [this] { tapText("Mời bạn qua facebook. Nhận ngay 5000$ / 20 lời mời"); });
+    backTo("FacebookScreen", "social-invite-back");
+    toMain("social-bonus-back", "Chiếc hộp may mắn");
     tapText("Tiền thưởng");
     reach("LuckyBoxScreen", "lucky-box", [this] { tapText("Chiếc hộp may mắn"); });
-    toMain("lucky-box-back");
+    toMain("lucky-box-back", "Chiếc hộp may mắn");
     tapText("Home");
     reach("DailyAchievementScreen", "tasks", [this] { tapText("Nhiệm vụ"); });
-    toMain("tasks-back");
+    toMain("tasks-back", "Tiến lên MN");
 
     // Every tile, and the screens behind them.
     for (const GameId id : SessionManager::getInstance().getScreenIcons()) {
