@@ -10,7 +10,7 @@
 #include "lobby/home/GameIconListView.h"
 #include "lobby/home/MainScreen.h"
 #include "lobby/rooms/GameScreen.h"
-#include "tests/support/TableFixture.h"
+#include "tests/games/Players.h"
 
 namespace pelvaro {
 namespace {
@@ -117,13 +117,14 @@ protected:
         stop(name, false);
     }
 
-    /// Plays until the hand is over, in the player's turns too: the server moves for a player whose time is
-    /// up.
+    /// Plays by taps until the hand is over.
     void playHand(GameId game, const std::string& name) {
+        const Move move = playerOf(game);
         bool middle = false;
         const std::int64_t end = server().now() + 600'000;
         while (serverTable().isPlaying() && server().now() < end && !HasFailure()) {
             wait(0.25);
+            if (move) move(*this);
             if (!middle && server().now() > end - 590'000) {
                 stop(name + "-playing");
                 middle = true;
@@ -134,7 +135,6 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return !isHandInProgress(table().getGameStatus()); }, 60));
         wait(1);
         stop(name + "-settled");
-        std::ignore = game;
     }
 
     std::size_t missingBefore_ = 0;
