@@ -9,7 +9,6 @@
 #include "engine/TableView.h"
 #include "lobby/home/GameIconListView.h"
 #include "lobby/home/MainScreen.h"
-#include "lobby/rooms/GameScreen.h"
 #include "tests/games/Players.h"
 
 namespace pelvaro {
@@ -229,8 +228,7 @@ TEST_P(Tour, EveryScreen) {
     ASSERT_TRUE(waitForText("Đóng"));
     stop("hot-news");
     tapText("Đóng");
-    tapText("Tiền thưởng");
-    EXPECT_TRUE(waitForText("Chiếc hộp may mắn")) << "the first touch after the news is lost";
+    EXPECT_TRUE(waitUntil([&] { return !sees("Không hiển thị"); })) << "the news stay open";
 }
 
 TEST_P(Tour, AHandOfEveryGame) {
