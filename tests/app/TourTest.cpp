@@ -116,6 +116,17 @@ protected:
         stop(name, false);
     }
 
+    /// The dialogs that every table shares, and those of the room lobby, once.
+    void visitTableDialogs(const std::string& name) {
+        for (const char* button : {"btn_setting.png", "btn_chat.png", "btn_payment.png"}) {
+            tapImage(button);
+            stop(fmt::format("{}-{}", name, std::string_view(button).substr(4, std::strlen(button) - 8)));
+            back();
+            wait(0.5);
+            EXPECT_TRUE(screen<GameBitmapTable>()) << button << " and back leave the table";
+        }
+    }
+
     /// Plays by taps until the hand is over.
     void playHand(GameId game, const std::string& name) {
         const Move move = playerOf(game);
@@ -242,10 +253,20 @@ TEST_P(Tour, AHandOfEveryGame) {
         const int seats = getNumberOfSeats(game);
         setUpTable(game, {.players = seats, .owner = false});
         ASSERT_NO_FATAL_FAILURE(reach("GameScreen", name + "-rooms", [&] { tapTile(game); }));
+        if (game == tables.begin()->first) {
+            tapImage("spin_down.png");
+            stop(name + "-lobby-menu");
+            back();
+            tapText("NGẪU NHIÊN");
+            stop(name + "-stakes");
+            tapText("BÌNH DÂN");
+            wait(0.5);
+        }
         tapImage("button_play.png");
         ASSERT_TRUE(waitForScreen<GameBitmapTable>()) << name << " has no table";
         ASSERT_TRUE(waitUntil([&] { return table().getNumberOfPlayerInTabler() == seats; }, 60));
         stop(name + "-seated");
+        if (game == tables.begin()->first) visitTableDialogs(name);
         ASSERT_NO_FATAL_FAILURE(startHand());
         wait(2);
         stop(name + "-dealt");
