@@ -219,7 +219,8 @@ TEST_P(Tour, EveryScreen) {
     for (const GameId id : SessionManager::getInstance().getScreenIcons()) {
         // Those two answer with a word or a hand-over to the store, and stay.
         if (id == GameId::Guild || id == GameId::AllGames) continue;
-        if (id == GameId::Soccer && !ScreenFactories::getInstance().soccer) continue;  // not built yet
+        if (id == GameId::Soccer && !ScreenFactories::getInstance().soccer)
+            continue;  // until its screens are registered
         const std::string name = tileName(id);
         ASSERT_NO_FATAL_FAILURE(reach(destinationOf(id), name, [&] { tapTile(id); }));
         visitFrom(id);
