@@ -20,17 +20,20 @@ bool isWithin(const Node* node, const Node& ancestor) {
 void TableFixture::sitDown(GameId game, Seating seating) {
     account().money = kMoney;
     logIn();
-    auto& tables = server().find<standin::Tables>();
-    serverTable_ = tables.find(game, kRoom, kTableId);
+    setUpTable(game, seating);
+    server().find<standin::Tables>().join(client(), serverTable_, {});
+    ASSERT_TRUE(waitForScreen<GameBitmapTable>());
+    ASSERT_TRUE(
+        waitUntil([&] { return table().getNumberOfPlayerInTabler() == seating.players; }, kBetweenHands));
+}
+
+void TableFixture::setUpTable(GameId game, Seating seating) {
+    serverTable_ = server().find<standin::Tables>().find(game, kRoom, kTableId);
     serverTable_->setUp({.stake = kStake,
                          .capacity = getNumberOfSeats(game),
                          .computers = seating.owner ? 0 : seating.players - 1,
                          .fillTo = seating.players,
                          .running = seating.running});
-    tables.join(client(), serverTable_, {});
-    ASSERT_TRUE(waitForScreen<GameBitmapTable>());
-    ASSERT_TRUE(
-        waitUntil([&] { return table().getNumberOfPlayerInTabler() == seating.players; }, kBetweenHands));
 }
 
 void TableFixture::startHand() {

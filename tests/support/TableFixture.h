@@ -26,6 +26,9 @@ public:
 
     /// Logs in, joins a table and waits until everybody is there.
     void sitDown(GameId game, Seating seating);
+    /// Sets up the table that `sitDown` joins, the first of the first room, for a test that finds it through
+    /// the lobby.
+    void setUpTable(GameId game, Seating seating);
     /// Does what is the player's to do for the next hand to be dealt to them, and waits for the deal.
     void startHand();
 

@@ -29,6 +29,12 @@ PopupMenuDialog::PopupMenuDialog(std::string rulesUrl) : rulesUrl_(std::move(rul
     addFrame();
     addRows();
     setTouchEnabled(true, false);
+    setKeyEnabled(true);
+}
+
+bool PopupMenuDialog::onBackKey() {
+    animateUnshow();
+    return true;
 }
 
 Size PopupMenuDialog::size() {

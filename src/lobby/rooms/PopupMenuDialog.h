@@ -26,6 +26,8 @@ public:
     void animateUnshow();
 
     bool onTouchBegan(const Touch&) override;
+    /// The back key closes the menu before it leaves the lobby.
+    bool onBackKey() override;
 
 private:
     void addFrame();

@@ -10,7 +10,7 @@ DigitalNumber::DigitalNumber(int digits, float digitSize) : digits_(digits) {
     for (int i = 0; i < digits; ++i) {
         add(TiledSprite::createWithFile("digital_number.png", 2, 5))
             .fitHeight(digitSize)
-            .at((i + 0.5f) * digitSize, digitSize / 2)
+            .at(static_cast<float>(i) * digitSize, digitSize / 2)
             .tag(digits - 1 - i);
     }
     setValue(0);

@@ -49,6 +49,7 @@ void MachineControl::initFruitBar() {
             .rotate(kTurned)
             .at(0, y);
         ui::label(*this, std::to_string(xeng::fruitPayout[fruit]), 0.6f * a, Face::Heavy)
+            .maxWidth(0.9f * a)
             .rotate(kTurned)
             .at(0, y)
             .z(1);

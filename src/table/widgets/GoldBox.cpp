@@ -23,8 +23,11 @@ GoldBox::GoldBox(std::function<void(const std::string&)> warn) : warn_(std::move
     chest_ = add(MenuItemToggle::create({"goldbox_close.png", "goldbox_open.png"}, [this] {
                  goldBoxCallback();
              })).fitHeight(ui::height(0.1f));
+    // Beside the chest rather than under it, where the seat at the top right has its name and marks on
+    // a wide window.
     label_ = add(Label::create("00:00", {.size = ui::height(0.04f), .face = Face::Bold, .outlineWidth = 2}))
-                 .at(0, -ui::height(0.06f));
+                 .anchor(1, 0.5f)
+                 .at(-0.06f * ui::height(), 0);
     hideGoldBox();
 }
 

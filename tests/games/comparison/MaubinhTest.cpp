@@ -4,23 +4,10 @@
 #include "tests/games/TableTest.h"
 
 #include <fmt/ranges.h>
+#include "tests/games/comparison/MaubinhPlayer.h"
 
 namespace pelvaro {
 namespace {
-
-constexpr auto kFoulQuestion = "Bạn bị binh lủng. Bạn chắc chắn muốn dừng xếp?";
-
-/// Sends the cards as they lie, fouled or not, once they have come to rest.
-void sendArrangement(TableFixture& fixture) {
-    if (fixture.sees(kFoulQuestion)) {
-        std::ignore = fixture.Driver::tapText("Đồng ý");
-        return;
-    }
-    if (!fixture.offers("Xếp xong")) return;
-    for (const BaseBitmapCard* card : fixture.findAll<BaseBitmapCard>())
-        if (card->hasRunningActions()) return;
-    std::ignore = fixture.Driver::tapText("Xếp xong");
-}
 
 /// A sync skips the two seconds of the deal, so what counts is who holds what and who is done.
 std::string describeNewMaubinh(TableFixture& fixture) {

@@ -3,24 +3,9 @@
 #include "tests/games/TableTest.h"
 #include "tests/games/comparison/BettingPlayer.h"
 #include "tests/games/comparison/BettingScreen.h"
+#include "tests/games/comparison/XitoPlayer.h"
 
 namespace pelvaro {
-namespace {
-
-/// Shows the first card, then bets.
-void playXito(TableFixture& fixture) {
-    auto& table = fixture.table<XitoBitmapTable>();
-    const auto* me = table.getMe();
-    if (table.getGameStatus() == GameStatus::Playing && me && !me->isShown() && !me->getHandRow().empty()) {
-        if (std::ranges::none_of(me->getHandRow(), &Node::hasRunningActions))
-            fixture.tapUncovered(*me->getHandRow().get(0));
-        return;
-    }
-    playBettingTurn(fixture);
-}
-
-}  // namespace
-
 PELVARO_TABLE_TEST(Xito, {.game = GameId::Xito, .move = playXito});
 
 namespace {

@@ -261,6 +261,15 @@ TEST_F(GameScreenTest, AClosingMenuDoesNotForgetTheNextOne) {
     wait(1);
     EXPECT_EQ(find<PopupMenuDialog>(), nullptr);
 
+    // The back key closes an open menu first, and leaves the lobby only after.
+    tapImage("spin_down.png");
+    wait(0.4);
+    back();
+    wait(1);
+    EXPECT_EQ(find<PopupMenuDialog>(), nullptr);
+    EXPECT_TRUE(seesImage("spin_down.png"));
+    ASSERT_NE(screen<GameScreen>(), nullptr);
+
     tapImage("spin_down.png");
     wait(0.4);
     tapText("Thoát");
