@@ -85,7 +85,7 @@ protected:
             case GameId::Shop: return "ShoppingScreen";
             case GameId::SocialNetwork: return "WebViewScreen";
             case GameId::Event: return "DropWordScreen";
-            case GameId::Soccer: return "SoccerScreen";
+            case GameId::Soccer: return "MainSoccerScreen";
             case GameId::Lode: return "LodeScreen";
             default: return "GameScreen";
         }
@@ -219,8 +219,6 @@ TEST_P(Tour, EveryScreen) {
     for (const GameId id : SessionManager::getInstance().getScreenIcons()) {
         // Those two answer with a word or a hand-over to the store, and stay.
         if (id == GameId::Guild || id == GameId::AllGames) continue;
-        if (id == GameId::Soccer && !ScreenFactories::getInstance().soccer)
-            continue;  // until its screens are registered
         const std::string name = tileName(id);
         ASSERT_NO_FATAL_FAILURE(reach(destinationOf(id), name, [&] { tapTile(id); }));
         visitFrom(id);

@@ -1,5 +1,6 @@
 #include "tests/games/Players.h"
 
+#include "tests/games/board/BoardPlayer.h"
 #include "tests/games/comparison/BacayPlayer.h"
 #include "tests/games/comparison/BettingPlayer.h"
 #include "tests/games/comparison/MaubinhPlayer.h"
@@ -26,6 +27,8 @@ Move playerOf(GameId game) {
         case GameId::Xito: return playXito;
         case GameId::Poker:
         case GameId::Lieng: return playBettingTurn;
+        case GameId::Cotuong:
+        case GameId::Coup: return playBoardTurn;
         default: return nullptr;
     }
 }
