@@ -9,6 +9,7 @@
 #include "engine/Files.h"
 #include "engine/Http.h"
 #include "engine/Label.h"
+#include "engine/Log.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
@@ -63,6 +64,7 @@ bool Engine::runInWindow(Application& application, const std::string& title) {
     if (!window.isOpen() || !application.applicationDidFinishLaunching()) return false;
     step(0);
     window.show(Canvas::record());
+    log::debug("The first frame is on screen");
     Audio::getInstance().openDevice();
 
     auto lastFrame = Clock::now();
