@@ -82,6 +82,9 @@ void ManyHands(benchmark::State& state) {
         client.sitDown(GameId::TLMN, {.players = 4});
         double early = 0;
         for (int hand = 0; hand < hands; ++hand) {
+            // What the harness itself notes of each hand is let go.
+            client.peer().forgetRequests();
+            std::ignore = client.calls();
             client.startHand();
             for (int look = 0; look < 2400 && client.serverTable().isPlaying(); ++look) {
                 client.wait(0.25);
@@ -97,10 +100,11 @@ void ManyHands(benchmark::State& state) {
         }
         state.counters["MB_after_tenth"] = early;
         state.counters["MB_at_end"] = residentMegabytes();
+        state.counters["hands"] = client.serverTable().handsDealt();
     }
     state.counters["peak_MB"] = peakMegabytes();
 }
-BENCHMARK(ManyHands)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ManyHands)->Arg(1'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pelvaro

@@ -62,24 +62,37 @@ void Display::draw(const Frame& frame) {
     SDL_Renderer* renderer = renderer_.get();
     const Transform view = viewTransform(frame.quarterTurns, outputSize());
     ++frame_;
+    const auto isWaiting = [](const DrawCommand& command) {
+        return command.picture && !command.picture->isReady();
+    };
+    // What is still being decoded elsewhere is prepared last, when all else is ready.
+    if (std::ranges::any_of(frame.commands, isWaiting)) {
+        preparingOnly_ = true;
+        for (const DrawCommand& command : frame.commands)
+            if (!isWaiting(command)) drawCommand(command, view);
+        preparingOnly_ = false;
+    }
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    for (const DrawCommand& command : frame.commands) {
-        const SDL_Rect clip = toPixels(view.apply(command.clip));
-        SDL_RenderSetClipRect(renderer, &clip);
-        const Transform toOutput = view * command.toWorld;
-        const bool upright = (toOutput.b == 0 && toOutput.c == 0) || (toOutput.a == 0 && toOutput.d == 0);
-        upright ? drawUpright(command, toOutput) : drawSlanted(command, toOutput);
-    }
+    for (const DrawCommand& command : frame.commands) drawCommand(command, view);
     SDL_RenderPresent(renderer);
     evict();
+}
+
+void Display::drawCommand(const DrawCommand& command, const Transform& view) {
+    const SDL_Rect clip = toPixels(view.apply(command.clip));
+    SDL_RenderSetClipRect(renderer_.get(), &clip);
+    const Transform toOutput = view * command.toWorld;
+    const bool upright = (toOutput.b == 0 && toOutput.c == 0) || (toOutput.a == 0 && toOutput.d == 0);
+    upright ? drawUpright(command, toOutput) : drawSlanted(command, toOutput);
 }
 
 void Display::drawUpright(const DrawCommand& command, const Transform& toOutput) {
     const SDL_Rect target = toPixels(toOutput.apply(command.box));
     if (!command.picture) {
+        if (preparingOnly_) return;
         SDL_SetRenderDrawColor(renderer_.get(), command.color.r, command.color.g, command.color.b,
                                command.color.a);
         SDL_RenderFillRect(renderer_.get(), &target);
@@ -91,6 +104,7 @@ void Display::drawUpright(const DrawCommand& command, const Transform& toOutput)
                                   (transposed ? toOutput.c : toOutput.d) > 0};
     SDL_Texture* texture =
         prepare(command, transposed ? target.h : target.w, transposed ? target.w : target.h, orientation);
+    if (preparingOnly_) return;
     SDL_RenderCopy(renderer_.get(), texture, nullptr, &target);
 }
 
@@ -99,6 +113,7 @@ void Display::drawSlanted(const DrawCommand& command, const Transform& toOutput)
     const int height = std::max(1, toPixel(command.box.height * std::hypot(toOutput.c, toOutput.d)));
     const bool mirrored = toOutput.a * toOutput.d > toOutput.b * toOutput.c;
     SDL_Texture* texture = prepare(command, width, height, {.flipY = mirrored, .padded = true});
+    if (preparingOnly_) return;
     const Vec2 centre = toOutput.apply(command.box.center());
     const Size size{static_cast<float>(width + 2), static_cast<float>(height + 2)};
     const SDL_FRect target{centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height};

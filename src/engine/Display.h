@@ -52,6 +52,7 @@ private:
     };
 
     static Bitmap oriented(Bitmap bitmap, Orientation orientation);
+    void drawCommand(const DrawCommand& command, const Transform& view);
     void drawUpright(const DrawCommand& command, const Transform& toOutput);
     void drawSlanted(const DrawCommand& command, const Transform& toOutput);
     SDL_Texture* prepare(const DrawCommand& command, int width, int height, Orientation orientation);
@@ -61,6 +62,8 @@ private:
     sdl::Renderer renderer_;
     std::map<Key, Entry> textures_;
     std::uint64_t frame_ = 0;
+    /// While set, drawing only readies the textures.
+    bool preparingOnly_ = false;
 };
 
 }  // namespace pelvaro

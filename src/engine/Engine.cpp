@@ -60,8 +60,10 @@ Engine::~Engine() {
 
 bool Engine::runInWindow(Application& application, const std::string& title) {
     using Clock = std::chrono::steady_clock;
+    // The first screen is built before the window opens, so that its pictures decode meanwhile.
+    if (!application.applicationDidFinishLaunching()) return false;
     Window window(title);
-    if (!window.isOpen() || !application.applicationDidFinishLaunching()) return false;
+    if (!window.isOpen()) return false;
     step(0);
     window.show(Canvas::record());
     log::debug("The first frame is on screen");
