@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "tests/support/TableFixture.h"
@@ -22,12 +24,22 @@ public:
     void step();
 };
 
+/// A screen of the application's own table of factories, by name, with the arguments it is usually given.
+struct ScreenBuild {
+    std::string name;
+    std::function<Ref<Scene>()> build;
+};
+/// Every screen and every game table; the tables' names are the games'.
+const std::vector<ScreenBuild>& everyScreen();
+
 /// Times a piece of work, and tells the share of samples under a figure.
 class Samples {
 public:
     using Clock = std::chrono::steady_clock;
 
-    void add(Clock::duration took) { millis_.push_back(std::chrono::duration<double, std::milli>(took).count()); }
+    void add(Clock::duration took) {
+        millis_.push_back(std::chrono::duration<double, std::milli>(took).count());
+    }
     /// In milliseconds; 0 without samples.
     double percentile(double share) const;
     double mean() const;

@@ -29,7 +29,8 @@ void sitToLead(BenchClient& client) {
 /// The centre of the frontmost node with this text, in scene coordinates.
 std::optional<Vec2> findText(BenchClient& client, std::string_view text) {
     const auto items = client.look();
-    const auto found = std::find_if(items.rbegin(), items.rend(), [&](const auto& item) { return item.text == text; });
+    const auto found =
+        std::find_if(items.rbegin(), items.rend(), [&](const auto& item) { return item.text == text; });
     if (found == items.rend()) return std::nullopt;
     return client.engine().windowToScene(found->box.center());
 }
@@ -58,7 +59,8 @@ void TapToSocket(benchmark::State& state) {
         Input::getInstance().press(*button);
         Input::getInstance().release(*button);
         client.step();
-        while (server.latestTraffic().bytesReceived == before && Samples::Clock::now() - start < kDeliveryLimit)
+        while (server.latestTraffic().bytesReceived == before &&
+               Samples::Clock::now() - start < kDeliveryLimit)
             server.serve(0us);
         samples.add(Samples::Clock::now() - start);
         if (server.latestTraffic().bytesReceived == before) ++lost;

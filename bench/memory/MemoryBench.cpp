@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "bench/client/BenchClient.h"
-#include "core/session/ScreenFactories.h"
 #include "engine/Director.h"
 #include "tests/games/shedding/ClimbingPlayer.h"
 
@@ -31,30 +30,8 @@ void Tour(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) {
         BenchClient client;
         client.logIn();
-        const ScreenFactories screens = ScreenFactories::getInstance();
-        std::vector<std::function<Ref<Scene>()>> builds{
-            [&] { return screens.main(false, 0); },
-            [&] { return screens.roomLobby(0); },
-            [&] { return screens.notices(); },
-            [&] { return screens.friends(); },
-            [&] { return screens.mailbox(); },
-            [&] { return screens.leaderBoard(0); },
-            [&] { return screens.profile(BenchClient::kName); },
-            [&] { return screens.dailyTasks(true); },
-            [&] { return screens.socialBonus(); },
-            [&] { return screens.socialInvite(); },
-            [&] { return screens.topUp(); },
-            [&] { return screens.shop(); },
-            [&] { return screens.avatarChooser(false, false, 0); },
-            [&] { return screens.lode(); },
-            [&] { return screens.lodeStatistics(); },
-            [&] { return screens.lotteResult(); },
-            [&] { return screens.luckyBox(); },
-            [&] { return screens.dropWord(); },
-            [&] { return screens.xeng(); },
-        };
-        for (const auto& build : builds) {
-            Director::getInstance().replaceScene(build());
+        for (const ScreenBuild& screen : everyScreen()) {
+            Director::getInstance().replaceScene(screen.build());
             for (int frame = 0; frame < 60; ++frame) {
                 client.frame();
                 if (frame % 10 == 0) client.engine().draw();
@@ -93,7 +70,8 @@ void ManyHands(benchmark::State& state) {
             client.engine().draw();
             if (hand == hands / 10) early = residentMegabytes();
             // However a long run goes, the player can afford the next hand.
-            if (const int lost = BenchClient::kMoney - client.account().money; lost > BenchClient::kMoney / 2) {
+            if (const int lost = BenchClient::kMoney - client.account().money;
+                lost > BenchClient::kMoney / 2) {
                 client.account().addMoney(lost);
                 client.push(Packet(Event::PlayerMoneyChanged, client.account().name, lost));
             }

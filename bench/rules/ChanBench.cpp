@@ -9,9 +9,25 @@ namespace {
 /// the arrangement moves every card.
 std::vector<ChanCard> fullHand() {
     std::vector<ChanCard> hand;
-    for (const auto& [number, suit] : {std::pair{10, 0}, {2, 1}, {7, 2}, {4, 0}, {9, 1}, {2, 1}, {6, 0}, {6, 0},
-                                      {6, 0}, {6, 0}, {8, 2}, {3, 1}, {8, 1}, {5, 2}, {7, 0}, {9, 2}, {4, 0},
-                                      {3, 2}, {5, 1}})
+    for (const auto& [number, suit] : {std::pair{10, 0},
+                                       {2, 1},
+                                       {7, 2},
+                                       {4, 0},
+                                       {9, 1},
+                                       {2, 1},
+                                       {6, 0},
+                                       {6, 0},
+                                       {6, 0},
+                                       {6, 0},
+                                       {8, 2},
+                                       {3, 1},
+                                       {8, 1},
+                                       {5, 2},
+                                       {7, 0},
+                                       {9, 2},
+                                       {4, 0},
+                                       {3, 2},
+                                       {5, 1}})
         hand.push_back(ChanCard::create(number, suit));
     return hand;
 }

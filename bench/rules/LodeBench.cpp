@@ -9,9 +9,11 @@ namespace {
 // number at its end so that every piece is read.
 void LodeTypedNumbers(benchmark::State& state) {
     std::string text;
-    for (int number = 0; number < lode::kMaxNumbers; ++number) text += std::to_string(100 + 97 * number) + ",";
+    for (int number = 0; number < lode::kMaxNumbers; ++number)
+        text += std::to_string(100 + 97 * number) + ",";
     text += "12a";
-    for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(lode::offerForTyped(text, 1'000'000'000, 50'000));
+    for ([[maybe_unused]] auto _ : state)
+        benchmark::DoNotOptimize(lode::offerForTyped(text, 1'000'000'000, 50'000));
 }
 BENCHMARK(LodeTypedNumbers);
 

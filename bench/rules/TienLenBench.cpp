@@ -21,7 +21,8 @@ TLMNCardSuite cuttingHand() {
     for (int number = 3; number <= 5; ++number)
         for (int suit = 0; suit < 2; ++suit) hand.addCardInOrder(Card::create(number, suit));
     for (int suit = 0; suit < 4; ++suit) hand.addCardInOrder(Card::create(9, suit));
-    for (const int number : {Card::kJack, Card::kQueen, Card::kKing}) hand.addCardInOrder(Card::create(number, 2));
+    for (const int number : {Card::kJack, Card::kQueen, Card::kKing})
+        hand.addCardInOrder(Card::create(number, 2));
     return hand;
 }
 
@@ -37,10 +38,12 @@ BENCHMARK(TienLenTouchHint);
 // The check before a play is sent: the kind of the selected set, and whether it beats the table.
 void TienLenPlayCheck(benchmark::State& state) {
     TLMNCardSuite straight;
-    for (int number = 3; number <= Card::kKing; ++number) straight.addCardInOrder(Card::create(number, number % 4));
-    const TLMNCardSuite table{Card::create(3, 0), Card::create(4, 0), Card::create(5, 0), Card::create(6, 0),
-                              Card::create(7, 0), Card::create(8, 0), Card::create(9, 0), Card::create(10, 0),
-                              Card::create(Card::kJack, 0), Card::create(Card::kQueen, 0)};
+    for (int number = 3; number <= Card::kKing; ++number)
+        straight.addCardInOrder(Card::create(number, number % 4));
+    const TLMNCardSuite table{Card::create(3, 0),           Card::create(4, 0),  Card::create(5, 0),
+                              Card::create(6, 0),           Card::create(7, 0),  Card::create(8, 0),
+                              Card::create(9, 0),           Card::create(10, 0), Card::create(Card::kJack, 0),
+                              Card::create(Card::kQueen, 0)};
     for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(straight.getListNormalType());
         benchmark::DoNotOptimize(straight.ableToWin(table));

@@ -69,7 +69,8 @@ public:
                 buffer.erase(0, newline + 1);
                 return line;
             }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
             if (left <= 0) return std::nullopt;
             pollfd wanted{fd, POLLIN, 0};
             if (poll(&wanted, 1, static_cast<int>(left)) <= 0) continue;
@@ -92,7 +93,8 @@ public:
         const auto close = line.rfind(')');
         unsigned long user = 0;
         unsigned long system = 0;
-        std::sscanf(line.c_str() + close + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &user, &system);
+        std::sscanf(line.c_str() + close + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &user,
+                    &system);
         return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
     }
 
@@ -117,8 +119,8 @@ struct Stage {
     }
 
     Stage() {
-        display.emplace(std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24",
-                                                 "-nolisten", "tcp"},
+        display.emplace(std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0",
+                                                 "1280x800x24", "-nolisten", "tcp"},
                         std::vector<std::string>{});
         if (const auto number = display->readLine(false, 10s)) displayName = ":" + *number;
         const std::string standinPath = std::filesystem::path(kShell).parent_path() / "pelvaro-standin";
@@ -149,8 +151,8 @@ struct Stage {
 };
 
 std::filesystem::path freshFolder(int number) {
-    auto folder = std::filesystem::temp_directory_path() / ("pelvaro-bench-shell-" + std::to_string(getpid())) /
-                  std::to_string(number);
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("pelvaro-bench-shell-" + std::to_string(getpid())) / std::to_string(number);
     std::filesystem::remove_all(folder);
     return folder;
 }

@@ -96,8 +96,8 @@ Bitmap Bitmap::resampled(const Rect& region, int toWidth, int toHeight) const {
     const int bands = work < kLeastWorkInBands ? 1 : std::min(kMostBands, toHeight);
     std::vector<std::future<void>> others;
     for (int band = 1; band < bands; ++band)
-        others.push_back(std::async(std::launch::async | std::launch::deferred, resampleRows, band * toHeight / bands,
-                                    (band + 1) * toHeight / bands));
+        others.push_back(std::async(std::launch::async | std::launch::deferred, resampleRows,
+                                    band * toHeight / bands, (band + 1) * toHeight / bands));
     resampleRows(0, toHeight / bands);
     for (auto& other : others) other.get();
     return result;

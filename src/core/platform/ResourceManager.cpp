@@ -49,8 +49,8 @@ std::optional<std::string> ResourceManager::decrypt(std::string_view masked) {
     const auto threshold = static_cast<std::int8_t>(masked[1]);
     const auto modulus = static_cast<std::int8_t>(masked[2]);
 
-    // How many filler bytes follow each plain byte, looked up rather than worked out: which bytes are followed
-    // by filler is as unpredictable as the bytes, and a picture is a megabyte of them.
+    // How many filler bytes follow each plain byte, looked up rather than worked out: which bytes are
+    // followed by filler is as unpredictable as the bytes, and a picture is a megabyte of them.
     constexpr std::uint8_t kBroken = 0xFF;
     std::array<std::uint8_t, 256> fillerAfter{};
     for (int code = 0; code < 256; ++code) {
