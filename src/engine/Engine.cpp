@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cmath>
 
@@ -17,6 +19,8 @@
 
 namespace pelvaro {
 namespace {
+
+constexpr int kLeastBytesMapped = 1 << 20;
 
 /// After a stall the game goes on from where it was instead of rushing to catch up.
 constexpr double kLongestFrameSeconds = 0.25;
@@ -44,6 +48,10 @@ Size windowSize() {
 }
 
 Engine::Engine(const Options& options) {
+    // Pictures are decoded and scaled on several threads. With the threshold fixed, their buffers of a
+    // megabyte or more are given back when freed, rather than each staying in the heap of the thread that
+    // made it: half the memory of a tour of every screen.
+    mallopt(M_MMAP_THRESHOLD, kLeastBytesMapped);
     detail::endServices();
     service<DesignSize>().size = options.size;
     if (!options.dataFolder.empty()) files::setWritablePath(options.dataFolder);
