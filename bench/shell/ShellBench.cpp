@@ -137,6 +137,16 @@ struct Stage {
         }
     }
 
+    ~Stage() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder(), ignored);
+    }
+
+    /// Where the shells keep their data.
+    static std::filesystem::path folder() {
+        return std::filesystem::temp_directory_path() / ("pelvaro-bench-shell-" + std::to_string(getpid()));
+    }
+
     bool isReady() const { return !displayName.empty() && !addresses.empty(); }
 
     /// The shell in a window of its own, with a fresh data folder, drawn by the software renderer.
@@ -151,8 +161,7 @@ struct Stage {
 };
 
 std::filesystem::path freshFolder(int number) {
-    auto folder = std::filesystem::temp_directory_path() /
-                  ("pelvaro-bench-shell-" + std::to_string(getpid())) / std::to_string(number);
+    auto folder = Stage::folder() / std::to_string(number);
     std::filesystem::remove_all(folder);
     return folder;
 }
