@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "engine/Canvas.h"
 #include "engine/Sdl.h"
@@ -48,19 +49,45 @@ private:
     struct Entry {
         sdl::Texture texture;
         bool opaque = false;
+        /// The one colour of every pixel, when they are all alike; and that colour tinted, as the texture
+        /// holds it then.
+        std::optional<std::uint32_t> uniform;
+        std::optional<std::uint32_t> baked;
         std::uint64_t lastFrame = 0;
     };
 
     static Bitmap oriented(Bitmap bitmap, Orientation orientation);
+    void drawCommand(const DrawCommand& command, const Transform& view);
     void drawUpright(const DrawCommand& command, const Transform& toOutput);
     void drawSlanted(const DrawCommand& command, const Transform& toOutput);
-    SDL_Texture* prepare(const DrawCommand& command, int width, int height, Orientation orientation);
+    /// One colour over a rectangle, drawn from `texture`, or from a texture of its own when null.
+    struct Veil {
+        SDL_Rect target;
+        SDL_Rect clip;
+        std::uint32_t color;
+        SDL_Texture* texture;
+    };
+
+    const Entry& prepare(const DrawCommand& command, int width, int height, Orientation orientation);
+    void addVeil(const Veil& veil);
+    void flushVeil();
+    /// Tinted by multiplying each channel.
+    static std::uint32_t tint(std::uint32_t pixel, Color color);
+    static Bitmap textureBitmap(SDL_Texture* texture);
+    /// A texture of the bitmap, opaque or not as `entry` says.
+    void upload(Entry& entry, const Bitmap& bitmap);
     void evict();
 
     sdl::Surface surface_;
     sdl::Renderer renderer_;
     std::map<Key, Entry> textures_;
     std::uint64_t frame_ = 0;
+    /// While set, drawing only readies the textures.
+    bool preparingOnly_ = false;
+    SDL_Rect clip_{};
+    /// Not drawn yet, in case the next is another over the same rectangle.
+    std::optional<Veil> veil_;
+    Entry mergedVeil_;
 };
 
 }  // namespace pelvaro

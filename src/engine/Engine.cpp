@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cmath>
 
@@ -9,6 +11,7 @@
 #include "engine/Files.h"
 #include "engine/Http.h"
 #include "engine/Label.h"
+#include "engine/Log.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
@@ -16,6 +19,8 @@
 
 namespace pelvaro {
 namespace {
+
+constexpr int kLeastBytesMapped = 1 << 20;
 
 /// After a stall the game goes on from where it was instead of rushing to catch up.
 constexpr double kLongestFrameSeconds = 0.25;
@@ -43,6 +48,10 @@ Size windowSize() {
 }
 
 Engine::Engine(const Options& options) {
+    // Pictures are decoded and scaled on several threads. With the threshold fixed, their buffers of a
+    // megabyte or more are given back when freed, rather than each staying in the heap of the thread that
+    // made it: half the memory of a tour of every screen.
+    mallopt(M_MMAP_THRESHOLD, kLeastBytesMapped);
     detail::endServices();
     service<DesignSize>().size = options.size;
     if (!options.dataFolder.empty()) files::setWritablePath(options.dataFolder);
@@ -59,10 +68,13 @@ Engine::~Engine() {
 
 bool Engine::runInWindow(Application& application, const std::string& title) {
     using Clock = std::chrono::steady_clock;
+    // The first screen is built before the window opens, so that its pictures decode meanwhile.
+    if (!application.applicationDidFinishLaunching()) return false;
     Window window(title);
-    if (!window.isOpen() || !application.applicationDidFinishLaunching()) return false;
+    if (!window.isOpen()) return false;
     step(0);
     window.show(Canvas::record());
+    log::debug("The first frame is on screen");
     Audio::getInstance().openDevice();
 
     auto lastFrame = Clock::now();

@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <future>
+#include <vector>
 
 namespace pelvaro {
 namespace {
+
+/// Source pixels from which resampling is shared among threads, and how many at most.
+constexpr long kLeastWorkInBands = 1'000'000;
+constexpr int kMostBands = 4;
 
 /// Blue, green and red, each multiplied by alpha, and alpha: mixing these leaves no dark fringe.
 using Mix = float __attribute__((vector_size(16)));
@@ -68,21 +74,32 @@ Bitmap Bitmap::resampled(const Rect& region, int toWidth, int toHeight) const {
     if (pixels.empty() || result.pixels.empty()) return result;
     const Filter across(region.x, region.width, width, toWidth);
     const Filter down(region.y, region.height, height, toHeight);
-    std::vector<Mix> row(width);
-    for (int y = 0; y < toHeight; ++y) {
-        const Filter::Taps& rows = down.taps[y];
-        std::fill(row.begin() + across.low, row.begin() + across.high, Mix{});
-        for (int i = 0; i < rows.count; ++i) {
-            for (int x = across.low; x < across.high; ++x)
-                row[x] += unpack(at(x, rows.first + i)) * rows.weights[i];
+    const auto resampleRows = [&](int top, int bottom) {
+        std::vector<Mix> row(width);
+        for (int y = top; y < bottom; ++y) {
+            const Filter::Taps& rows = down.taps[y];
+            std::fill(row.begin() + across.low, row.begin() + across.high, Mix{});
+            for (int i = 0; i < rows.count; ++i) {
+                for (int x = across.low; x < across.high; ++x)
+                    row[x] += unpack(at(x, rows.first + i)) * rows.weights[i];
+            }
+            for (int x = 0; x < toWidth; ++x) {
+                const Filter::Taps& columns = across.taps[x];
+                Mix sum{};
+                for (int i = 0; i < columns.count; ++i) sum += row[columns.first + i] * columns.weights[i];
+                result.at(x, y) = pack(sum);
+            }
         }
-        for (int x = 0; x < toWidth; ++x) {
-            const Filter::Taps& columns = across.taps[x];
-            Mix sum{};
-            for (int i = 0; i < columns.count; ++i) sum += row[columns.first + i] * columns.weights[i];
-            result.at(x, y) = pack(sum);
-        }
-    }
+    };
+    // A backdrop is read in bands side by side: its first frame waits for it.
+    const long work = static_cast<long>(across.high - across.low) * (static_cast<long>(down.high) - down.low);
+    const int bands = work < kLeastWorkInBands ? 1 : std::min(kMostBands, toHeight);
+    std::vector<std::future<void>> others;
+    for (int band = 1; band < bands; ++band)
+        others.push_back(std::async(std::launch::async | std::launch::deferred, resampleRows,
+                                    band * toHeight / bands, (band + 1) * toHeight / bands));
+    resampleRows(0, toHeight / bands);
+    for (auto& other : others) other.get();
     return result;
 }
 

@@ -32,6 +32,8 @@ public:
 
     /// `region` is measured from the picture's top-left corner.
     virtual Bitmap render(const Rect& region, int width, int height) const = 0;
+    /// False while `render` would wait for work that goes on elsewhere.
+    virtual bool isReady() const { return true; }
     /// Never given to another picture.
     std::uint64_t id() const { return id_; }
 

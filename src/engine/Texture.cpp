@@ -13,6 +13,8 @@ namespace {
 constexpr float kLongestSide = 8192;
 /// Larger pictures are backdrops, drawn at one size: their decoded pixels are not worth keeping.
 constexpr std::size_t kMostPixelsKept = 400'000;
+/// On a thread of its own, or later on the caller's when no thread can be had.
+constexpr auto kOnAThread = std::launch::async | std::launch::deferred;
 
 bool isPng(std::string_view bytes) {
     return bytes.starts_with("\x89PNG");
@@ -88,8 +90,21 @@ bool Texture::saveToFile(const std::filesystem::path& png) const {
     return encoded && files::writeAtomically(png, *encoded);
 }
 
+void Texture::decodeAhead() {
+    // Only backdrops: each takes long enough to be worth a thread, and a screen has few.
+    if (decoding_.valid() || !pixels_.pixels.empty() || size_.width * size_.height <= kMostPixelsKept) return;
+    // The decoders are set up once, before any thread uses them.
+    static const bool ready = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
+    if (!ready) return;
+    decoding_ = std::async(kOnAThread, [this] { return decode(bytes_); });
+}
+
+bool Texture::isReady() const {
+    return !decoding_.valid() || decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 Bitmap Texture::render(const Rect& region, int width, int height) const {
-    if (pixels_.pixels.empty()) pixels_ = decode(bytes_);
+    if (pixels_.pixels.empty()) pixels_ = decoding_.valid() ? decoding_.get() : decode(bytes_);
     Bitmap result = pixels_.resampled(region, width, height);
     if (pixels_.pixels.size() > kMostPixelsKept && region.size() == size_) pixels_ = {};
     return result;
@@ -103,6 +118,7 @@ Ref<Texture> TextureCache::addImage(const std::string& name) {
         texture = name.starts_with('/') ? Texture::fromMemory(std::move(*bytes), name)
                                         : undecoded(std::move(*bytes), name);
     }
+    if (texture) texture->decodeAhead();
     if (!texture) {
         files::noteMissing(name);
         return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <string>
 #include <string_view>
@@ -23,11 +24,17 @@ public:
     Size getContentSize() const { return size_; }
     bool saveToFile(const std::filesystem::path& png) const;
     Bitmap render(const Rect& region, int width, int height) const override;
+    bool isReady() const override;
+    /// Starts decoding a large picture on a thread of its own, so that it is ready, or nearly, by the time
+    /// the screen that asked for it is first drawn.
+    void decodeAhead();
 
 private:
     std::string name_;
     std::string bytes_;
     Size size_;
+    /// Declared after the bytes, so that it waits for the thread that reads them before they go.
+    mutable std::future<Bitmap> decoding_;
     mutable Bitmap pixels_;
 };
 

@@ -283,6 +283,10 @@ std::vector<ShownItem> Driver::look() const {
     return state_->engine->look();
 }
 
+Engine& Driver::engine() {
+    return *state_->engine;
+}
+
 Vec2 Driver::toPixel(Vec2 scenePoint) const {
     return state_->engine->sceneToWindow(scenePoint);
 }

@@ -84,6 +84,8 @@ public:
     bool saveShot(const std::filesystem::path& png);
     /// Since the last time this was asked.
     std::vector<Call> calls();
+    /// The client's engine, for what steps and draws frames one by one; only while started.
+    Engine& engine();
     /// The assets that were asked for and not found, restarts included.
     std::vector<std::string> missing() const;
     /// Scripts the Java side's method of this name, now and after restarts; an empty handler removes it.

@@ -1,5 +1,7 @@
 #include "core/platform/ResourceManager.h"
 
+#include <array>
+
 #include "core/session/model/Text.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -47,16 +49,26 @@ std::optional<std::string> ResourceManager::decrypt(std::string_view masked) {
     const auto threshold = static_cast<std::int8_t>(masked[1]);
     const auto modulus = static_cast<std::int8_t>(masked[2]);
 
-    std::string plain;
-    plain.reserve(masked.size() - kHeaderSize);
-    for (std::size_t at = kHeaderSize; at < masked.size(); ++at) {
-        const auto byte = static_cast<std::int8_t>(masked[at] ^ mask);
-        plain.push_back(static_cast<char>(byte));
-        const bool fillerFollows = byte >= 0 && byte < threshold;
-        if (!fillerFollows) continue;
-        if (modulus <= 0) return std::nullopt;
-        at += byte % modulus + 1;
+    // How many filler bytes follow each plain byte, looked up rather than worked out: which bytes are
+    // followed by filler is as unpredictable as the bytes, and a picture is a megabyte of them.
+    constexpr std::uint8_t kBroken = 0xFF;
+    std::array<std::uint8_t, 256> fillerAfter{};
+    for (int code = 0; code < 256; ++code) {
+        const auto byte = static_cast<std::int8_t>(code);
+        if (byte < 0 || byte >= threshold) continue;
+        fillerAfter[code] = modulus <= 0 ? kBroken : static_cast<std::uint8_t>(byte % modulus + 1);
     }
+
+    std::string plain(masked.size() - kHeaderSize, '\0');
+    char* out = plain.data();
+    for (std::size_t at = kHeaderSize; at < masked.size(); ++at) {
+        const auto byte = static_cast<std::uint8_t>(masked[at] ^ mask);
+        *out++ = static_cast<char>(byte);
+        const std::uint8_t filler = fillerAfter[byte];
+        if (filler == kBroken) return std::nullopt;
+        at += filler;
+    }
+    plain.resize(static_cast<std::size_t>(out - plain.data()));
     return plain;
 }
 
