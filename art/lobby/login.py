@@ -94,7 +94,8 @@ def check_box(*mark):
 
 def login_form():
     yield picture("LoginBng.png", 1920, 1080, room())
-    yield picture("LoginBngIPad.png", 1920, 1440, place(room(), 0, 180))
+    # Fitted to the window's width, so at 960 wide it shows at 1.5 pixels to the pixel, and decodes sooner.
+    yield picture("LoginBngIPad.png", 1920, 1440, place(room(), 0, 180), scale=0.75)
     yield picture("LoginTabBorder.png", 950, 750,
                   rect(3, 3, 944, 744, linear("#1a3260f5", "#0d1b33f5"), 32, stroke=GOLD_EDGE, stroke_width=5))
     yield picture("LoginTab.png", 430, 104, tab(430, 104, False))
