@@ -2,6 +2,7 @@
 
 #include "core/session/SessionManager.h"
 #include "table/cards/SingleLineBitmapCardSuite.h"
+#include "tests/support/FuzzScript.h"
 
 namespace pelvaro {
 namespace {
@@ -27,6 +28,7 @@ void TableFixture::sitDown(GameId game, Seating seating) {
                          .computers = seating.owner ? 0 : seating.players - 1,
                          .fillTo = seating.players,
                          .running = seating.running});
+    recordSeed(fuzz::kTableSelector | static_cast<std::uint8_t>(game));
     tables.join(client(), serverTable_, {});
     ASSERT_TRUE(waitForScreen<GameBitmapTable>());
     ASSERT_TRUE(
