@@ -47,16 +47,18 @@ std::optional<std::string> ResourceManager::decrypt(std::string_view masked) {
     const auto threshold = static_cast<std::int8_t>(masked[1]);
     const auto modulus = static_cast<std::int8_t>(masked[2]);
 
-    std::string plain;
-    plain.reserve(masked.size() - kHeaderSize);
+    // Written through a pointer: this runs over every byte of every asset that the client loads.
+    std::string plain(masked.size() - kHeaderSize, '\0');
+    char* out = plain.data();
     for (std::size_t at = kHeaderSize; at < masked.size(); ++at) {
         const auto byte = static_cast<std::int8_t>(masked[at] ^ mask);
-        plain.push_back(static_cast<char>(byte));
+        *out++ = static_cast<char>(byte);
         const bool fillerFollows = byte >= 0 && byte < threshold;
         if (!fillerFollows) continue;
         if (modulus <= 0) return std::nullopt;
         at += byte % modulus + 1;
     }
+    plain.resize(static_cast<std::size_t>(out - plain.data()));
     return plain;
 }
 
