@@ -17,7 +17,15 @@
 namespace pelvaro {
 namespace {
 
-enum class Reader : std::uint8_t { Configuration, AppList, AccountList, StoredAccountList, WebPage, Asset, Count };
+enum class Reader : std::uint8_t {
+    Configuration,
+    AppList,
+    AccountList,
+    StoredAccountList,
+    WebPage,
+    Asset,
+    Count
+};
 
 constexpr auto kPageUrl = "http://127.0.0.1:9/trang/tin.html";
 

@@ -75,6 +75,9 @@ public:
             sitDown(static_cast<GameId>(selector & ~fuzz::kTableSelector));
         else
             open(selector);
+        // PELVARO_FUZZ_SCREENS lists where each script stood, to show that a corpus reaches every screen.
+        if (std::getenv("PELVARO_FUZZ_SCREENS"))
+            std::fprintf(stderr, "==fuzz-events== stands at %s\n", driver_.screenName().c_str());
         while (!script.empty() && !driver_.hasEnded()) step(script);
         check();
     }
@@ -113,7 +116,8 @@ private:
         auto& lobby = server.find<standin::Tables>();
         standin::Table* table = lobby.find(game, kRoom, kTableId);
         const int players = std::min(kTablePlayers, getNumberOfSeats(game));
-        table->setUp({.stake = kStake, .capacity = getNumberOfSeats(game), .computers = 0, .fillTo = players});
+        table->setUp(
+            {.stake = kStake, .capacity = getNumberOfSeats(game), .computers = 0, .fillTo = players});
         lobby.join(*server.clientOf(*account_), table, {});
         const auto seated = [&] {
             const auto* screen = dynamic_cast<const GameBitmapTable*>(driver_.scene());
@@ -135,7 +139,8 @@ private:
                 const std::size_t length = script.byte() << 8 | script.byte();
                 const std::string payload = script.take(length);
                 const std::size_t counted = payload.size() + 1;
-                send(std::string{static_cast<char>(counted >> 8), static_cast<char>(counted), type} + payload);
+                send(std::string{static_cast<char>(counted >> 8), static_cast<char>(counted), type} +
+                     payload);
                 for (int frame = 0; frame < kFramesAfterPush; ++frame) driver_.frame();
                 break;
             }

@@ -203,8 +203,8 @@ void ClientTest::saveSeed() {
 
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     std::string name = fmt::format("{}.{}", test->test_suite_name(), test->name());
-    std::ranges::replace_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '.'; },
-                            '-');
+    std::ranges::replace_if(
+        name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '.'; }, '-');
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     std::ofstream(std::filesystem::path(folder) / name, std::ios::binary) << script.bytes();
