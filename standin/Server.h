@@ -118,6 +118,13 @@ public:
     /// Sees every request first; true keeps it from the handlers.
     using Filter = std::function<bool(Client&, const QZEvent&)>;
     void setFilter(Filter filter) { filter_ = std::move(filter); }
+    /// Sees every packet that goes out to a client, on the thread that sends it.
+    using Watcher = std::function<void(const QZEvent&)>;
+    void setWatcher(Watcher watcher) { watcher_ = std::move(watcher); }
+    /// For the front ends.
+    void noteSent(const QZEvent& event) const {
+        if (watcher_) watcher_(event);
+    }
 
 private:
     [[noreturn]] static void missingFeature(const char* name);
@@ -139,6 +146,7 @@ private:
     std::map<Byte, Route> routes_;
     std::map<std::string, WebHandler> webRoutes_;
     Filter filter_;
+    Watcher watcher_;
     int gamePort_ = 0;
     int webPort_ = 0;
     std::vector<std::unique_ptr<Feature>> features_;

@@ -28,6 +28,7 @@ public:
     }
 
     void send(const QZEvent& event) override {
+        server_.noteSent(event);
         const std::string& bytes = event.getSource().getBytes();
         traffic_.bytesSent += bytes.size();
         unsent_ += bytes;

@@ -10,8 +10,9 @@ namespace {
 constexpr auto kGaveUp = "Không kết nối được đến máy chủ!";
 /// What it says when a login of its own got no answer.
 constexpr auto kNoAnswer = "Không kết nối được đến máy chủ.";
-/// From the last sign of life: the ping, ten attempts to resume, and the giving up, about 93 s of the client's
-/// time. Each refused connect comes back in real time, which on a loaded machine can take some frames longer.
+/// From the last sign of life: the ping, ten attempts to resume, and the giving up, about 93 s of the
+/// client's time. Each refused connect comes back in real time, which on a loaded machine can take some
+/// frames longer.
 constexpr double kTableGivesUpSeconds = 130;
 
 class ServerFailure : public TableFixture {

@@ -2,11 +2,14 @@
 
 #include <fmt/ranges.h>
 
+#include <fstream>
+
 #include "core/session/Dates.h"
 #include "core/session/SessionManager.h"
 #include "engine/Director.h"
 #include "engine/Input.h"
 #include "engine/SettingsStore.h"
+#include "tests/support/FuzzScript.h"
 
 namespace pelvaro {
 namespace {
@@ -24,6 +27,7 @@ void collectShown(Node& node, std::vector<Node*>& found) {
 }  // namespace
 
 ClientTest::~ClientTest() {
+    saveSeed();
     EXPECT_THAT(missing(), testing::IsEmpty()) << "these assets were asked for and do not exist";
 }
 
@@ -48,6 +52,7 @@ void ClientTest::logIn() {
     start();
     EXPECT_TRUE(waitUntil([this] { return screenName() != kLoginScreen; })) << "still at the login screen";
     wait(kSettleSeconds);
+    recordSeed();
 }
 
 void ClientTest::startAtLoginForm() {
@@ -176,6 +181,43 @@ void ClientTest::shot(const std::string& name) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     EXPECT_TRUE(saveShot(std::filesystem::path(folder) / (name + ".png")));
+}
+
+void ClientTest::recordSeed(std::optional<std::uint8_t> selector) {
+    const char* folder = std::getenv("PELVARO_FUZZ_SEEDS");
+    if (!folder || !*folder) return;
+    seedSelector_ = selector;
+    recording_ = true;
+    sent_.clear();
+    server().setWatcher([this](const QZEvent& event) {
+        sent_.push_back({server().now(), event.getSource().getBytes()});
+    });
+}
+
+void ClientTest::saveSeed() {
+    if (!recording_) return;
+    server().setWatcher({});
+    const char* folder = std::getenv("PELVARO_FUZZ_SEEDS");
+    if (sent_.empty()) return;
+    const int selector = seedSelector_ ? *seedSelector_ : fuzz::selectorOf(screenName());
+    if (selector < 0) return;
+
+    fuzz::ScriptWriter script(static_cast<std::uint8_t>(selector));
+    std::int64_t millis = sent_.front().millis;
+    for (const Sent& sent : sent_) {
+        script.wait(static_cast<int>(std::lround((sent.millis - millis) / (1000.0 * Engine::kFrameSeconds))));
+        script.push(sent.packet);
+        millis = sent.millis;
+    }
+    script.wait(60);
+
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = fmt::format("{}.{}", test->test_suite_name(), test->name());
+    std::ranges::replace_if(
+        name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '.'; }, '-');
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    std::ofstream(std::filesystem::path(folder) / name, std::ios::binary) << script.bytes();
 }
 
 }  // namespace pelvaro

@@ -102,13 +102,27 @@ public:
 
     /// Saves NAME.png in the folder that PELVARO_SHOTS names; nothing without it.
     void shot(const std::string& name);
+    /// Records, from now on, what the server sends, so that at the end of the test a script for the events
+    /// fuzzer that replays it is saved in the folder that PELVARO_FUZZ_SEEDS names. `selector` is where the
+    /// script stands; by default the screen at the end of the test.
+    void recordSeed(std::optional<std::uint8_t> selector = {});
 
 protected:
     ~ClientTest() override;
 
 private:
+    struct Sent {
+        std::int64_t millis;
+        std::string packet;
+    };
+
     std::vector<Node*> shownNodes() const;
     const std::vector<Call>& allCalls();
+    void saveSeed();
+
+    bool recording_ = false;
+    std::optional<std::uint8_t> seedSelector_;
+    std::vector<Sent> sent_;
 
     standin::Account* account_ = nullptr;
     std::vector<Call> calls_;

@@ -2,6 +2,7 @@
 
 #include "core/session/SessionManager.h"
 #include "table/cards/SingleLineBitmapCardSuite.h"
+#include "tests/support/FuzzScript.h"
 
 namespace pelvaro {
 namespace {
@@ -21,6 +22,7 @@ void TableFixture::sitDown(GameId game, Seating seating) {
     account().money = kMoney;
     logIn();
     setUpTable(game, seating);
+    recordSeed(fuzz::kTableSelector | static_cast<std::uint8_t>(game));
     server().find<standin::Tables>().join(client(), serverTable_, {});
     ASSERT_TRUE(waitForScreen<GameBitmapTable>());
     ASSERT_TRUE(

@@ -36,7 +36,9 @@ std::vector<ChanCard> readDeckCards(BufferReader& in, int count) {
 
 void ChanBitmapTable::init() {
     M4GameBitmapTable::init();
-    const auto [w, h] = windowSize();
+    // Plain names, so that the lambdas below may capture them.
+    const float w = windowSize().width;
+    const float h = windowSize().height;
     const float cardW = ChanBitmapCard::getWidth();
     const float cardH = ChanBitmapCard::getHeight();
 

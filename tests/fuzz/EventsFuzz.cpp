@@ -1,0 +1,202 @@
+// Plays a script of server events, touches and time (see tests/support/FuzzScript.h) against the real client,
+// on any screen or at any table. Whatever the server sends, the client must not crash, must release the
+// network lock once the server falls silent, and must keep drawing frames.
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/session/Dates.h"
+#include "core/session/ScreenFactories.h"
+#include "core/session/SessionManager.h"
+#include "engine/Clock.h"
+#include "engine/Director.h"
+#include "engine/SettingsStore.h"
+#include "standin/table/Tables.h"
+#include "table/GameBitmapTable.h"
+#include "tests/support/Driver.h"
+#include "tests/support/FuzzScript.h"
+
+namespace pelvaro {
+namespace {
+
+using fuzz::Step;
+
+constexpr auto kName = "nguoichoi";
+constexpr auto kPassword = "Mk_7x9q2";
+constexpr int kMoney = 5'000'000;
+constexpr int kStake = 1'000;
+constexpr int kRoom = 1;
+constexpr int kTableId = 1;
+constexpr int kTablePlayers = 4;
+/// In seconds of the client's time.
+constexpr double kPatience = 10;
+constexpr double kSeatingPatience = 60;
+/// However much a script queued, the lock must come free within this once the server is silent.
+constexpr double kLockPatience = 120;
+constexpr int kFramesAfterPush = 3;
+
+/// The script's bytes; past the end every byte reads as 0.
+class Bytes {
+public:
+    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+
+    bool empty() const { return next_ >= size_; }
+    std::uint8_t byte() { return next_ < size_ ? data_[next_++] : 0; }
+    std::string take(std::size_t count) {
+        count = std::min(count, size_ - std::min(next_, size_));
+        std::string taken(reinterpret_cast<const char*>(data_ + next_), count);
+        next_ += count;
+        return taken;
+    }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t next_ = 0;
+};
+
+[[noreturn]] void fail(const char* what, const Driver& driver) {
+    std::fprintf(stderr, "==fuzz-events== %s, at %s\n", what, driver.screenName().c_str());
+    std::abort();
+}
+
+/// One client, logged in afresh for each script, against a stand-in of its own.
+class Session {
+public:
+    Session() {
+        standin::Account& account = driver_.peer().server().accounts().create(kName, kPassword);
+        account.money = kMoney;
+        account_ = &account;
+    }
+
+    void play(Bytes& script) {
+        logIn();
+        const std::uint8_t selector = script.byte();
+        if (selector & fuzz::kTableSelector)
+            sitDown(static_cast<GameId>(selector & ~fuzz::kTableSelector));
+        else
+            open(selector);
+        // PELVARO_FUZZ_SCREENS lists where each script stood, to show that a corpus reaches every screen.
+        if (std::getenv("PELVARO_FUZZ_SCREENS"))
+            std::fprintf(stderr, "==fuzz-events== stands at %s\n", driver_.screenName().c_str());
+        while (!script.empty() && !driver_.hasEnded()) step(script);
+        check();
+    }
+
+private:
+    bool waitUntil(const std::function<bool()>& done, double seconds) {
+        for (auto frames = std::llround(seconds / Engine::kFrameSeconds); !done(); --frames) {
+            if (frames <= 0) return false;
+            driver_.frame();
+        }
+        return true;
+    }
+
+    void logIn() {
+        driver_.prepare();
+        SessionManager::getInstance().addAccountToList(kName, kPassword);
+        SettingsStore::getInstance().setInteger("hotnewsDialog", getCurrentDate());
+        driver_.start();
+        if (!waitUntil([&] { return driver_.screenName() == "MainScreen"; }, kPatience))
+            fail("the login does not reach the main screen", driver_);
+    }
+
+    void open(std::uint8_t selector) {
+        const auto screens = fuzz::screens();
+        screens[selector % screens.size()].open();
+        driver_.wait(0.25);
+    }
+
+    void sitDown(GameId wanted) {
+        const auto& tables = ScreenFactories::getInstance().tables;
+        if (tables.empty()) return;
+        GameId game = wanted;
+        if (!tables.contains(game)) game = std::next(tables.begin(), toInt(wanted) % tables.size())->first;
+
+        standin::Server& server = driver_.peer().server();
+        auto& lobby = server.find<standin::Tables>();
+        standin::Table* table = lobby.find(game, kRoom, kTableId);
+        const int players = std::min(kTablePlayers, getNumberOfSeats(game));
+        table->setUp(
+            {.stake = kStake, .capacity = getNumberOfSeats(game), .computers = 0, .fillTo = players});
+        lobby.join(*server.clientOf(*account_), table, {});
+        const auto seated = [&] {
+            const auto* screen = dynamic_cast<const GameBitmapTable*>(driver_.scene());
+            return screen && screen->getNumberOfPlayerInTabler() == players;
+        };
+        if (!waitUntil(seated, kSeatingPatience)) fail("the player cannot sit down", driver_);
+    }
+
+    void send(const std::string& bytes) {
+        const QZEvent event{NetworkPackage(bytes)};
+        for (const standin::Client* client : driver_.peer().server().connected()) client->send(event);
+    }
+
+    void step(Bytes& script) {
+        const Size window = driver_.options().size;
+        switch (static_cast<Step>(script.byte() % static_cast<int>(Step::Count))) {
+            case Step::Push: {
+                const char type = static_cast<char>(script.byte());
+                const std::size_t length = script.byte() << 8 | script.byte();
+                const std::string payload = script.take(length);
+                const std::size_t counted = payload.size() + 1;
+                send(std::string{static_cast<char>(counted >> 8), static_cast<char>(counted), type} +
+                     payload);
+                for (int frame = 0; frame < kFramesAfterPush; ++frame) driver_.frame();
+                break;
+            }
+            case Step::Tap: {
+                const float x = script.byte() / 255.0f * window.width;
+                const float y = script.byte() / 255.0f * window.height;
+                driver_.tap({x, y});
+                break;
+            }
+            case Step::TapItem: {
+                const std::uint8_t place = script.byte();
+                const auto items = driver_.look();
+                if (!items.empty()) driver_.tap(items[place % items.size()].box.center());
+                break;
+            }
+            case Step::Wait:
+                for (int frames = script.byte() + 1; frames > 0; --frames) driver_.frame();
+                break;
+            case Step::Cut: driver_.peer().cutConnections(); break;
+            case Step::Raw: {
+                const std::string bytes = script.take(script.byte());
+                if (!bytes.empty()) send(bytes);
+                driver_.frame();
+                break;
+            }
+            case Step::Back: driver_.back(); break;
+            case Step::Count: break;
+        }
+    }
+
+    void check() {
+        if (driver_.hasEnded()) return;
+        driver_.peer().setSilent(true);
+        if (!waitUntil([] { return !SessionManager::getInstance().isNetworkLocked(); }, kLockPatience))
+            fail("the network lock is still held", driver_);
+        const std::int64_t before = wallclock::millis();
+        driver_.frame();
+        if (wallclock::millis() <= before || !driver_.scene()) fail("the frames have stopped", driver_);
+    }
+
+    Driver driver_;
+    standin::Account* account_ = nullptr;
+};
+
+}  // namespace
+}  // namespace pelvaro
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("PELVARO_LOG", "off", 0);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    pelvaro::Bytes script(data, size);
+    pelvaro::Session().play(script);
+    return 0;
+}
