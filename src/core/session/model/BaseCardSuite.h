@@ -36,10 +36,11 @@ public:
     const Card& back() const { return cards_.back(); }
     const std::vector<Card>& cards() const { return cards_; }
 
-    auto begin() const { return cards_.begin(); }
-    auto end() const { return cards_.end(); }
-    auto begin() { return cards_.begin(); }
-    auto end() { return cards_.end(); }
+    // Spelt out rather than deduced, so that every compiler sees a range at once.
+    std::vector<Card>::const_iterator begin() const { return cards_.begin(); }
+    std::vector<Card>::const_iterator end() const { return cards_.end(); }
+    std::vector<Card>::iterator begin() { return cards_.begin(); }
+    std::vector<Card>::iterator end() { return cards_.end(); }
 
     /// The first such card, or null; valid until the list changes.
     const Card* findCard(int number, int suit) const {

@@ -1,6 +1,6 @@
 #include "games/comparison/poker/rules/PokerCardSuite.h"
 
-#include <ranges>
+#include <array>
 
 namespace pelvaro {
 namespace {
@@ -25,12 +25,29 @@ unsigned withLowAce(unsigned numbers) {
     return numbers >> PokerCardSuite::kAceHigh & 1 ? numbers | 1u << kLowAce : numbers;
 }
 
-auto validCards(const BaseCardSuite& cards) {
-    return cards | std::views::filter(&Card::isValid);
+/// The valid cards of a hand, held in place: a hand is a few cards, and the evaluator runs millions a second.
+class ValidCards {
+public:
+    ValidCards(const BaseCardSuite& cards, bool highestFirst) {
+        for (const Card& card : cards)
+            if (card.isValid() && count_ < kMost) cards_[count_++] = card;
+        if (highestFirst) std::reverse(cards_.begin(), cards_.begin() + count_);
+    }
+    const Card* begin() const { return cards_.data(); }
+    const Card* end() const { return cards_.data() + count_; }
+
+private:
+    static constexpr int kMost = 16;
+    std::array<Card, kMost> cards_{};
+    int count_ = 0;
+};
+
+ValidCards validCards(const BaseCardSuite& cards) {
+    return ValidCards(cards, false);
 }
 
-auto highestFirst(const BaseCardSuite& cards) {
-    return cards | std::views::reverse | std::views::filter(&Card::isValid);
+ValidCards highestFirst(const BaseCardSuite& cards) {
+    return ValidCards(cards, true);
 }
 
 /// The first number from the ace down that either hand holds three times decides, unless both do: then it

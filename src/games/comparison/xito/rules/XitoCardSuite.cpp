@@ -115,8 +115,8 @@ bool XitoCardSuite::biggerThanWhenIsDoiOrThu(const XitoCardSuite& other) const {
 
 int XitoCardSuite::highestPairSuit() const {
     const NumberCount counts = getNumberCount();
-    for (const Card& card : *this | std::views::reverse)
-        if (isCounted(card) && counts[getXitoCardNumber(card)] == 2) return card.suit;
+    for (auto card = cards().rbegin(); card != cards().rend(); ++card)
+        if (isCounted(*card) && counts[getXitoCardNumber(*card)] == 2) return card->suit;
     return 0;
 }
 
