@@ -13,7 +13,6 @@ public:
     /// Starts anew. The banner appears with the first tick, showing `seconds` - 1.
     void start(int seconds);
     void cancel();
-    bool isCounting() const;
     /// The number moves with the banner.
     void setBannerY(float y);
     /// What stands in the banner's place and would peep out from under it.
