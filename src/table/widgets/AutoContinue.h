@@ -16,7 +16,7 @@ public:
     /// The number moves with the banner.
     void setBannerY(float y);
     /// What stands in the banner's place and would peep out from under it.
-    void hideWhileShown(Weak<Node> node) { covered_ = node; }
+    void hideWhileShown(Weak<Node> node) { covered_ = std::move(node); }
 
 private:
     void autoContinueTask();

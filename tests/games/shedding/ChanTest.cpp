@@ -17,7 +17,7 @@ ChanBitmapTable& chanTable(TableFixture& fixture) {
     return fixture.table<ChanBitmapTable>();
 }
 
-std::vector<int> codesOf(std::vector<ChanCard> cards) {
+std::vector<int> codesOf(const std::vector<ChanCard>& cards) {
     std::vector<int> codes;
     for (const ChanCard card : cards) codes.push_back(card.encode());
     std::ranges::sort(codes);

@@ -53,9 +53,10 @@ void ChanBitmapTable::init() {
                     .at(nocBadge_->getPosition())
                     .z(kDishZ + 2);
 
+    const float middle = 0.5f * w;
     const auto makeRow = [&](float y, int z) {
         auto row = SingleChanBitmapCardSuite::create();
-        row->anchor = {0.5f * w, y};
+        row->anchor = {middle, y};
         row->columnStep = 0.9f * cardW;
         row->zIndex = z;
         row->addToParent(*this);
