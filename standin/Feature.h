@@ -10,9 +10,10 @@ enum class Arrival {
     /// From the login screen. Whatever is sent now reaches the client before the login reply, which leads to
     /// the table if the client is still at one, and to the main screen otherwise.
     Login,
-    /// Request 18: the table screen heard nothing for too long.
+    /// `Request::ReconnectSession`: the table screen heard nothing for too long.
     Reconnect,
-    /// Request 58: a request went unanswered. The client is then told to send its last request again.
+    /// `Request::MakeNewConnection`: a request went unanswered. The client is then told to send its last
+    /// request again.
     NewConnection,
 };
 

@@ -17,7 +17,7 @@ constexpr float kCaretWidth = 2;
 constexpr float kBlinkSeconds = 0.53f;
 constexpr Color kSelectionColor{70, 130, 220, 140};
 
-void notify(Callback callback) {
+void notify(const Callback& callback) {
     if (callback) callback();
 }
 

@@ -31,9 +31,10 @@ void Node::addChild(Ref<Node> child) {
     if (!child) return;
     child->removeFromParent();
     child->parent_ = this;
-    insertInOrder(child);
-    if (running_) child->enterStage();
-    if (entered_) child->finishEntering();
+    Node& added = *child;
+    insertInOrder(std::move(child));
+    if (running_) added.enterStage();
+    if (entered_) added.finishEntering();
 }
 
 void Node::addChild(Ref<Node> child, int z) {

@@ -22,7 +22,7 @@ bool isQuickName(const std::string& name) {
 }  // namespace
 
 SignIn::SignIn(Server& server) : Feature(server) {
-    const auto onAnybody = [&](Request request, Server::Handler handler) {
+    const auto onAnybody = [&](Request request, const Server::Handler& handler) {
         server.onGuest(request,
                        [handler](Client& client, BufferReader& in) { return handler(client, in), true; });
     };

@@ -82,7 +82,7 @@ void DropWords::dropOncePerDay(Client& client) {
 void DropWords::drop(Client& client) {
     const int week = eventWeek(server_.now());
     const auto& targets = kTargets[week];
-    const std::string letter = targets[server_.between(0, static_cast<int>(targets.size()) - 1)];
+    const std::string& letter = targets[server_.between(0, static_cast<int>(targets.size()) - 1)];
     Account& account = client.account();
     account.lists[ownedKey(week)].push_back(letter);
     ++account.numbers[dropsKey(week)];

@@ -24,7 +24,7 @@ constexpr About kAbouts[] = {
 constexpr GameId kPlayedGames[] = {GameId::TLMN,  GameId::Phom, GameId::Xam,    GameId::Maubinh,
                                    GameId::Poker, GameId::Chan, GameId::Cotuong};
 
-std::string textOr(const Account& account, const char* key, std::string fallback) {
+std::string textOr(const Account& account, const char* key, const std::string& fallback) {
     const auto found = account.texts.find(key);
     return found != account.texts.end() ? found->second : fallback;
 }

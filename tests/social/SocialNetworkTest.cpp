@@ -32,7 +32,7 @@ protected:
         arriveAt("FacebookFriendScene");
     }
     /// The first page of friends is this many, with no page after it.
-    void offerFriends(int count, std::string picture = {}) {
+    void offerFriends(int count, const std::string& picture = {}) {
         answerJava("selectFacebookFriendToInvite", [count, picture](const JavaArgs&) {
             std::vector<JavaText> ids, names, pictures;
             for (int i = 0; i < count; ++i) {
@@ -153,9 +153,10 @@ TEST_F(SocialNetworkTest, AShortPageIsShownAndTheTicksAreCountedAndLimited) {
     ASSERT_EQ(cellCount(), 60);
     auto& grid = *find<GXMultiColumnTableView>();
     for (int i = 0; i < 51; ++i) {
+        const int row = i / 5;
         grid.setContentOffset(
             {0, grid.minContainerOffset().y +
-                    static_cast<float>(i / 5) * grid.cellAtIndex(0)->getContentSize().height});
+                    static_cast<float>(row) * grid.cellAtIndex(0)->getContentSize().height});
         tap(*grid.cellAtIndex(i));
     }
     EXPECT_TRUE(sees("Bạn chỉ được phép mời tối đa 50 người chơi!"));

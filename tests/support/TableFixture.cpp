@@ -128,4 +128,15 @@ void TableFixture::notAtTable() const {
     std::abort();
 }
 
+void TableFixture::expectEachRefused(std::span<const Packet> events,
+                                     const std::function<std::string()>& describe) {
+    const std::string before = describe();
+    for (const Packet& event : events) {
+        peer().forgetRequests();
+        announce(event);
+        EXPECT_EQ(peer().count(Request::GetGameTableInfor), 1) << +event.getType();
+        EXPECT_EQ(describe(), before) << +event.getType();
+    }
+}
+
 }  // namespace pelvaro

@@ -51,6 +51,14 @@ public:
     /// Holds the table still and runs frames until the screen has caught up and come to rest.
     void pauseTable();
     void expectCashAgrees();
+    /// Sends the event from the server and lets the table take it in.
+    void announce(const Packet& event, double seconds = 0.5) {
+        push(event);
+        wait(seconds);
+    }
+    /// Announces each event in turn: each is turned down whole, asking once for the table's state and
+    /// leaving what `describe` sees as it was.
+    void expectEachRefused(std::span<const Packet> events, const std::function<std::string()>& describe);
 
 private:
     [[noreturn]] void notAtTable() const;

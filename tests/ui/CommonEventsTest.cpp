@@ -6,7 +6,6 @@ namespace pelvaro {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 using CommonEvents = UiTest;
 
 Packet lodeResult(int result) {

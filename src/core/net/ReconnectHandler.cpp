@@ -13,7 +13,8 @@ constexpr std::string_view kPingTimer = "ping";
 constexpr std::string_view kReconnectTimer = "reconnect";
 
 float wholeSeconds(int millis) {
-    return static_cast<float>(millis / 1000);
+    const int seconds = millis / 1000;
+    return static_cast<float>(seconds);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ Rect onSheet(const litehtml::position& box) {
     return {number(box.x), -number(box.y) - number(box.height), number(box.width), number(box.height)};
 }
 
-Color toColor(litehtml::web_color color) {
+Color toColor(const litehtml::web_color& color) {
     return {color.red, color.green, color.blue, color.alpha};
 }
 
@@ -29,7 +29,7 @@ void PagePainter::addRectangle(const Rect& box, Color color) {
     target().add(LayerColor::create(color, box.size())).at(box.x, box.y);
 }
 
-void PagePainter::fill(const litehtml::position& box, litehtml::web_color color) {
+void PagePainter::fill(const litehtml::position& box, const litehtml::web_color& color) {
     if (color.alpha == 0 || onSheet(box).isEmpty()) return;
     finishRun();
     addRectangle(onSheet(box), toColor(color));
@@ -42,7 +42,7 @@ void PagePainter::picture(const litehtml::position& box, const Ref<Texture>& tex
 }
 
 void PagePainter::text(const litehtml::position& box, const std::string& text, const PageFont& font,
-                       litehtml::web_color color) {
+                       const litehtml::web_color& color) {
     if (run_ && run_->font == &font && run_->color == toColor(color) && run_->box.y == box.y &&
         run_->box.right() == box.x) {
         run_->text += text;

@@ -27,11 +27,11 @@ public:
     explicit PagePainter(Node& sheet);
     ~PagePainter();
 
-    void fill(const litehtml::position& box, litehtml::web_color color);
+    void fill(const litehtml::position& box, const litehtml::web_color& color);
     void picture(const litehtml::position& box, const Ref<Texture>& texture);
     /// Words that continue one another become one label.
     void text(const litehtml::position& box, const std::string& text, const PageFont& font,
-              litehtml::web_color color);
+              const litehtml::web_color& color);
     void pushClip(const litehtml::position& box);
     void popClip();
 

@@ -83,10 +83,6 @@ void CoBitmapPlayer::cancelTotalTimeClock() {
     unschedule(kClockTimer);
 }
 
-bool CoBitmapPlayer::isTotalTimeClockRunning() const {
-    return isScheduled(kClockTimer);
-}
-
 void CoBitmapPlayer::prepareANewGame() {
     GameBitmapPlayer::prepareANewGame();
     invisibleKing();

@@ -19,7 +19,6 @@ public:
     void setTablePosition(ViewPosition position) override;
     bool isObserver() const { return getTablePosition() < 0; }
 
-    int getRemainTime() const { return remainTime_; }
     /// Shown as minutes and seconds; never below 0.
     void setRemainTime(int seconds);
     /// The local side this player moves in the current game: 0 for the pieces at the bottom.
@@ -30,7 +29,6 @@ public:
     void invisibleKing();
     void runTotalTimeClock();
     void cancelTotalTimeClock();
-    bool isTotalTimeClockRunning() const;
     void prepareANewGame() override;
 
 protected:

@@ -3,7 +3,7 @@
 #include "core/net/requests/MoveRequests.h"
 #include "core/platform/Device.h"
 #include "core/session/SharedPreferences.h"
-#include "engine/Audio.h"
+#include "core/session/SoundMode.h"
 #include "ui/Layout.h"
 #include "ui/widgets/CommonButton.h"
 
@@ -86,10 +86,7 @@ void CoSettingDialog::showSwitches() {
 }
 
 void CoSettingDialog::toggleSound() {
-    const bool on = !SharedPreferences::isSoundMode();
-    SharedPreferences::turnSoundMode(on);
-    Audio::getInstance().setEffectsVolume(on ? 1 : 0);
-    Audio::getInstance().setBackgroundMusicVolume(on ? 1 : 0);
+    toggleSoundMode();
     showSwitches();
 }
 

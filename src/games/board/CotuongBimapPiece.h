@@ -22,7 +22,6 @@ public:
     /// Back on its opening square, neither taken nor turned over.
     void initByListIndex(int index);
 
-    int getListIndex() const { return index_; }
     std::int8_t getKind() const { return state_.kind; }
     /// The local side: 0 for the local player's pieces.
     int getSide() const { return index_ / kSidePieceCount; }

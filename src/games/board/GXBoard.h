@@ -17,7 +17,7 @@ public:
     GXBoard(float width, float height);
     static Ref<GXBoard> create(float width, float height) { return make<GXBoard>(width, height); }
 
-    void setView(Weak<IGXBoardView> view) { view_ = view; }
+    void setView(Weak<IGXBoardView> view) { view_ = std::move(view); }
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;

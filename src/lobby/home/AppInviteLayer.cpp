@@ -126,7 +126,7 @@ void onRowTouched(Node& panel, const AppInfo& app) {
 
 }  // namespace
 
-AppInviteLayer::AppInviteLayer(Weak<AppInviteChangeEventListener> listener) : listener_(listener) {
+AppInviteLayer::AppInviteLayer(Weak<AppInviteChangeEventListener> listener) : listener_(std::move(listener)) {
     status_ = ui::label(*this, "Đang tải thông tin ứng dụng mới...", ui::height(0.06f)).centered();
     list_ = lobby::addCentreList(*this);
     list_->setVisible(false);

@@ -5,8 +5,8 @@
 #include "core/session/ServerSettings.h"
 #include "core/session/SessionManager.h"
 #include "core/session/SharedPreferences.h"
+#include "core/session/SoundMode.h"
 #include "core/session/SwitchScene.h"
-#include "engine/Audio.h"
 #include "engine/JavaBridge.h"
 #include "lobby/Rows.h"
 #include "ui/dialogs/BusyIndicator.h"
@@ -35,13 +35,6 @@ bool isOn(int row) {
     return row != kVibration || SharedPreferences::isVibrationMode();
 }
 
-void toggleSound() {
-    const bool on = !SharedPreferences::isSoundMode();
-    SharedPreferences::turnSoundMode(on);
-    Audio::getInstance().setEffectsVolume(on ? 1 : 0);
-    Audio::getInstance().setBackgroundMusicVolume(on ? 1 : 0);
-}
-
 }  // namespace
 
 ConfigListView::ConfigListView() : list_(lobby::addCentreList(*this)) {
@@ -65,7 +58,7 @@ void ConfigListView::onRowTouched(int row) {
         case kRules: return SwitchScene::switchToWebView(newsUrl("/guide/luatchoi.html"));
         case kFeedback: return NSMessageCompose::sendMailTo(kSupportMail);
         case kAccount: return openAccountDialog();
-        case kSound: toggleSound(); break;
+        case kSound: toggleSoundMode(); break;
         case kVibration: SharedPreferences::turnVibrationMode(!SharedPreferences::isVibrationMode()); break;
     }
     updateLayer();

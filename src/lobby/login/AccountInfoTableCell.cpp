@@ -27,7 +27,7 @@ std::string shortName(const std::string& name) {
 }  // namespace
 
 AccountInfoTableCell::AccountInfoTableCell(const AccountInfo& account, Weak<IRemoveAccountView> remover)
-    : name_(account.name), remover_(remover) {
+    : name_(account.name), remover_(std::move(remover)) {
     setContentSize(size());
     const float w = size().width;
     const float h = size().height;

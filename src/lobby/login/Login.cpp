@@ -10,9 +10,9 @@
 #include "core/session/ServerSettings.h"
 #include "core/session/SessionManager.h"
 #include "core/session/SharedPreferences.h"
+#include "core/session/SoundMode.h"
 #include "core/session/SwitchScene.h"
 #include "core/session/model/Text.h"
-#include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
 #include "lobby/login/AccountChecks.h"
@@ -35,12 +35,6 @@ constexpr auto kOffline =
 
 SessionManager& session() {
     return SessionManager::getInstance();
-}
-
-void applySoundMode() {
-    const float volume = SharedPreferences::isSoundMode() ? 1 : 0;
-    Audio::getInstance().setBackgroundMusicVolume(volume);
-    Audio::getInstance().setEffectsVolume(volume);
 }
 
 }  // namespace

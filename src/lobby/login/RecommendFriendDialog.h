@@ -15,7 +15,7 @@ public:
     RecommendFriendDialog();
     static Ref<RecommendFriendDialog> create() { return make<RecommendFriendDialog>(); }
 
-    void setView(Weak<IRecommendFriendView> view) { view_ = view; }
+    void setView(Weak<IRecommendFriendView> view) { view_ = std::move(view); }
     void okCallback() override;
 
 private:

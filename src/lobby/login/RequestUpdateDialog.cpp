@@ -16,7 +16,7 @@ RequestUpdateDialog::RequestUpdateDialog(const std::string& text) {
 }
 
 void RequestUpdateDialog::setView(Weak<IConfirmDialogView> view, int code) {
-    view_ = view;
+    view_ = std::move(view);
     code_ = code;
 }
 

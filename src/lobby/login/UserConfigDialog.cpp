@@ -134,7 +134,7 @@ void UserConfigDialog::addButtons(Tab tab, const std::string& ok, const std::str
     addOne(cancel, 84, [this] { decline(); });
 }
 
-void UserConfigDialog::setDialogEventListener(Weak<UserConfigEventListener> listener) {
+void UserConfigDialog::setDialogEventListener(const Weak<UserConfigEventListener>& listener) {
     configListener_ = listener;
     BaseDialog::setDialogEventListener(dynamic_cast<BaseDialogEventLisener*>(listener.get()));
 }

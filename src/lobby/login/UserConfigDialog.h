@@ -29,7 +29,7 @@ public:
     }
 
     /// One that is a `BaseDialogEventLisener` as well also hears of the dialog's closing.
-    void setDialogEventListener(Weak<UserConfigEventListener> listener);
+    void setDialogEventListener(const Weak<UserConfigEventListener>& listener);
     UserConfigEventListener* getDialogEventListener() const { return configListener_.get(); }
     /// The server's answer to the last action. A success updates the player's credentials and closes the
     /// dialog; a failure shows `text`.

@@ -9,7 +9,7 @@
 namespace pelvaro {
 
 ChooseBetMoneyLayer::ChooseBetMoneyLayer(const Amounts& amounts, Weak<ChooseBetMoneyEventListener> listener)
-    : LayerColor(colors::kBlack, {ui::width(), ui::height(0.875f)}), listener_(listener) {
+    : LayerColor(colors::kBlack, {ui::width(), ui::height(0.875f)}), listener_(std::move(listener)) {
     setTouchEnabled(true);
     ui::picture(*this, "background.png").stretch(ui::width(), ui::height(0.875f)).centered();
     const Vec2 titlePlace = ui::point(0.5f, 0.8125f);
@@ -23,7 +23,8 @@ ChooseBetMoneyLayer::ChooseBetMoneyLayer(const Amounts& amounts, Weak<ChooseBetM
     int position = 0;
     for (const int amount : amounts) {
         const auto column = static_cast<float>(position % kColumns);
-        const auto row = static_cast<float>(position / kColumns);
+        const int wholeRows = position / kColumns;
+        const auto row = static_cast<float>(wholeRows);
         auto button = add(HMQCommon::CMButton::create(formatNumber(amount), "button_bet_money.png",
                                                       "button_bet_money_pressed.png"))
                           .fitInside(0.7f * cell.width, 0.7f * cell.height)

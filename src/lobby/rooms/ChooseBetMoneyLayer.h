@@ -16,7 +16,7 @@ public:
     /// Without a listener the panel makes the request itself.
     static Ref<ChooseBetMoneyLayer> create(const Amounts& amounts,
                                            Weak<ChooseBetMoneyEventListener> listener) {
-        return make<ChooseBetMoneyLayer>(amounts, listener);
+        return make<ChooseBetMoneyLayer>(amounts, std::move(listener));
     }
 
     // The rooms and tables hidden under the panel get no input.

@@ -20,7 +20,7 @@ public:
     static bool ignoreInvitation();
     static void stopIgnoringInvitations();
 
-    void setView(Weak<IInvitationToPlayView> view) { view_ = view; }
+    void setView(Weak<IInvitationToPlayView> view) { view_ = std::move(view); }
     void okCallback();
     void cancelCallback() override;
 

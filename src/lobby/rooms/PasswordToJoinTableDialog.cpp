@@ -26,7 +26,7 @@ PasswordToJoinTableDialog::PasswordToJoinTableDialog()
 }
 
 void PasswordToJoinTableDialog::setView(Weak<IPasswordToJoinTableView> view, std::int8_t tableId) {
-    view_ = view;
+    view_ = std::move(view);
     tableId_ = tableId;
 }
 

@@ -13,7 +13,7 @@
 namespace pelvaro {
 
 PlayerTableCell::PlayerTableCell(Weak<BaseScene> screen, const WaitingPlayerInfor& player)
-    : screen_(screen), playerName_(player.name) {
+    : screen_(std::move(screen)), playerName_(player.name) {
     const auto [width, height] = size();
     const float avatar = 0.8f * height;
     const auto addText = [this, fontSize = 0.25f * height](std::string text) {

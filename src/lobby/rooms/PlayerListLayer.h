@@ -26,7 +26,7 @@ class PlayerListLayer : public Layer {
 public:
     PlayerListLayer();
 
-    void setView(Weak<BaseScene> screen) { screen_ = screen; }
+    void setView(Weak<BaseScene> screen) { screen_ = std::move(screen); }
     void initTableCell(std::vector<WaitingPlayerInfor> players);
 
 private:

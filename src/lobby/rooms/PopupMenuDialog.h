@@ -16,7 +16,7 @@ public:
     }
     static Size size();
 
-    void setView(Weak<IPopupMenuView> view) { view_ = view; }
+    void setView(Weak<IPopupMenuView> view) { view_ = std::move(view); }
     void setCloseCallback(CloseCallback callback) { closed_ = std::move(callback); }
 
     /// Adds the menu to `screen` beyond the right edge, under the header, and slides it in.

@@ -39,7 +39,7 @@ void KeoDetailCell::removeCallback() {
 }
 
 CuocLayer::CuocLayer(Weak<IRemoveKeoView> listener)
-    : listener_(listener), row_{ui::width(0.34f), std::min(ui::height(0.2f), ui::width(0.12f))} {
+    : listener_(std::move(listener)), row_{ui::width(0.34f), std::min(ui::height(0.2f), ui::width(0.12f))} {
     heading_ = ui::label(*this, {}, ui::height(0.05f), Face::Bold)
                    .color(colors::kYellow)
                    .at(ui::point(0.84f, 0.92f));

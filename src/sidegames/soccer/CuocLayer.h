@@ -22,7 +22,7 @@ public:
     KeoDetailCell(const std::string& title, int matchId, int keoId, float ratio, float width, float height,
                   bool removable);
 
-    void setListener(Weak<IRemoveKeoView> listener) { listener_ = listener; }
+    void setListener(Weak<IRemoveKeoView> listener) { listener_ = std::move(listener); }
     int getMatchId() const { return matchId_; }
     int getKeoId() const { return keoId_; }
     float getRatio() const { return ratio_; }
@@ -44,7 +44,9 @@ public:
     static constexpr int kMaxRows = 127;
 
     explicit CuocLayer(Weak<IRemoveKeoView> listener);
-    static Ref<CuocLayer> create(Weak<IRemoveKeoView> listener) { return make<CuocLayer>(listener); }
+    static Ref<CuocLayer> create(Weak<IRemoveKeoView> listener) {
+        return make<CuocLayer>(std::move(listener));
+    }
 
     /// False, adding nothing, when the coupon is full.
     bool addKeo(const std::string& title, int matchId, int keoId, float ratio);

@@ -25,7 +25,7 @@ std::string kindText(const CuocItem& ticket) {
 }  // namespace
 
 FootballStatisticScreen::FootballStatisticScreen(BaseScene& screen, Weak<IMainSoccerView> host)
-    : screen_(screen), host_(host), row_{ui::width(), ui::height(0.16f)} {
+    : screen_(screen), host_(std::move(host)), row_{ui::width(), ui::height(0.16f)} {
     ui::backdrop(*this);
     empty_ = ui::label(*this, "Danh sách trống", ui::height(0.06f)).at(ui::center()).hidden();
     list_ = add(GXMultiColumnTableView::create({ui::width(), ui::height() - ui::height() / 8})).at(0, 0);

@@ -28,8 +28,6 @@ public:
     void startTimer();
     void tableCellTouched(int index);
 
-    const std::vector<GiaiDau>& getTournaments() const { return tournaments_; }
-
 private:
     Ref<Node> makeCell(const GiaiDau& tournament) const;
     void updateImageToCell(int index, const Ref<Texture>& picture);

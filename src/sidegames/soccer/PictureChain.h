@@ -34,8 +34,6 @@ public:
 
     /// From the first picture on.
     void start();
-    /// The picture being fetched; past the end once all are there.
-    int getIndex() const { return index_; }
 
 private:
     void loadImage();

@@ -36,7 +36,7 @@ SessionManager& session() {
 }  // namespace
 
 SoccerScreen::SoccerScreen(BaseScene& screen, Weak<IMainSoccerView> host)
-    : screen_(screen), host_(host), itemWidth_(ui::width() / 8), headerHeight_(ui::height() / 8) {
+    : screen_(screen), host_(std::move(host)), itemWidth_(ui::width() / 8), headerHeight_(ui::height() / 8) {
     ui::backdrop(*this);
     initHeaderButton();
     tournaments_ = GiaiDauLayer::create(screen_);

@@ -28,9 +28,6 @@ public:
     void startTimer();
     void tableCellTouched(int index);
 
-    Size getRowSize() const { return row_; }
-    const std::vector<MatchInfoItem>& getMatches() const { return matches_; }
-
 private:
     Ref<Node> makeRow(const MatchInfoItem& match) const;
     void updateRemainTime();

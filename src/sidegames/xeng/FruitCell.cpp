@@ -35,7 +35,8 @@ void FruitCell::selectLight(bool on) {
 }
 
 void FruitCell::setLightPosition(int code) {
-    const float h = static_cast<float>(size_ / 2);
+    const int half = size_ / 2;
+    const auto h = static_cast<float>(half);
     constexpr Vec2 kPlaces[] = {{1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}};
     if (code < 0 || code >= 8) return;
     light_->setPosition(getPosition() + Vec2{kPlaces[code].x * h, kPlaces[code].y * h});

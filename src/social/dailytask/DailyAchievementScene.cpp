@@ -34,7 +34,7 @@ DailyAchievement readTask(BufferReader& in) {
 
 }  // namespace
 
-AchivementTableCell::AchivementTableCell(Weak<IAchivementView> view, const DailyAchievement& task,
+AchivementTableCell::AchivementTableCell(const Weak<IAchivementView>& view, const DailyAchievement& task,
                                          int index) {
     setTag(index);
     const float font = ui::height(0.05f);

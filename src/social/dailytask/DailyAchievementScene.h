@@ -34,7 +34,7 @@ public:
 /// The state at the right end of a task's row: in progress, a claim button, or done.
 class AchivementTableCell : public Node {
 public:
-    AchivementTableCell(Weak<IAchivementView> view, const DailyAchievement& task, int index);
+    AchivementTableCell(const Weak<IAchivementView>& view, const DailyAchievement& task, int index);
 };
 
 /// "Nhiệm vụ hàng ngày": the day's tasks, their rewards and progress, and the claim of a finished one.

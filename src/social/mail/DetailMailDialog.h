@@ -11,7 +11,7 @@ public:
     DetailMailDialog(DefaultMail mail, bool received);
 
     /// Without a view the dialog's buttons only close it.
-    void setView(Weak<IMailboxView> view) { view_ = view; }
+    void setView(Weak<IMailboxView> view) { view_ = std::move(view); }
 
 private:
     DefaultMail mail_;

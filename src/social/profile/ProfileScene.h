@@ -21,7 +21,6 @@ public:
     int onCustomEvent(const QZEvent& event) override;
     void backCallback() override;
 
-    const std::string& getPlayerName() const { return playerName_; }
     /// After a rename, so that the next tab asks for the player by the name they now have.
     void setPlayerName(std::string name) { playerName_ = std::move(name); }
 

@@ -28,7 +28,7 @@ void GameResultDialog::addRow(const GameResultItem& row, float y, Color color) {
 }
 
 void GameResultDialog::setView(Weak<IConfirmDialogView> view, int tag) {
-    view_ = view;
+    view_ = std::move(view);
     viewTag_ = tag;
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/platform/Device.h"
 #include "core/session/SharedPreferences.h"
-#include "engine/Audio.h"
+#include "core/session/SoundMode.h"
 #include "engine/TableView.h"
 #include "ui/Layout.h"
 
@@ -30,13 +30,6 @@ Ref<Node> makeRow(Row row, bool on, Size size) {
     return cell;
 }
 
-void toggleSound() {
-    const bool on = !SharedPreferences::isSoundMode();
-    SharedPreferences::turnSoundMode(on);
-    Audio::getInstance().setEffectsVolume(on ? 1 : 0);
-    Audio::getInstance().setBackgroundMusicVolume(on ? 1 : 0);
-}
-
 }  // namespace
 
 GameSettingDialog::GameSettingDialog()
@@ -59,7 +52,7 @@ void GameSettingDialog::reload() {
 
 void GameSettingDialog::onRowTouched(int row) {
     if (row == kSoundRow)
-        toggleSound();
+        toggleSoundMode();
     else
         SharedPreferences::turnVibrationMode(!SharedPreferences::isVibrationMode());
     reload();

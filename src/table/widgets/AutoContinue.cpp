@@ -33,10 +33,6 @@ void AutoContinue::showBanner(bool shown) {
     if (covered_) covered_->setVisible(!shown);
 }
 
-bool AutoContinue::isCounting() const {
-    return isScheduled(kTimer);
-}
-
 void AutoContinue::setBannerY(float y) {
     banner_->setPositionY(y);
 }

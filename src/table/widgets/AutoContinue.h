@@ -13,11 +13,10 @@ public:
     /// Starts anew. The banner appears with the first tick, showing `seconds` - 1.
     void start(int seconds);
     void cancel();
-    bool isCounting() const;
     /// The number moves with the banner.
     void setBannerY(float y);
     /// What stands in the banner's place and would peep out from under it.
-    void hideWhileShown(Weak<Node> node) { covered_ = node; }
+    void hideWhileShown(Weak<Node> node) { covered_ = std::move(node); }
 
 private:
     void autoContinueTask();

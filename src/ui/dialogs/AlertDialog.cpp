@@ -18,7 +18,7 @@ void AlertDialog::showAlertDialog(Node* parent, const std::string& text, int tag
 }
 
 void AlertDialog::setView(Weak<IConfirmDialogView> view, int tag) {
-    view_ = view;
+    view_ = std::move(view);
     viewTag_ = tag;
 }
 

@@ -25,7 +25,7 @@ public:
     void initWithBackground(const std::string& picture, float width, float height, bool backdrop = false);
     /// Tells the listener `onCancel`, then closes.
     virtual void cancelCallback();
-    void setDialogEventListener(Weak<BaseDialogEventLisener> listener) { listener_ = listener; }
+    void setDialogEventListener(Weak<BaseDialogEventLisener> listener) { listener_ = std::move(listener); }
     void setCloseOnOutsideTouch(bool close) { closeOnOutsideTouch_ = close; }
 
     Sprite& getBackground() const { return *background_; }

@@ -10,7 +10,7 @@ public:
     BitmapScrollBar();
     static Ref<BitmapScrollBar> create() { return make<BitmapScrollBar>(); }
 
-    void setView(Weak<IScrollListener> view) { view_ = view; }
+    void setView(Weak<IScrollListener> view) { view_ = std::move(view); }
     /// Starts at `min`.
     void setRange(int min, int max);
     /// A step below 1 counts as 1.

@@ -15,7 +15,8 @@ constexpr std::string_view kTimer = "wait";
 }  // namespace
 
 BusyIndicator::BusyIndicator() : BaseDialog(kStandardPanel, ui::height(0.45f), ui::height(0.15f)) {
-    setTimeOut(ServerSettings::current()->timeout / 1000);
+    const int wholeSeconds = ServerSettings::current()->timeout / 1000;
+    setTimeOut(wholeSeconds);
     setCloseOnOutsideTouch(false);
     setZOrder(zorder::kBusyIndicator);
 

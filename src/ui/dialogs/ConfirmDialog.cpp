@@ -28,7 +28,7 @@ void ConfirmDialog::initWithText(const std::string& text) {
     initWithSize(size.width, size.height);
 }
 
-void ConfirmDialog::setView(Weak<IConfirmDialogView> view, int tag) {
+void ConfirmDialog::setView(const Weak<IConfirmDialogView>& view, int tag) {
     view_ = view;
     viewTag_ = tag;
     setDialogEventListener(view.get());

@@ -17,7 +17,7 @@ public:
     void initWithText(const std::string& text);
 
     /// The view also becomes the dialog's listener.
-    void setView(Weak<IConfirmDialogView> view, int tag);
+    void setView(const Weak<IConfirmDialogView>& view, int tag);
     /// Whether "Đồng ý" closes the dialog; it does at first.
     void setAutoClose(bool autoClose) { autoClose_ = autoClose; }
     virtual void okCallback();

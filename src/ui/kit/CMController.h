@@ -20,7 +20,7 @@ class CMController : public Node {
 public:
     CMController();
 
-    void setEventListener(Weak<CMTouchEventListener> listener) { listener_ = listener; }
+    void setEventListener(Weak<CMTouchEventListener> listener) { listener_ = std::move(listener); }
     /// The short way to hear a tap.
     void setCallback(Callback onTap) { onTap_ = std::move(onTap); }
     virtual void setEnabled(bool enabled) { enabled_ = enabled; }

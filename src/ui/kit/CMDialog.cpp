@@ -25,21 +25,22 @@ CMDialog::CMDialog(CMDialogType type, Ref<ConfirmDialog> dialog)
 Ref<CMDialog> CMDialog::drive(CMDialogType type, Ref<ConfirmDialog> dialog,
                               Weak<CMDialogEventListener> listener, Params params) {
     auto controller = make<CMDialog>(type, std::move(dialog));
-    controller->setEventListener(listener);
+    controller->setEventListener(std::move(listener));
     controller->setCallbackParams(std::move(params));
     return controller;
 }
 
 Ref<CMDialog> CMDialog::createConfirmDialog(const std::string& text, Weak<CMDialogEventListener> listener,
                                             Params params) {
-    return drive(CMDialogType::Confirm, ConfirmDialog::createWithText(text), listener, std::move(params));
+    return drive(CMDialogType::Confirm, ConfirmDialog::createWithText(text), std::move(listener),
+                 std::move(params));
 }
 
 Ref<CMDialog> CMDialog::createDatePicker(const std::string& date, Weak<CMDialogEventListener> listener,
                                          Params params) {
     auto dialog = CMDatePickerDialog::createWithSize(ui::width(2.0f / 3), ui::height(2.0f / 3));
     dialog->setDate(date);
-    return drive(CMDialogType::DatePicker, std::move(dialog), listener, std::move(params));
+    return drive(CMDialogType::DatePicker, std::move(dialog), std::move(listener), std::move(params));
 }
 
 void CMDialog::showDialog(Node* parent, int zOrder, int tag) {

@@ -39,7 +39,7 @@ public:
     ConfirmDialog* getRealDialog() const { return dialog_.get(); }
     const Params& getCallbackParams() const { return params_; }
     void setCallbackParams(Params params) { params_ = std::move(params); }
-    void setEventListener(Weak<CMDialogEventListener> listener) { listener_ = listener; }
+    void setEventListener(Weak<CMDialogEventListener> listener) { listener_ = std::move(listener); }
 
     void okCallback(int code) override;
     void cancelCallback(int code) override;

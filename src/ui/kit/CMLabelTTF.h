@@ -13,7 +13,7 @@ public:
     static Ref<CMLabelTTF> create(std::string text, std::string_view font, float size, Size dimensions = {},
                                   Align align = Align::Center, VAlign valign = VAlign::Top);
 
-    void setEventListener(Weak<CMTouchEventListener> listener) { listener_ = listener; }
+    void setEventListener(Weak<CMTouchEventListener> listener) { listener_ = std::move(listener); }
     /// The short way to hear a tap.
     void setCallback(Callback onTap) { onTap_ = std::move(onTap); }
 

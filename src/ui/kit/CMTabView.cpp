@@ -42,7 +42,7 @@ void CMTabView::setTextColor(int index, Color normal, Color selected, Color disa
         if (all || key == index) tab.button->setTextColor(normal, selected, disabled);
 }
 
-void CMTabView::addTabChild(int index, Weak<Node> node) {
+void CMTabView::addTabChild(int index, const Weak<Node>& node) {
     if (!node || !tabs_.contains(index)) return;
     tabs_[index].nodes.push_back(node);
     node->setVisible(index == selected_);

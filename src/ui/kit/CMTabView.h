@@ -23,7 +23,7 @@ public:
     /// An index without a tab colours them all.
     void setTextColor(int index, Color normal, Color selected, Color disabled);
     /// Has `node` shown only while that tab is selected.
-    void addTabChild(int index, Weak<Node> node);
+    void addTabChild(int index, const Weak<Node>& node);
 
     /// Leaves disabled tabs and their nodes as they are, and does not call the handler.
     void selectTab(int index);

@@ -39,7 +39,7 @@ void HeaderBar::setTitle(std::string title) {
 }
 
 TabHeader::TabHeader(const std::vector<std::string>& captions, Callback onBack,
-                     std::function<void(int)> onSelect) {
+                     const std::function<void(int)>& onSelect) {
     placeAlongTop(*this);
     const int count = static_cast<int>(captions.size());
     const float width = ui::width() / (count + 1);

@@ -23,7 +23,8 @@ private:
 class TabHeader : public Node {
 public:
     /// Tab 0 starts selected. `onSelect` is told of every tap on a tab, the selected one included.
-    TabHeader(const std::vector<std::string>& captions, Callback onBack, std::function<void(int)> onSelect);
+    TabHeader(const std::vector<std::string>& captions, Callback onBack,
+              const std::function<void(int)>& onSelect);
 
     /// Changes the look only.
     void selectTab(int index);

@@ -37,7 +37,7 @@ const char* linkText(int result) {
 }
 
 /// `waiting` is a copy, because a callback empties its own slot while it runs.
-void reportResult(BitmapToast& toast, Suggest::ResultCallback waiting, int result, const char* text) {
+void reportResult(BitmapToast& toast, const Suggest::ResultCallback& waiting, int result, const char* text) {
     if (waiting) return waiting(toast, result);
     if (text) toast.setText(text, 0, 3);
 }

@@ -11,7 +11,7 @@ public:
     DaderoMenuItemImage();
     static Ref<DaderoMenuItemImage> create() { return make<DaderoMenuItemImage>(); }
 
-    void setListener(Weak<IBetButtonClick> listener) { listener_ = listener; }
+    void setListener(Weak<IBetButtonClick> listener) { listener_ = std::move(listener); }
 
 private:
     Weak<IBetButtonClick> listener_;

@@ -37,9 +37,10 @@ void BoardDealer::deal() {
         std::vector<std::int8_t> kinds;
         for (int k = 1; k < kSidePieceCount; ++k) kinds.push_back(position_.piece(k).kind);
         std::shuffle(kinds.begin(), kinds.end(), table_.server().random());
-        realKinds_[static_cast<std::size_t>(side * kSidePieceCount)] = 0;
+        const auto first = static_cast<std::size_t>(side) * kSidePieceCount;
+        realKinds_[first] = 0;
         for (int k = 1; k < kSidePieceCount; ++k)
-            realKinds_[static_cast<std::size_t>(side * kSidePieceCount + k)] =
+            realKinds_[first + k] =
                 hiddenPieces_ ? kinds[static_cast<std::size_t>(k - 1)] : position_.piece(k).kind;
     }
     sideToMove_ = 0;

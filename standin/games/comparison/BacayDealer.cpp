@@ -55,7 +55,7 @@ void BacayDealer::deal() {
     }
     for (const auto& [seat, hand] : hands_) {
         table_.send(seat, Packet(BacayEvent::Deal).cards(hand));
-        table_.await(seat, [this, seat = seat] { show(seat); });
+        table_.await(seat, [this, to = seat] { show(to); });
     }
 }
 

@@ -35,6 +35,22 @@ protected:
     /// The next seat after `seat` that is still in, or none.
     Seat nextInRound(Seat seat) const;
     std::vector<Seat> seatsInRound() const;
+    /// The seats whose hands rank highest by `Suite`, ties included, in the order of `seats`.
+    template <class Suite, class HandOf>
+    static std::vector<Seat> bestHands(const std::vector<Seat>& seats, HandOf handOf) {
+        std::vector<Seat> winners;
+        Suite best;
+        for (const Seat seat : seats) {
+            const Suite hand(handOf(seat).cards());
+            const int result = winners.empty() ? 1 : hand.compareWith(best);
+            if (result > 0) {
+                winners.clear();
+                best = hand;
+            }
+            if (result >= 0) winners.push_back(seat);
+        }
+        return winners;
+    }
     /// Ends the hand: refunds, then the winners share the pot, as the screens count it. The game has sent the
     /// finish already.
     void settle(const std::vector<Seat>& winners);

@@ -36,18 +36,7 @@ void LiengDealer::onRoundOver() {
 
 void LiengDealer::showdown() {
     const std::vector<Seat> shown = seatsInRound();
-    std::vector<Seat> winners;
-    LiengCardSuite best;
-    for (const Seat seat : shown) {
-        const LiengCardSuite hand(hands_.at(seat).cards());
-        const int result = winners.empty() ? 1 : hand.compareWith(best);
-        if (result > 0) {
-            winners.clear();
-            best = hand;
-        }
-        if (result >= 0) winners.push_back(seat);
-    }
-    finish(winners, shown);
+    finish(bestHands<LiengCardSuite>(shown, [this](Seat seat) { return hands_.at(seat); }), shown);
 }
 
 void LiengDealer::onLastOneStanding(Seat winner) {

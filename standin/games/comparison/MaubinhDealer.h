@@ -38,8 +38,8 @@ protected:
     std::set<Seat> arranged_;
 };
 
-/// Deals the older Mậu binh: each arrangement is answered with event 85, and the last one with the finish
-/// (or the instant win), which every screen reveals and settles by itself.
+/// Deals the older Mậu binh: each arrangement is answered with `MaubinhEvent::Discard`, and the last one with
+/// the finish (or the instant win), which every screen reveals and settles by itself.
 class MaubinhDealer : public MaubinhDealerBase {
 public:
     using MaubinhDealerBase::MaubinhDealerBase;

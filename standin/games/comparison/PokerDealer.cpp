@@ -70,18 +70,7 @@ BaseCardSuite PokerDealer::handOf(Seat seat) const {
 
 void PokerDealer::showdown() {
     const std::vector<Seat> shown = seatsInRound();
-    std::vector<Seat> winners;
-    PokerCardSuite best;
-    for (const Seat seat : shown) {
-        const PokerCardSuite hand(handOf(seat).cards());
-        const int result = winners.empty() ? 1 : hand.compareWith(best);
-        if (result > 0) {
-            winners.clear();
-            best = hand;
-        }
-        if (result >= 0) winners.push_back(seat);
-    }
-    finish(winners, shown);
+    finish(bestHands<PokerCardSuite>(shown, [this](Seat seat) { return handOf(seat); }), shown);
 }
 
 void PokerDealer::onLastOneStanding(Seat winner) {

@@ -33,10 +33,6 @@ protected:
         for (const Seat seat : {me_, other_}) cashBefore_[seat] = table().getPlayer(seat)->getCash();
         peer().forgetRequests();
     }
-    void announce(const Packet& event) {
-        push(event);
-        wait(0.5);
-    }
     /// In the first seat's squares.
     void announceMove(int fromColumn, int fromRow, int toColumn, int toRow) {
         announce(Packet(CoEvent::Move).bytes(fromColumn, fromRow, toColumn, toRow).int32(800));
@@ -249,13 +245,7 @@ TEST_F(BoardScreen, AnEventThatDoesNotFitAsksForTheTable) {
         Packet(CoEvent::Start).bytes(0, 5),                 // nobody there
         Packet(CoEvent::ObserverStatus).bytes(-3, 1),
     };
-    const std::string before = describeBoard(*this);
-    for (const Packet& event : kMisfits) {
-        peer().forgetRequests();
-        announce(event);
-        EXPECT_EQ(peer().count(Request::GetGameTableInfor), 1) << bytesOf(event).size();
-        EXPECT_EQ(describeBoard(*this), before);
-    }
+    expectEachRefused(kMisfits, [&] { return describeBoard(*this); });
 }
 
 TEST_F(BoardScreen, ABadSyncBlockIsDropped) {

@@ -28,10 +28,6 @@ protected:
             announce(Packet(BacayEvent::SetPlayerBet).byte(seat).int32(1000 * seat));
         for (Seat seat = 0; seat < 4; ++seat) cashBefore_[seat] = serverTable().cash(seat);
     }
-    void announce(const Packet& event) {
-        push(event);
-        wait(0.5);
-    }
     void deal(std::string_view mine) { announce(Packet(BacayEvent::Deal).cards(hand(mine))); }
     void shows(Seat seat, std::string_view cards) {
         announce(Packet(BacayEvent::Discard).byte(seat).cards(hand(cards)));
@@ -130,13 +126,7 @@ TEST_F(BacayScreen, AShowThatDoesNotFitAsksForTheTable) {
         Packet(BacayEvent::Discard).byte(3).cards(hand("4c 4d 2h")),
         Packet(BacayEvent::Deal).cards(hand("Ac 2d")),
     };
-    const std::string before = describeTable(*this);
-    for (const Packet& event : kMisfits) {
-        peer().forgetRequests();
-        announce(event);
-        EXPECT_EQ(peer().count(Request::GetGameTableInfor), 1) << +event.getType();
-        EXPECT_EQ(describeTable(*this), before);
-    }
+    expectEachRefused(kMisfits, [&] { return describeTable(*this); });
 }
 
 }  // namespace

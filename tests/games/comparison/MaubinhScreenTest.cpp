@@ -37,10 +37,6 @@ protected:
         peer().forgetRequests();
         for (Seat seat = 0; seat < players; ++seat) cashBefore_[seat] = serverTable().cash(seat);
     }
-    void announce(const Packet& event, double seconds = 0.5) {
-        push(event);
-        wait(seconds);
-    }
     void deal(std::string_view cards) { announce(Packet(MaubinhEvent::Deal).cards(hand(cards)), 1); }
     int gain(Seat seat) { return table().getPlayer(seat)->getCash() - cashBefore_[seat]; }
     std::vector<int> gains() {

@@ -33,10 +33,6 @@ protected:
         peer().answer(Request::Continue, Packet(Event::ContinueGame));
         for (Seat seat = 0; seat < 4; ++seat) cashBefore_[seat] = serverTable().cash(seat);
     }
-    void announce(const Packet& event) {
-        push(event);
-        wait(0.5);
-    }
     void deal(std::string_view mine) { announce(Packet(XiDzachEvent::Deal).cards(hand(mine))); }
     void stands(int count) {
         for (int i = 0; i < count; ++i) announce(Packet(XiDzachEvent::Stand));
@@ -178,13 +174,7 @@ TEST_F(XiDzachScreen, AnEventThatDoesNotFitAsksForTheTable) {
         Packet(XiDzachEvent::AutoWin).byte(-100).cards(hand("Ac Kd")),
         Packet(XiDzachEvent::LeftDuringGame).byte(-128),
     };
-    const std::string before = describeTable(*this);
-    for (const Packet& event : kMisfits) {
-        peer().forgetRequests();
-        announce(event);
-        EXPECT_EQ(peer().count(Request::GetGameTableInfor), 1) << +event.getType();
-        EXPECT_EQ(describeTable(*this), before);
-    }
+    expectEachRefused(kMisfits, [&] { return describeTable(*this); });
 }
 
 }  // namespace

@@ -14,7 +14,11 @@
 namespace pelvaro {
 namespace {
 
-std::vector<int> codesOf(std::vector<ChanCard> cards) {
+ChanBitmapTable& chanTable(TableFixture& fixture) {
+    return fixture.table<ChanBitmapTable>();
+}
+
+std::vector<int> codesOf(const std::vector<ChanCard>& cards) {
     std::vector<int> codes;
     for (const ChanCard card : cards) codes.push_back(card.encode());
     std::ranges::sort(codes);
@@ -274,13 +278,7 @@ TEST_F(ChanScreen, AnEventThatDoesNotFitAsksForTheTable) {
         Packet(ChanEvent::Take).byte(8),
         Packet(ChanEvent::Chiu).byte(0).byte(1),
     };
-    const std::string before = describeChan(*this);
-    for (const Packet& event : kMisfits) {
-        peer().forgetRequests();
-        announce(event);
-        EXPECT_EQ(peer().count(Request::GetGameTableInfor), 1) << +event.getType();
-        EXPECT_EQ(describeChan(*this), before) << +event.getType();
-    }
+    expectEachRefused(kMisfits, [&] { return describeChan(*this); });
     // My own discard of a card that I do not hold.
     announce(discard(21));
     announce(Packet(ChanEvent::Pass));

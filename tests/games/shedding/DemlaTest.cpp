@@ -28,10 +28,6 @@ protected:
         announce(Packet(TLMNDemlaEvent::Deal).byte(0).cards(cards(kMyHand)));
     }
 
-    void announce(const Packet& event, double seconds = 0.5) {
-        push(event);
-        wait(seconds);
-    }
     /// One after another; "" is a pass.
     void plays(std::initializer_list<const char*> sets) {
         for (const char* set : sets) announce(Packet(TLMNDemlaEvent::Discard).cards(cards(set)));
@@ -155,13 +151,7 @@ TEST_F(DemlaScreen, AnEventThatDoesNotFitAsksForTheTable) {
         Packet(TLMNDemlaEvent::Thoi).byte(99).int32(-1'000),
         Packet(TLMNDemlaEvent::LeftDuringGame).byte(-128).int32(1),
     };
-    const std::string before = describeTable(*this);
-    for (const Packet& event : kMisfits) {
-        peer().forgetRequests();
-        announce(event);
-        EXPECT_EQ(peer().count(Request::GetGameTableInfor), 1) << +event.getType();
-        EXPECT_EQ(describeTable(*this), before);
-    }
+    expectEachRefused(kMisfits, [&] { return describeTable(*this); });
 }
 
 using DemlaDealer = TableFixture;

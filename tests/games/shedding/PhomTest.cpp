@@ -124,13 +124,7 @@ TEST_F(PhomScreen, AnEventThatDoesNotFitAsksForTheTable) {
         Packet(PhomEvent::Deal).byte(9).cards(cards("2c")),
         Packet(PhomEvent::Deal).byte(0).cards(cards("Ac 2c 3c 4c 5c 6c 7c 8c 9c Tc Jc Qc")),
     };
-    const std::string before = describeTable(*this);
-    for (const Packet& event : kMisfits) {
-        peer().forgetRequests();
-        announce(event);
-        EXPECT_EQ(peer().count(Request::GetGameTableInfor), 1) << +event.getType();
-        EXPECT_EQ(describeTable(*this), before) << +event.getType();
-    }
+    expectEachRefused(kMisfits, [&] { return describeTable(*this); });
     shot("phom-deal");
 }
 

@@ -30,10 +30,6 @@ protected:
         peer().answer(Request::Continue, Packet(Event::ContinueGame));
     }
 
-    void announce(const Packet& event, double seconds = 0.5) {
-        push(event);
-        wait(seconds);
-    }
     void deal(Seat first) { announce(Packet(XamEvent::Deal).byte(first).cards(cards(kMyHand))); }
     void answers(std::initializer_list<std::pair<Seat, bool>> answers) {
         for (const auto& [seat, declares] : answers)
@@ -209,13 +205,7 @@ TEST_F(SamScreen, AnEventThatDoesNotFitAsksForTheTable) {
         Packet(XamEvent::LeftDuringGame).byte(-128).int32(1),
         Packet(XamEvent::Deal).byte(6).cards(cards(kMyHand)),
     };
-    const std::string before = describeTable(*this);
-    for (const Packet& event : kMisfits) {
-        peer().forgetRequests();
-        announce(event);
-        EXPECT_EQ(peer().count(Request::GetGameTableInfor), 1) << +event.getType();
-        EXPECT_EQ(describeTable(*this), before);
-    }
+    expectEachRefused(kMisfits, [&] { return describeTable(*this); });
 }
 
 using SamDealer = TableFixture;

@@ -25,10 +25,6 @@ protected:
         deal();
     }
 
-    void announce(const Packet& event) {
-        push(event);
-        wait(0.5);
-    }
     void deal() { announce(Packet(TLMNEvent::Deal).byte(0).cards(cards(kMyHand))); }
     /// One after another; "" is a pass.
     void plays(std::initializer_list<const char*> sets) {
@@ -124,13 +120,7 @@ TEST_F(TienLenScreen, AnEventThatDoesNotFitAsksForTheTable) {
         Packet(TLMNEvent::Thoi).bytes(1, 99, 2),
         Packet(TLMNEvent::LeftDuringGame).byte(-128).int32(1),
     };
-    const std::string before = describeTable(*this);
-    for (const Packet& event : kMisfits) {
-        peer().forgetRequests();
-        announce(event);
-        EXPECT_EQ(peer().count(Request::GetGameTableInfor), 1) << +event.getType();
-        EXPECT_EQ(describeTable(*this), before);
-    }
+    expectEachRefused(kMisfits, [&] { return describeTable(*this); });
 }
 
 using TienLenDealer = TableFixture;

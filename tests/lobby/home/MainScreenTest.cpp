@@ -17,7 +17,7 @@ protected:
         server().find<standin::Configuration>().set(key, std::move(value));
     }
 
-    void showOnly(std::vector<GameId> icons) {
+    void showOnly(const std::vector<GameId>& icons) {
         server().find<standin::SignIn>().beforeWelcome(
             [icons](auto&, standin::Welcome& welcome) { welcome.icons = icons; });
     }

@@ -33,12 +33,6 @@ std::vector<CardType> readCountedCards(BufferReader& in) {
     return readCards<CardType>(in, count);
 }
 
-/// One code per card, without a count.
-template <class Cards>
-Packet& writeCards(Packet& out, const Cards& cards) {
-    return out.cards(cards);
-}
-
 /// What `readCountedCards` reads.
 template <class Cards>
 Packet& writeCountedCards(Packet& out, const Cards& cards) {

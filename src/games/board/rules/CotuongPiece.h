@@ -123,7 +123,6 @@ public:
     static CoupPiece create(int index);
     void initWithListIndex(int index) override;
 
-    bool isRevealed() const { return revealed_; }
     void setRevealed(bool revealed) { revealed_ = revealed; }
     bool isAcceptablePosition(int column, int row) const override;
 

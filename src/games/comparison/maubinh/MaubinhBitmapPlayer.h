@@ -15,7 +15,6 @@ public:
     explicit MaubinhBitmapPlayer(const GamePlayer& player);
 
     MauBinhBitmapCardSuite& getArrangeView() const { return *arrangeView_; }
-    MultiLineBitmapCardSuite& getOpenView() const { return *openView_; }
     MaubinhCardSuite getHandCardSuite() const { return MaubinhCardSuite(getHand().cards()); }
 
     void setNormalAndBitmapHandCardSuite(const BaseCardSuite& hand) override;

@@ -55,7 +55,6 @@ protected:
     virtual void onTap(TouchableBitmapCard& /*card*/) {}
     void setCardScale(float scale);
     void applyScale(TouchableBitmapCard& card) const;
-    float getCardScale() const { return cardScale_; }
 
 private:
     void arrangeCardWhenTouchMoved(TouchableBitmapCard& card);

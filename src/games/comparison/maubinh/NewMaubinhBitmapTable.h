@@ -31,7 +31,6 @@ public:
     void backCallback() override;
 
     bool isBinhlung() const;
-    int getCountdown() const { return countdown_; }
 
 protected:
     void onTableSyn(BufferReader& in) override;

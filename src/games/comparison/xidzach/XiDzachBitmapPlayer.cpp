@@ -141,10 +141,6 @@ void XiDzachBitmapPlayer::unshowXetSprite() {
     xetSprite_->setPosition({-w, -w});
 }
 
-bool XiDzachBitmapPlayer::showsXetSprite() const {
-    return xetSprite_->getPositionX() >= 0;
-}
-
 void XiDzachBitmapPlayer::touchEnded(Sprite& /*button*/) {
     SessionManager::getInstance().xetBai(static_cast<std::int8_t>(getSeat()));
 }

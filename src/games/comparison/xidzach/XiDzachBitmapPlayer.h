@@ -45,7 +45,6 @@ public:
 
     void showXetSprite();
     void unshowXetSprite();
-    bool showsXetSprite() const;
     void touchEnded(Sprite& button) override;
 
 protected:

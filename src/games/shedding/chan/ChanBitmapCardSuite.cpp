@@ -152,7 +152,7 @@ void ChanBitmapCardSuite::resetZIndex() {
     for (int i = 0; i < count(); ++i) cards_[static_cast<std::size_t>(i)]->setZOrder(zIndex + i);
 }
 
-void ChanBitmapCardSuite::arrange(Callback arrived) {
+void ChanBitmapCardSuite::arrange(const Callback& arrived) {
     resetZIndex();
     for (int i = 0; i < count(); ++i) {
         const CardRef& card = cards_[static_cast<std::size_t>(i)];
@@ -182,8 +182,11 @@ Vec2 SingleChanBitmapCardSuite::getCardPoint(int index) const {
 }
 
 Vec2 DoubleChanBitmapCardSuite::getCardPoint(int index) const {
-    float x = anchor.x + static_cast<float>(index / 2) * columnStep;
-    if (centred) x -= static_cast<float>(count() / 2 - 1) * columnStep / 2;
+    // Whole columns: a pair stands in each.
+    const int column = index / 2;
+    const int lastColumn = count() / 2 - 1;
+    float x = anchor.x + static_cast<float>(column) * columnStep;
+    if (centred) x -= static_cast<float>(lastColumn) * columnStep / 2;
     return {x, anchor.y - static_cast<float>(index % 2) * rowStep};
 }
 

@@ -15,7 +15,7 @@ public:
     static constexpr float kArrangeSeconds = 0.4f;
 
     ChanBitmapCardSuite();
-    virtual ~ChanBitmapCardSuite() = default;
+    ~ChanBitmapCardSuite() override = default;
 
     int count() const { return static_cast<int>(cards_.size()); }
     bool empty() const { return cards_.empty(); }
@@ -68,7 +68,7 @@ protected:
     void configNewCard(const CardRef& card);
     void resetZIndex();
     /// Moves every card to its place; the first one's arrival runs `arrived`.
-    void arrange(Callback arrived);
+    void arrange(const Callback& arrived);
     virtual Vec2 getCardPoint(int /*index*/) const { return anchor; }
     virtual float getCardRotation(int /*index*/) const { return 0; }
 

@@ -55,9 +55,10 @@ void ChanBitmapTable::init() {
                     .at(nocBadge_->getPosition())
                     .z(kDishZ + 2);
 
+    const float middle = 0.5f * w;
     const auto makeRow = [&](float y, int z) {
         auto row = SingleChanBitmapCardSuite::create();
-        row->anchor = {0.5f * w, y};
+        row->anchor = {middle, y};
         row->columnStep = 0.9f * cardW;
         row->zIndex = z;
         row->addToParent(*this);
@@ -184,6 +185,21 @@ void ChanBitmapTable::highlight(const Ref<ChanBitmapCard>& card, void (ChanBitma
     highlighted_ = card;
 }
 
+void ChanBitmapTable::moveToTable(ChanBitmapPlayer& giver, ChanBitmapPlayer& receiver, ChanCard card,
+                                  bool mine, void (ChanBitmapCard::*look)()) {
+    Vec2 from = giver.getPosition();
+    if (mine) {
+        const auto held = giver.getHandRow().findCard(card.number, card.suit);
+        from = held->getPosition();
+        giver.getHandRow().removeCardFromScreen(*held);
+        giver.arrangeHand();
+    }
+    if (!isDeckCard(card)) return;
+    const auto view = receiver.getTableRow().addCard(card, from);
+    receiver.getTableRow().synchronizeAnimateArrangeCard();
+    highlight(view, look);
+}
+
 bool ChanBitmapTable::onDiscard(BufferReader& in) {
     const ChanCard card = readCard<ChanCard>(in);
     const bool chiu = in.readByte() == 1;
@@ -195,18 +211,7 @@ bool ChanBitmapTable::onDiscard(BufferReader& in) {
     getGameLogic().updateStateAfterDiscard(card);
     cancelTimer();
     restyleHighlighted();
-    Vec2 from = player->getPosition();
-    if (mine) {
-        const auto held = player->getHandRow().findCard(card.number, card.suit);
-        from = held->getPosition();
-        player->getHandRow().removeCardFromScreen(*held);
-        player->arrangeHand();
-    }
-    if (isDeckCard(card)) {
-        const auto view = player->getTableRow().addCard(card, from);
-        player->getTableRow().synchronizeAnimateArrangeCard();
-        highlight(view, &ChanBitmapCard::setDiscardState);
-    }
+    moveToTable(*player, *player, card, mine, &ChanBitmapCard::setDiscardState);
     getGameLogic().updateGameStatusAfterForfeitOrDiscard();
     getGameLogic().moveToNextActivePlayer();
     afterCardOnOffer(chiu, false);
@@ -365,18 +370,7 @@ bool ChanBitmapTable::onTraCua(BufferReader& in) {
     logic.updateStateAfterTracua(card);
     getStopWatch().cancelWatch();
     restyleHighlighted();
-    Vec2 from = giver->getPosition();
-    if (mine) {
-        const auto held = giver->getHandRow().findCard(card.number, card.suit);
-        from = held->getPosition();
-        giver->getHandRow().removeCardFromScreen(*held);
-        giver->arrangeHand();
-    }
-    if (isDeckCard(card)) {
-        const auto view = receiver->getTableRow().addCard(card, from);
-        receiver->getTableRow().synchronizeAnimateArrangeCard();
-        highlight(view, &ChanBitmapCard::setFocusState);
-    }
+    moveToTable(*giver, *receiver, card, mine, &ChanBitmapCard::setFocusState);
     if (discarded && seat == active) logic.moveToNextActivePlayer();
     if (chiu) return processChiu(), true;
     startTimer();

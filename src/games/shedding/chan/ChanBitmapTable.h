@@ -73,6 +73,9 @@ private:
     Seat offerSeat() const;
     void restyleHighlighted();
     void highlight(const Ref<ChanBitmapCard>& card, void (ChanBitmapCard::*look)());
+    /// Takes the card out of the giver's hand when it is mine, and lays it on the receiver's row, lit.
+    void moveToTable(ChanBitmapPlayer& giver, ChanBitmapPlayer& receiver, ChanCard card, bool mine,
+                     void (ChanBitmapCard::*look)());
     void readSyncedSeat(BufferReader& in);
     void showChiuButton(bool shown, bool offer);
     void setNocCount(int count);

@@ -27,7 +27,4 @@ protected:
     }
 };
 
-using PhomDiscardRow = SmallCardRow<SingleLineBitmapCardSuite>;
-using PhomMeldRows = SmallCardRow<MultiLineBitmapCardSuite>;
-
 }  // namespace pelvaro

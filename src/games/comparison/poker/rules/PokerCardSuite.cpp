@@ -25,6 +25,13 @@ unsigned withLowAce(unsigned numbers) {
     return numbers >> PokerCardSuite::kAceHigh & 1 ? numbers | 1u << kLowAce : numbers;
 }
 
+/// The highest number held exactly that many times, or -1.
+int highestHeld(const NumberCount& counts, int times) {
+    for (int number = PokerCardSuite::kAceHigh; number >= 2; --number)
+        if (counts[number] == times) return number;
+    return -1;
+}
+
 /// The valid cards of a hand, held in place: a hand is a few cards, and the evaluator runs millions a second.
 class ValidCards {
 public:
@@ -242,9 +249,7 @@ PokerCardSuite PokerCardSuite::getTuquy() const {
 PokerCardSuite PokerCardSuite::getCulu() const {
     PokerCardSuite best;
     const NumberCount counts = getNumberCount();
-    int three = -1;
-    for (int number = kAceHigh; number >= 2 && three < 0; --number)
-        if (counts[number] == 3) three = number;
+    const int three = highestHeld(counts, 3);
     takeNumber(best, three, 3);
     for (int number = kAceHigh; number >= 2; --number) {
         if (number == three || counts[number] < 2) continue;
@@ -274,9 +279,7 @@ PokerCardSuite PokerCardSuite::getSanh() const {
 PokerCardSuite PokerCardSuite::getSamco() const {
     PokerCardSuite best;
     const NumberCount counts = getNumberCount();
-    int three = -1;
-    for (int number = kAceHigh; number >= 2 && three < 0; --number)
-        if (counts[number] == 3) three = number;
+    const int three = highestHeld(counts, 3);
     takeNumber(best, three, 3);
     for (const Card& card : highestFirst(*this))
         if (getPokerCardNumber(card) != three && best.size() < kHandSize) best.addCardInOrder(card);
@@ -299,11 +302,7 @@ PokerCardSuite PokerCardSuite::getThu() const {
 PokerCardSuite PokerCardSuite::getDoi() const {
     PokerCardSuite best;
     const NumberCount counts = getNumberCount();
-    for (int number = kAceHigh; number >= 2; --number) {
-        if (counts[number] != 2) continue;
-        takeNumber(best, number, 2);
-        break;
-    }
+    takeNumber(best, highestHeld(counts, 2), 2);
     for (const Card& card : highestFirst(*this))
         if (counts[getPokerCardNumber(card)] == 1 && best.size() < kHandSize) best.addCardInOrder(card);
     return best;

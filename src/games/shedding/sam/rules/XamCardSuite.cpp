@@ -22,7 +22,7 @@ int topRank(const XamCardSuite& set, bool straight) {
     return top >= 0 ? rankOf(set.get(top)) : -1;
 }
 
-XamCardSuite ifItBeats(XamCardSuite set, const XamCardSuite& table) {
+XamCardSuite ifItBeats(const XamCardSuite& set, const XamCardSuite& table) {
     return set.ableToWin(table) ? set : XamCardSuite();
 }
 

@@ -17,7 +17,7 @@ bool isRed(const Card& card) {
     return card.suit == 1 || card.suit == 2;
 }
 
-TLMNCardSuite ifItBeats(TLMNCardSuite set, const TLMNCardSuite& table) {
+TLMNCardSuite ifItBeats(const TLMNCardSuite& set, const TLMNCardSuite& table) {
     return set.ableToWin(table) ? set : TLMNCardSuite();
 }
 
