@@ -14,10 +14,6 @@
 namespace pelvaro {
 namespace {
 
-ChanBitmapTable& chanTable(TableFixture& fixture) {
-    return fixture.table<ChanBitmapTable>();
-}
-
 std::vector<int> codesOf(const std::vector<ChanCard>& cards) {
     std::vector<int> codes;
     for (const ChanCard card : cards) codes.push_back(card.encode());
