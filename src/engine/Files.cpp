@@ -20,14 +20,32 @@ namespace {
 constexpr std::string_view kDraftMark = ".draft-";
 constexpr std::string_view kDraftPattern = "XXXXXX";
 
+/// What writes need, kept apart from the engine's services: stores write while they hold their own lock, and
+/// a service's constructor may read a store while the services are locked.
+struct Writes {
+    std::mutex mutex;
+    std::function<int(const std::filesystem::path&)> fault;
+    /// Since the last write that succeeded.
+    bool failing = false;
+};
+
+Writes& writes() {
+    static Writes instance;
+    return instance;
+}
+
 struct State {
     std::mutex mutex;
     std::filesystem::path writable;
     Hooks hooks;
-    std::function<int(const std::filesystem::path&)> writeFault;
-    /// Since the last write that succeeded.
-    bool failing = false;
     std::vector<std::string> missing;
+
+    /// The engine's life ends, and with it a fault set for it and a run of failures.
+    ~State() {
+        const std::lock_guard lock(writes().mutex);
+        writes().fault = nullptr;
+        writes().failing = false;
+    }
 };
 
 template <class T>
@@ -73,9 +91,8 @@ void removeDrafts(const std::filesystem::path& folder) {
 
 /// Logs the first failure of a run, and the end of the run.
 void noteWrite(const std::filesystem::path& path, int error) {
-    State& state = service<State>();
-    std::unique_lock lock(state.mutex);
-    const bool wasFailing = std::exchange(state.failing, error != 0);
+    std::unique_lock lock(writes().mutex);
+    const bool wasFailing = std::exchange(writes().failing, error != 0);
     lock.unlock();
     if (error == 0) {
         if (wasFailing) log::info("Files are saved again, starting with {}", path.string());
@@ -133,7 +150,11 @@ std::filesystem::path soundPath(const std::string& name) {
 }
 
 bool writeAtomically(const std::filesystem::path& path, std::string_view bytes) {
-    if (const auto fault = copyOf(&State::writeFault); fault) {
+    const auto fault = [] {
+        const std::lock_guard lock(writes().mutex);
+        return writes().fault;
+    }();
+    if (fault) {
         if (const int error = fault(path); error != 0) {
             noteWrite(path, error);
             return false;
@@ -158,7 +179,9 @@ bool writeAtomically(const std::filesystem::path& path, std::string_view bytes) 
 }
 
 void setWriteFault(std::function<int(const std::filesystem::path&)> fault) {
-    assign(&State::writeFault, std::move(fault));
+    service<State>();  // which clears the fault when the engine ends
+    const std::lock_guard lock(writes().mutex);
+    writes().fault = std::move(fault);
 }
 
 void setHooks(Hooks hooks) {
