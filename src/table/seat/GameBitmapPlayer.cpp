@@ -61,6 +61,10 @@ Sprite& GameBitmapPlayer::addSplash(Splash splash) {
     splashes_.push_back(place(Sprite::create(SPLASH_FILES[static_cast<std::size_t>(splash)]))
                             .fitHeight(ui::height(0.3f))
                             .at(splashPoint_));
+    // A seat at the window's edge keeps its whole splash on screen.
+    const float half = splashes_.back()->getScaledSize().width / 2;
+    if (half < ui::width(0.5f))
+        splashes_.back()->setPositionX(std::clamp(splashPoint_.x, half, ui::width() - half));
     if (Node* table = getParent()) table->addChild(splashes_.back(), kSplashZ, kSplashTag + tablePosition_);
     return *splashes_.back();
 }
