@@ -3,7 +3,9 @@ find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 find_package(Python3 REQUIRED)
 
-pkg_check_modules(SDL REQUIRED sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(SDL REQUIRED sdl2 SDL2_image SDL2_ttf)
+# The mixer's header only: the engine loads the library when sound starts.
+pkg_check_modules(SDL_MIXER REQUIRED SDL2_mixer)
 pkg_check_modules(HTTPLIB REQUIRED cpp-httplib)
 
 # These all live on the default include path. Linking them by name alone keeps the compiler's flags the

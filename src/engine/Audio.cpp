@@ -1,10 +1,12 @@
 #include "engine/Audio.h"
 
 #include <SDL2/SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -19,19 +21,91 @@ int mixerVolume(float volume) {
     return static_cast<int>(volume * MIX_MAX_VOLUME);
 }
 
+/// The mixer, with the dozens of decoder libraries that it brings, is loaded when sound starts, after the
+/// first frame, rather than with the program.
+struct Mixer {
+    decltype(&Mix_OpenAudio) openAudio;
+    decltype(&Mix_CloseAudio) closeAudio;
+    decltype(&Mix_Quit) quit;
+    decltype(&Mix_AllocateChannels) allocateChannels;
+    decltype(&Mix_LoadWAV) loadWav;
+    decltype(&Mix_FreeChunk) freeChunk;
+    decltype(&Mix_PlayChannel) playChannel;
+    decltype(&Mix_HaltChannel) haltChannel;
+    decltype(&Mix_LoadMUS) loadMusic;
+    decltype(&Mix_FreeMusic) freeMusic;
+    decltype(&Mix_PlayMusic) playMusic;
+    decltype(&Mix_Volume) volume;
+    decltype(&Mix_VolumeMusic) volumeMusic;
+    decltype(&Mix_Pause) pause;
+    decltype(&Mix_Resume) resume;
+    decltype(&Mix_PauseMusic) pauseMusic;
+    decltype(&Mix_ResumeMusic) resumeMusic;
+
+    /// Null, and said in the log, when the library or one of its functions is missing.
+    static const Mixer* get() {
+        static const std::unique_ptr<Mixer> mixer = load();
+        return mixer.get();
+    }
+
+private:
+    static std::unique_ptr<Mixer> load() {
+        // Kept for the rest of the program: the mixer's threads may outlive any owner here.
+        void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            log::info("No sound: {}", dlerror());
+            return nullptr;
+        }
+        auto mixer = std::make_unique<Mixer>();
+        bool complete = true;
+        const auto find = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            if (!function) log::info("No sound: the mixer has no {}", name);
+            complete = complete && function;
+        };
+        find(mixer->openAudio, "Mix_OpenAudio");
+        find(mixer->closeAudio, "Mix_CloseAudio");
+        find(mixer->quit, "Mix_Quit");
+        find(mixer->allocateChannels, "Mix_AllocateChannels");
+        find(mixer->loadWav, "Mix_LoadWAV");
+        find(mixer->freeChunk, "Mix_FreeChunk");
+        find(mixer->playChannel, "Mix_PlayChannel");
+        find(mixer->haltChannel, "Mix_HaltChannel");
+        find(mixer->loadMusic, "Mix_LoadMUS");
+        find(mixer->freeMusic, "Mix_FreeMusic");
+        find(mixer->playMusic, "Mix_PlayMusic");
+        find(mixer->volume, "Mix_Volume");
+        find(mixer->volumeMusic, "Mix_VolumeMusic");
+        find(mixer->pause, "Mix_Pause");
+        find(mixer->resume, "Mix_Resume");
+        find(mixer->pauseMusic, "Mix_PauseMusic");
+        find(mixer->resumeMusic, "Mix_ResumeMusic");
+        return complete ? std::move(mixer) : nullptr;
+    }
+};
+
+struct FreeChunk {
+    void operator()(Mix_Chunk* chunk) const { Mixer::get()->freeChunk(chunk); }
+};
+struct FreeMusic {
+    void operator()(Mix_Music* music) const { Mixer::get()->freeMusic(music); }
+};
+
 }  // namespace
 
 struct Audio::Device {
+    explicit Device(const Mixer& mixer) : mix(mixer) {}
     ~Device() {
         effects.clear();
         music.reset();
-        Mix_CloseAudio();
-        Mix_Quit();
+        mix.closeAudio();
+        mix.quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    std::map<std::string, sdl::Owned<Mix_Chunk, Mix_FreeChunk>> effects;
-    sdl::Owned<Mix_Music, Mix_FreeMusic> music;
+    const Mixer& mix;
+    std::map<std::string, std::unique_ptr<Mix_Chunk, FreeChunk>> effects;
+    std::unique_ptr<Mix_Music, FreeMusic> music;
     /// Channels are reused, so a handle names a playing, not a channel.
     std::array<int, kChannels> handles{};
     int lastHandle = 0;
@@ -42,12 +116,14 @@ Audio::Audio() = default;
 Audio::~Audio() = default;
 
 void Audio::openDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    const Mixer* mixer = Mixer::get();
+    if (!mixer) return;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || mixer->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         log::info("No sound: {}", SDL_GetError());
         return;
     }
-    device_ = std::make_unique<Device>();
-    Mix_AllocateChannels(kChannels);
+    device_ = std::make_unique<Device>(*mixer);
+    mixer->allocateChannels(kChannels);
     setEffectsVolume(effectsVolume_);
     setBackgroundMusicVolume(musicVolume_);
 }
@@ -64,27 +140,27 @@ int Audio::playEffect(const std::string& name, bool loop) {
     const std::string path = locate(name);
     if (!device_) return 0;
     auto& effect = device_->effects[path];
-    if (!effect) effect.reset(Mix_LoadWAV(path.c_str()));
-    const int channel = effect ? Mix_PlayChannel(-1, effect.get(), loop ? -1 : 0) : -1;
+    if (!effect) effect.reset(device_->mix.loadWav(path.c_str()));
+    const int channel = effect ? device_->mix.playChannel(-1, effect.get(), loop ? -1 : 0) : -1;
     return channel < 0 ? 0 : device_->handles[channel] = ++device_->lastHandle;
 }
 
 void Audio::stopEffect(int handle) {
     for (int channel = 0; device_ && channel < kChannels; ++channel) {
-        if (device_->handles[channel] == handle) Mix_HaltChannel(channel);
+        if (device_->handles[channel] == handle) device_->mix.haltChannel(channel);
     }
 }
 
 void Audio::stopAllEffects() {
-    if (device_) Mix_HaltChannel(-1);
+    if (device_) device_->mix.haltChannel(-1);
 }
 
 void Audio::playBackgroundMusic(const std::string& name, bool loop) {
     const std::string path = locate(name);
     musicPlaying_ = true;
     if (!device_) return;
-    device_->music.reset(Mix_LoadMUS(path.c_str()));
-    if (device_->music) Mix_PlayMusic(device_->music.get(), loop ? -1 : 1);
+    device_->music.reset(device_->mix.loadMusic(path.c_str()));
+    if (device_->music) device_->mix.playMusic(device_->music.get(), loop ? -1 : 1);
 }
 
 void Audio::stopBackgroundMusic() {
@@ -94,18 +170,18 @@ void Audio::stopBackgroundMusic() {
 
 void Audio::setEffectsVolume(float volume) {
     effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
-    if (device_) Mix_Volume(-1, mixerVolume(effectsVolume_));
+    if (device_) device_->mix.volume(-1, mixerVolume(effectsVolume_));
 }
 
 void Audio::setBackgroundMusicVolume(float volume) {
     musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
-    if (device_) Mix_VolumeMusic(mixerVolume(musicVolume_));
+    if (device_) device_->mix.volumeMusic(mixerVolume(musicVolume_));
 }
 
 void Audio::setPaused(bool paused) {
     if (!device_) return;
-    paused ? Mix_Pause(-1) : Mix_Resume(-1);
-    paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    paused ? device_->mix.pause(-1) : device_->mix.resume(-1);
+    paused ? device_->mix.pauseMusic() : device_->mix.resumeMusic();
 }
 
 }  // namespace pelvaro

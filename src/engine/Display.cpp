@@ -3,8 +3,11 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <future>
 #include <numbers>
+#include <thread>
 
 namespace pelvaro {
 namespace {
@@ -79,6 +82,7 @@ void Display::draw(const Frame& frame) {
     SDL_Renderer* renderer = renderer_.get();
     const Transform view = viewTransform(frame.quarterTurns, outputSize());
     ++frame_;
+    renderAhead(frame, view);
     const auto isWaiting = [](const DrawCommand& command) {
         return command.picture && !command.picture->isReady();
     };
@@ -96,7 +100,37 @@ void Display::draw(const Frame& frame) {
     for (const DrawCommand& command : frame.commands) drawCommand(command, view);
     flushVeil();
     SDL_RenderPresent(renderer);
+    renderedAhead_.clear();
     evict();
+}
+
+void Display::renderAhead(const Frame& frame, const Transform& view) {
+    std::vector<Job> jobs;
+    gathering_ = &jobs;
+    preparingOnly_ = true;
+    for (const DrawCommand& command : frame.commands) drawCommand(command, view);
+    preparingOnly_ = false;
+    gathering_ = nullptr;
+    // A new screen: each of its pictures takes a few milliseconds to decode and scale. Those of one picture
+    // are rendered in turn, since a picture renders one call at a time.
+    std::map<std::uint64_t, std::vector<Job*>> byPicture;
+    for (Job& job : jobs) byPicture[job.key.picture].push_back(&job);
+    if (byPicture.size() < 2) return;
+    std::vector<std::vector<Job*>*> groups;
+    for (auto& [picture, group] : byPicture) groups.push_back(&group);
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t at = next++; at < groups.size(); at = next++)
+            for (Job* job : *groups[at])
+                job->bitmap = job->picture->render(job->region, job->key.width, job->key.height);
+    };
+    const auto threads =
+        std::min<std::size_t>(groups.size(), std::max(2u, std::thread::hardware_concurrency()));
+    std::vector<std::future<void>> workers;
+    for (std::size_t i = 1; i < threads; ++i) workers.push_back(std::async(std::launch::async, work));
+    work();
+    for (auto& worker : workers) worker.get();
+    for (Job& job : jobs) renderedAhead_.emplace(job.key, std::move(job.bitmap));
 }
 
 void Display::drawCommand(const DrawCommand& command, const Transform& view) {
@@ -195,11 +229,28 @@ const Display::Entry& Display::prepare(const DrawCommand& command, int width, in
     width = std::min(width, kLongestTextureSide);
     height = std::min(height, kLongestTextureSide);
     const Rect& region = command.region;
-    Entry& entry = textures_[{command.picture ? command.picture->id() : 0, region.x, region.y, region.width,
-                              region.height, width, height, orientation}];
+    const Key key{command.picture ? command.picture->id() : 0,
+                  region.x,
+                  region.y,
+                  region.width,
+                  region.height,
+                  width,
+                  height,
+                  orientation};
+    if (gathering_) {
+        static const Entry kNone;
+        const bool known = textures_.contains(key);
+        if (!known && command.picture && command.picture->rendersOnAnyThread() &&
+            std::ranges::none_of(*gathering_, [&](const Job& job) { return job.key == key; }))
+            gathering_->push_back({key, command.picture, region, {}});
+        return kNone;
+    }
+    Entry& entry = textures_[key];
     if (!entry.texture) {
-        Bitmap bitmap =
-            command.picture ? command.picture->render(region, width, height) : Bitmap(width, height);
+        const auto ahead = renderedAhead_.find(key);
+        Bitmap bitmap = ahead != renderedAhead_.end() ? std::move(ahead->second)
+                        : command.picture             ? command.picture->render(region, width, height)
+                                                      : Bitmap(width, height);
         if (!command.picture) std::ranges::fill(bitmap.pixels, 0xFFFFFFFF);
         bitmap = oriented(std::move(bitmap), orientation);
         entry.opaque =

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "engine/Canvas.h"
 #include "engine/Sdl.h"
@@ -69,6 +70,15 @@ private:
     };
 
     const Entry& prepare(const DrawCommand& command, int width, int height, Orientation orientation);
+    /// A picture to render at a size for the first time.
+    struct Job {
+        Key key;
+        Ref<const Picture> picture;
+        Rect region;
+        Bitmap bitmap;
+    };
+    /// Renders, a picture per thread, what this frame shows for the first time, ahead of the drawing.
+    void renderAhead(const Frame& frame, const Transform& view);
     void addVeil(const Veil& veil);
     void flushVeil();
     /// Tinted by multiplying each channel.
@@ -84,6 +94,10 @@ private:
     std::uint64_t frame_ = 0;
     /// While set, drawing only readies the textures.
     bool preparingOnly_ = false;
+    /// While set, readying a texture only notes what it needs rendered.
+    std::vector<Job>* gathering_ = nullptr;
+    /// Rendered ahead for this frame.
+    std::map<Key, Bitmap> renderedAhead_;
     SDL_Rect clip_{};
     /// Not drawn yet, in case the next is another over the same rectangle.
     std::optional<Veil> veil_;

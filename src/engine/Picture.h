@@ -34,6 +34,8 @@ public:
     virtual Bitmap render(const Rect& region, int width, int height) const = 0;
     /// False while `render` would wait for work that goes on elsewhere.
     virtual bool isReady() const { return true; }
+    /// True when `render` may run on any thread, one call at a time.
+    virtual bool rendersOnAnyThread() const { return false; }
     /// Never given to another picture.
     std::uint64_t id() const { return id_; }
 

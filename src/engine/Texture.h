@@ -25,6 +25,7 @@ public:
     bool saveToFile(const std::filesystem::path& png) const;
     Bitmap render(const Rect& region, int width, int height) const override;
     bool isReady() const override;
+    bool rendersOnAnyThread() const override { return true; }
     /// Starts decoding a large picture on a thread of its own, so that it is ready, or nearly, by the time
     /// the screen that asked for it is first drawn.
     void decodeAhead();
