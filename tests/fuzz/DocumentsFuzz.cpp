@@ -102,5 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case Reader::Asset: readAsset(document); break;
         case Reader::Count: break;
     }
+    // What a reader dropped goes at the end of a frame, and answers that it waits for come at the next.
+    services().frame();
     return 0;
 }
