@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <cmath>
+
 namespace pelvaro::standin {
 namespace {
 
@@ -27,14 +29,38 @@ std::string deflated(const std::string& bytes) {
     return packed;
 }
 
+using Paint = std::function<std::uint32_t(double x, double y)>;
+
+/// The colours are weighted by their opacity, so that a transparent point lends a pixel none of its colour.
+std::uint32_t mean(const Paint& paint, double x, double y, double pixel, int samples) {
+    double red = 0, green = 0, blue = 0, opacity = 0;
+    const auto offset = [&](int step) { return pixel * ((step + 0.5) / samples - 0.5); };
+    for (int down = 0; down < samples; ++down)
+        for (int across = 0; across < samples; ++across) {
+            const std::uint32_t colour = paint(x + offset(across), y + offset(down));
+            const double alpha = colour & 0xFF;
+            red += alpha * (colour >> 24);
+            green += alpha * ((colour >> 16) & 0xFF);
+            blue += alpha * ((colour >> 8) & 0xFF);
+            opacity += alpha;
+        }
+    if (opacity == 0) return 0;
+    const auto channel = [](double value) { return static_cast<std::uint32_t>(std::lround(value)); };
+    return channel(red / opacity) << 24 | channel(green / opacity) << 16 | channel(blue / opacity) << 8 |
+           channel(opacity / (samples * samples));
+}
+
 }  // namespace
 
-std::string paintPng(int side, const std::function<std::uint32_t(double x, double y)>& paint) {
-    const auto coordinate = [side](int pixel) { return (2.0 * pixel + 1) / side - 1; };
+std::string paintPng(int side, const Paint& paint, int samples) {
+    const double pixel = 2.0 / side;
+    const auto coordinate = [pixel](int index) { return (index + 0.5) * pixel - 1; };
     std::string rows;
     for (int y = 0; y < side; ++y) {
         rows += '\0';  // no filter
-        for (int x = 0; x < side; ++x) rows += bigEndian(paint(coordinate(x), coordinate(y)));
+        for (int x = 0; x < side; ++x)
+            rows += bigEndian(samples > 1 ? mean(paint, coordinate(x), coordinate(y), pixel, samples)
+                                          : paint(coordinate(x), coordinate(y)));
     }
     const std::string eightBitRgba{8, 6, 0, 0, 0};
     const std::string size = bigEndian(static_cast<std::uint64_t>(side));

@@ -26,7 +26,8 @@ bool wasInvited(const Account& account, const std::string& key) {
     return found != account.lists.end() && std::ranges::count(found->second, key) > 0;
 }
 
-/// A face on a coloured ground with rounded corners; the colours and the hair follow the friend's number.
+/// A smiling face on a coloured ground with rounded corners; the colours and the hair follow the friend's
+/// number.
 std::string friendPicture(int number) {
     static constexpr std::uint32_t kGrounds[] = {0x35599AFF, 0x0F8394FF, 0x6C2FB0FF,
                                                  0xC92A6EFF, 0x12805AFF, 0xE0661AFF};
@@ -36,20 +37,30 @@ std::string friendPicture(int number) {
     const std::uint32_t shirt = kShirts[static_cast<std::size_t>(number / 3) % std::size(kShirts)];
     const std::uint32_t hair = kHairs[static_cast<std::size_t>(number) % std::size(kHairs)];
     const bool longHair = number % 2 == 1;
-    return paintPng(96, [=](double x, double y) -> std::uint32_t {
-        constexpr std::uint32_t kSkin = 0xF6D2B0FF;
-        constexpr double kCorner = 0.25;
-        const double cx = std::max(std::abs(x) - (1 - kCorner), 0.0);
-        const double cy = std::max(std::abs(y) - (1 - kCorner), 0.0);
-        if (std::hypot(cx, cy) > kCorner) return 0;
-        const double head = std::hypot(x / 0.9, y + 0.2);
-        const bool hairRegion =
-            std::hypot(x, y + 0.28) < 0.46 && (y < -0.38 || (longHair && std::abs(x) > 0.3 && y < 0.25));
-        if (hairRegion) return hair;
-        if (head < 0.4) return kSkin;
-        if (std::pow(x / 0.75, 2) + std::pow((y - 1.05) / 0.6, 2) < 1) return shirt;
-        return ground;
-    });
+    return paintPng(
+        96,
+        [=](double x, double y) -> std::uint32_t {
+            constexpr std::uint32_t kSkin = 0xF6D2B0FF;
+            constexpr double kCorner = 0.25;
+            const double cx = std::max(std::abs(x) - (1 - kCorner), 0.0);
+            const double cy = std::max(std::abs(y) - (1 - kCorner), 0.0);
+            if (std::hypot(cx, cy) > kCorner) return 0;
+            const double head = std::hypot(x / 0.9, y + 0.2);
+            const bool hairRegion =
+                std::hypot(x, y + 0.28) < 0.46 && (y < -0.38 || (longHair && std::abs(x) > 0.3 && y < 0.25));
+            if (hairRegion) return hair;
+            if (head < 0.4) {
+                constexpr std::uint32_t kFeatures = 0x3B2314FF;
+                const bool eye = std::hypot(std::abs(x) - 0.14, y + 0.2) < 0.045;
+                const double smile = std::hypot(x, y + 0.16);
+                if (eye || (smile > 0.15 && smile < 0.19 && y > -0.08 && std::abs(x) < 0.13))
+                    return kFeatures;
+                return kSkin;
+            }
+            if (std::pow(x / 0.75, 2) + std::pow((y - 1.05) / 0.6, 2) < 1) return shirt;
+            return ground;
+        },
+        4);
 }
 
 }  // namespace

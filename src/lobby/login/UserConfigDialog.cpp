@@ -62,7 +62,8 @@ bool UserConfigDialog::addTab(Tab tab, const std::string& caption, bool enabled)
     CMButton* button = tabs_->createTab(tab, normal, selected, normal);
     place(refOf(button)).fitWidth(units(kTabWidth)).at(spot(-150 + 152 * tab, 142.83333f));
     tabs_->setTabCaption(tab, caption, units(kTextSize) / button->getScale());
-    tabs_->setTextColor(tab, colors::kWhite, colors::kWhite, {85, 85, 85});
+    // A tab that cannot be chosen is muted, yet still legible on the dark tab.
+    tabs_->setTextColor(tab, colors::kWhite, colors::kWhite, {130, 142, 170});
     button->setEnabled(enabled);
     if (enabled) tabs_->selectTab(tab);
     return enabled;

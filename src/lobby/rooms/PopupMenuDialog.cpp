@@ -1,8 +1,9 @@
 #include "lobby/rooms/PopupMenuDialog.h"
 
 #include "core/session/SwitchScene.h"
-#include "lobby/Rows.h"
+#include "engine/Sprite.h"
 #include "ui/Layout.h"
+#include "ui/dialogs/BaseDialog.h"
 #include "ui/widgets/GXMultiColumnTableView.h"
 
 namespace pelvaro {
@@ -41,13 +42,10 @@ Size PopupMenuDialog::size() {
     return {ui::height(0.36f), ui::height(0.4f)};
 }
 
+// The menu lies over the room strip and the tables, so it is the dialogs' opaque panel: nothing under it
+// shows through its words.
 void PopupMenuDialog::addFrame() {
-    const auto [width, height] = size();
-    ui::picture(*this, "black.jpg").stretch(width, height).opacity(220);
-    for (const float side : {-0.5f, 0.5f}) {
-        ui::bar(*this, {width, 1}, colors::kGray).at(0, side * height);
-        ui::bar(*this, {1, height}, colors::kGray).at(side * width, 0);
-    }
+    add(Scale9Sprite::create(BaseDialog::kStandardPanel, size()));
 }
 
 void PopupMenuDialog::addRows() {
@@ -60,7 +58,7 @@ void PopupMenuDialog::addRows() {
         row.setTag(i);
         ui::picture(row, kRows[i].icon).fitWidth(1.6f * unit).at(2 * unit, rowHeight / 2);
         ui::label(row, kRows[i].caption, unit).anchor(0, 0).at(4 * unit, unit);
-        if (i != kLeave) lobby::addSeparator(row, width);
+        if (i != kLeave) ui::bar(row, {width - 2 * unit, 1}).anchor(0, 0).at(unit, 0).opacity(50);
     }
     auto grid = add(GXMultiColumnTableView::create(size())).at(-width / 2, -height / 2);
     grid->setCells(std::move(rows), {width, rowHeight});

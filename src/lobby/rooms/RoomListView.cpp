@@ -1,6 +1,7 @@
 #include "lobby/rooms/RoomListView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/net/requests/LobbyRequests.h"
 #include "core/platform/FacebookLog.h"
@@ -16,16 +17,25 @@ namespace {
 
 enum CellPart { kName = 1, kFillBar, kGrayBar, kMarker = 5 };
 
-Size cellSize() {
+/// The size that the play button is measured by.
+Size nominalCellSize() {
     return {ui::height() / 3, ui::height() / 8};
+}
+
+/// As near to the nominal width as lets a whole number of rooms fill the strip, so that at rest no room is
+/// cut in two against the play button.
+Size roomCellSize(float stripWidth) {
+    const Size nominal = nominalCellSize();
+    const float across = std::max(1.0f, std::round(stripWidth / nominal.width));
+    return {stripWidth / across, nominal.height};
 }
 
 Color fillColor(int percent) {
     return percent < 50 ? colors::kGreen : percent < 80 ? colors::kYellow : colors::kRed;
 }
 
-Ref<Node> makeCell(const RoomInfo& room, int number) {
-    const auto [width, height] = cellSize();
+Ref<Node> makeCell(const RoomInfo& room, int number, Size size) {
+    const auto [width, height] = size;
     auto cell = Node::create();
     cell->setTag(room.roomId);
     ui::picture(*cell, "active_room.png")
@@ -37,7 +47,7 @@ Ref<Node> makeCell(const RoomInfo& room, int number) {
         .at(width / 2, 0.65f * height)
         .tag(kName);
 
-    const auto addBar = [&cell, size = cellSize()](Color color, int tag) {
+    const auto addBar = [&cell, size](Color color, int tag) {
         return ui::picture(*cell, "progress_bar.png")
             .stretch(0.7f * size.width, 0.1f * size.height)
             .color(color)
@@ -57,7 +67,7 @@ Ref<Node> makeCell(const RoomInfo& room, int number) {
 
 RoomListView::RoomListView(GameScreen& lobby, RoomType type, std::vector<RoomInfo> rooms)
     : lobby_(lobby), type_(type) {
-    const Size cell = cellSize();
+    const Size cell = nominalCellSize();
     auto play = add(make<HMQCommon::CMButton>("button_play.png", "button_play_pressed.png"))
                     .fitInside(0.8f * cell.width, 0.8f * cell.height)
                     .z(2);
@@ -65,6 +75,7 @@ RoomListView::RoomListView(GameScreen& lobby, RoomType type, std::vector<RoomInf
     play->setCallback([this] { playNow(); });
 
     const float stripWidth = ui::width() - play->getWidth();
+    cell_ = roomCellSize(stripWidth);
     strip_ = add(TableView::create({stripWidth, cell.height}, Direction::Horizontal))
                  .at(0, ui::height() - 2.06f * cell.height);
     strip_->setCellTouchedCallback([this](int position) {
@@ -87,10 +98,10 @@ void RoomListView::setRoomInfo(std::vector<RoomInfo> rooms) {
     std::vector<Ref<Node>> cells;
     for (const RoomInfo& room : rooms_) {
         log::debug("RoomId: {}", room.roomId);
-        cells.push_back(makeCell(room, static_cast<int>(cells.size()) + 1));
+        cells.push_back(makeCell(room, static_cast<int>(cells.size()) + 1, cell_));
     }
     const Vec2 offset = strip_->getContentOffset();
-    strip_->setCells(std::move(cells), cellSize());
+    strip_->setCells(std::move(cells), cell_);
     strip_->setContentOffset(offset);
 }
 
@@ -104,7 +115,7 @@ void RoomListView::updateLayout() {
 }
 
 void RoomListView::scrollTo(int position) {
-    const auto edge = [](int index) { return static_cast<float>(index) * cellSize().width; };
+    const auto edge = [this](int index) { return static_cast<float>(index) * cell_.width; };
     const float showsFirst = -edge(std::max(position - 1, 0));
     const float showsLast =
         strip_->getViewSize().width - edge(std::min(position + 2, strip_->getCellCount()));

@@ -46,6 +46,7 @@ private:
     /// In display order.
     std::vector<RoomInfo> rooms_;
     Ref<TableView> strip_;
+    Size cell_;
     int lastMarked_ = -1;
 };
 

@@ -19,12 +19,11 @@ KeoDetailCell::KeoDetailCell(const std::string& title, int matchId, int keoId, f
     ui::picture(*this, "green.png").stretch(0.96f * w, 0.96f * h).at(w / 2, h / 2);
     const float font = 0.2f * h;
     const float textWidth = w - (removable ? 0.55f * h : 0.2f * h);
-    ui::label(*this, title, font, Face::Bold)
-        .anchor(0, 0.5f)
-        .at(0.1f * h, 0.8f * h)
-        .maxWidth(textWidth - 0.1f * h);
-    ui::label(*this, soccer::getGroupName(keoId), font).anchor(0, 0.5f).at(0.1f * h, 0.5f * h);
-    ui::label(*this, soccer::getKeoName(keoId), font).anchor(0, 0.5f).at(0.1f * h, 0.2f * h);
+    // Clear of the slip's gold edge, which lies inside the cell by the picture's margin.
+    const float left = 0.02f * w + 0.1f * h;
+    ui::label(*this, title, font, Face::Bold).anchor(0, 0.5f).at(left, 0.8f * h).maxWidth(textWidth - left);
+    ui::label(*this, soccer::getGroupName(keoId), font).anchor(0, 0.5f).at(left, 0.5f * h);
+    ui::label(*this, soccer::getKeoName(keoId), font).anchor(0, 0.5f).at(left, 0.2f * h);
     ui::label(*this, FloatToString(ratio), font).anchor(1, 0.5f).at(w - 0.2f * h, 0.2f * h);
     if (removable) {
         ui::button(*this, "closebutton.png", {}, [this] { removeCallback(); })

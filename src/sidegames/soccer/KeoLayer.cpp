@@ -23,8 +23,13 @@ KeoLayoutNode::KeoLayoutNode(const std::string& name, const std::string& ratio, 
                 .color(kMarkTint)
                 .opacity(kMarkOpacity)
                 .hidden();
-    ui::label(*this, name, height).anchor(0, 0.5f).at(-0.45f * width, 0);
-    ui::label(*this, ratio, height).color(colors::kYellow).anchor(1, 0.5f).at(0.45f * width, 0);
+    // Inside the frame's gold edge, so that neither text touches it, and a long name narrows rather than
+    // running into the ratio.
+    constexpr float kReach = 0.42f;
+    auto ratioLabel =
+        ui::label(*this, ratio, height).color(colors::kYellow).anchor(1, 0.5f).at(kReach * width, 0);
+    const float room = 2 * kReach * width - ratioLabel->getScaledSize().width - 0.3f * height;
+    ui::label(*this, name, height).anchor(0, 0.5f).at(-kReach * width, 0).maxWidth(room);
 }
 
 void KeoLayoutNode::select(bool selected) {

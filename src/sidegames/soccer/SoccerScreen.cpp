@@ -57,7 +57,8 @@ void SoccerScreen::initHeaderButton() {
         .stretch(itemWidth_, h)
         .at(backX, y)
         .z(kHeaderZ);
-    ui::picture(*this, "btn_back.png").fitHeight(0.8f * h).at(backX, y).z(kHeaderZ);
+    // As high as on every other screen's header.
+    ui::picture(*this, "btn_back.png").fitHeight(h / 2).at(backX, y).z(kHeaderZ);
 
     statisticsItem_ = ui::button(*this, "bongda_thongke.png", {}, [this] { thongkeCallback(); })
                           .fitHeight(0.6f * h)

@@ -52,7 +52,9 @@ AchivementTableCell::AchivementTableCell(const Weak<IAchivementView>& view, cons
 DailyAchievementScene::DailyAchievementScene(bool fromMain) : fromMain_(fromMain) {
     ui::backdrop(*this);
     addHeader("Nhiệm vụ hàng ngày");
-    list_ = add(TableView::create({ui::width(), ui::height(0.75f)})).at(0, ui::height() / 8);
+    // Down to the window's edge: no advert takes the strip under it, and a row cut off in mid-screen looks
+    // broken rather than scrollable.
+    list_ = add(TableView::create({ui::width(), ui::height(0.875f)})).at(0, 0);
     getToast().setPosition(ui::point(0.5f, 0.8f));
     FacebookLog::logEvent("switchscreen", "screenName", "nhiemvuhangngay");
 }

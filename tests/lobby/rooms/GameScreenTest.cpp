@@ -287,5 +287,49 @@ TEST_F(GameScreenTest, AWrongPasswordLeavesThePlayerInTheLobby) {
     EXPECT_FALSE(isWaiting() || client().isAtTable());
 }
 
+/// The room strip ends at the play button, at either window size.
+class RoomStripTest : public GameScreenTest, public testing::WithParamInterface<Size> {
+protected:
+    RoomStripTest() { options().size = GetParam(); }
+
+    /// The room names on the strip, left to right, with what of each is not clipped away.
+    std::vector<ShownItem> roomNames() const {
+        std::vector<ShownItem> names;
+        for (const ShownItem& item : look())
+            if (item.text.starts_with("PHÒNG ")) names.push_back(item);
+        std::ranges::sort(names, {}, [](const ShownItem& item) { return item.box.x; });
+        return names;
+    }
+
+    /// Names of one digit are all as wide, so a narrower one is cut.
+    void expectWholeRooms(const std::string& when) {
+        const std::vector<ShownItem> names = roomNames();
+        ASSERT_GE(names.size(), 3u) << when;
+        const float whole =
+            std::ranges::max(names, {}, [](const ShownItem& item) { return item.box.width; }).box.width;
+        for (const ShownItem& name : names)
+            EXPECT_NEAR(name.box.width, whole, 1) << name.text << " is cut " << when;
+    }
+};
+
+TEST_P(RoomStripTest, ShowsOnlyWholeRoomsAtRest) {
+    enterLobby();
+    expectWholeRooms("on entry");
+    // Joining the last room in view brings the next one in, until the strip's end.
+    std::string last;
+    for (int step = 0; step < 12 && roomNames().back().text != last; ++step) {
+        last = roomNames().back().text;
+        tapText(last);
+        wait(1);
+        expectWholeRooms("after joining " + last);
+    }
+    EXPECT_EQ(roomNames().back().text, last) << "the strip never reached its end";
+    shot(fmt::format("room-strip-end-{}x{}", GetParam().width, GetParam().height));
+}
+INSTANTIATE_TEST_SUITE_P(Sizes, RoomStripTest, testing::Values(Size{960, 640}, Size{1280, 720}),
+                         [](const testing::TestParamInfo<Size>& size) {
+                             return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
+
 }  // namespace
 }  // namespace pelvaro
