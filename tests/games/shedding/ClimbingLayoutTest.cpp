@@ -12,8 +12,9 @@
 namespace pelvaro {
 namespace {
 
-/// The end of a hand of a climbing game in which the other seats keep as many cards as they can: at both sizes
-/// of the window, the cards on the table lie whole in it, clear of every plate and of one another's seats.
+/// The end of a hand of a climbing game in which the other seats keep as many cards as they can: at both
+/// sizes of the window, the cards on the table lie whole in it, clear of every plate and of one another's
+/// seats.
 class ClimbingLayout : public TableFixture, public testing::WithParamInterface<Size> {
 protected:
     ClimbingLayout() { options().size = GetParam(); }
@@ -75,7 +76,8 @@ TEST_P(ClimbingLayout, DemlaShowsThirteenCardsAtEverySeat) {
     announce(Packet(TLMNDemlaEvent::Deal).byte(0).cards(cards("3s 4c 5s 6h 7s 8c 9d Ts Js Qs Ks As 2s")));
     announce(Packet(TLMNDemlaEvent::Discard).cards(cards("3s")));
     for (Seat seat = 0; seat < 4; ++seat)
-        announce(Packet(TLMNDemlaEvent::Finish).byte(seat).int32(seat ? -1'000 : 3'000).cards(cards(kKept[seat])));
+        announce(
+            Packet(TLMNDemlaEvent::Finish).byte(seat).int32(seat ? -1'000 : 3'000).cards(cards(kKept[seat])));
     auto& table = this->table<TLMNDemlaBitmapTable>();
     std::vector<ClimbingBitmapPlayer*> seats;
     for (Seat seat = 0; seat < 4; ++seat) seats.push_back(table.getPlayer(seat));
