@@ -75,9 +75,13 @@ TEST_P(ClimbingLayout, DemlaShowsThirteenCardsAtEverySeat) {
                                      "3h 4s 5h 6s 7h 8s 9s Th Jh Qh Kh Ah 2h"};
     announce(Packet(TLMNDemlaEvent::Deal).byte(0).cards(cards("3s 4c 5s 6h 7s 8c 9d Ts Js Qs Ks As 2s")));
     announce(Packet(TLMNDemlaEvent::Discard).cards(cards("3s")));
+    announce(Packet(TLMNDemlaEvent::Discard));
+    ASSERT_TRUE(seesImage("lostturn.png"));
     for (Seat seat = 0; seat < 4; ++seat)
         announce(
             Packet(TLMNDemlaEvent::Finish).byte(seat).int32(seat ? -1'000 : 3'000).cards(cards(kKept[seat])));
+    // The turn is over, and its pass mark would hide a plate.
+    EXPECT_FALSE(seesImage("lostturn.png"));
     auto& table = this->table<TLMNDemlaBitmapTable>();
     std::vector<ClimbingBitmapPlayer*> seats;
     for (Seat seat = 0; seat < 4; ++seat) seats.push_back(table.getPlayer(seat));

@@ -129,8 +129,10 @@ void ClimbingBitmapPlayer::showKeptCards(const BaseCardSuite& cards) {
     }
     MultiLineBitmapCardSuite& row = *shownRow_;
     const bool sideways = getTablePosition() != kTop;
-    const int lines = sideways && cards.count() > kLongestSideLine ? 2 : 1;
-    const int longest = (cards.count() + lines - 1) / lines;
+    // Two lines start the second one halfway, so that it is the longer.
+    const int secondLine = sideways && cards.count() > kLongestSideLine ? cards.count() / 2 : cards.count();
+    const int lines = secondLine < cards.count() ? 2 : 1;
+    const int longest = cards.count() - (lines == 2 ? secondLine : 0);
     const float step = ui::height(kShownStep);
     const float lineStep = ui::height(kShownLineStep);
     const float gap = ui::height(sideways ? kShownSideGap : kShownGap);
