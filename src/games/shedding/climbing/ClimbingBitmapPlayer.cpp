@@ -10,6 +10,9 @@ namespace pelvaro {
 namespace {
 
 constexpr int kPassMarkZ = 300;
+/// The cards that a seat shows when the hand ends lie over a long play left in the middle, under the
+/// splashes.
+constexpr int kShownZ = 100;
 constexpr float kHandMargin = 0.025f;
 /// The cards that a seat shows when the hand ends: their size against a hand's; in window heights, how far
 /// apart two cards of a line and two lines lie, and their gap from the plate, wider beside a side seat to
@@ -29,7 +32,9 @@ ClimbingBitmapPlayer::ClimbingBitmapPlayer(const GamePlayer& player, int handSiz
       handSize_(handSize),
       cardsCount_(handSize),
       passMark_(place(Sprite::create("lostturn.png")).fitHeight(0.5f * getHeight()).z(kPassMarkZ).hidden()),
-      shownRow_(MultiLineBitmapCardSuite::createWithCardTextureType(CardTexture::Whole)) {}
+      shownRow_(MultiLineBitmapCardSuite::createWithCardTextureType(CardTexture::Whole)) {
+    shownRow_->zIndex = kShownZ;
+}
 
 void ClimbingBitmapPlayer::addToTable(Node& table) {
     M4GameBitmapPlayer::addToTable(table);
