@@ -103,6 +103,10 @@ TEST_P(ClimbingLayout, SamShowsWhatEverySeatKeptAfterAStoppedDeclaration) {
     writeCountedCards(results.byte(3), cards("3h 4h 5h 6s 7s 8s 9s Ts Js Ks"));
     announce(results);
     ASSERT_TRUE(seesImage("Denxam.png"));
+    // Nine beside a side seat: four, and five in the second line.
+    const auto& nine = table<XamBitmapTable>().getPlayer(1)->getShownRow();
+    EXPECT_EQ(std::ranges::count_if(nine, [](const auto& card) { return card->getTag() == 0; }), 4);
+    EXPECT_EQ(nine.getCurrentLine(), 1);
     auto& table = this->table<XamBitmapTable>();
     std::vector<ClimbingBitmapPlayer*> seats;
     for (Seat seat = 0; seat < 4; ++seat) seats.push_back(table.getPlayer(seat));

@@ -156,8 +156,8 @@ void ClimbingBitmapPlayer::showKeptCards(const BaseCardSuite& cards) {
     row.setLineStep({0, lineStep});
     for (int i = 0; i < cards.count(); ++i) {
         const Card& card = cards.get(i);
-        const auto view =
-            i == longest ? row.addCardInNewLine(card.number, card.suit) : row.addCard(card.number, card.suit);
+        const auto view = i == secondLine ? row.addCardInNewLine(card.number, card.suit)
+                                          : row.addCard(card.number, card.suit);
         view->setScale(kShownScale * view->getScale());
         view->setPosition(getPosition());
     }
