@@ -37,6 +37,10 @@ void AutoContinue::setBannerY(float y) {
     banner_->setPositionY(y);
 }
 
+void AutoContinue::setCoveredY(float y) {
+    if (covered_) covered_->setPositionY(y);
+}
+
 void AutoContinue::autoContinueTask() {
     if (--continueTimeCount_ <= 0) {
         cancel();

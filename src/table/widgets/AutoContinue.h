@@ -17,6 +17,8 @@ public:
     void setBannerY(float y);
     /// What stands in the banner's place and would peep out from under it.
     void hideWhileShown(Weak<Node> node) { covered_ = std::move(node); }
+    /// For a table that moves the banner and keeps that in its place.
+    void setCoveredY(float y);
 
 private:
     void autoContinueTask();

@@ -1,7 +1,7 @@
 #include "core/session/model/Money.h"
 #include "games/shedding/tienlen/TLMNDemlaBitmapTable.h"
 #include "games/shedding/tienlen/rules/TLMNDemlaEvent.h"
-#include "table/cards/SingleLineBitmapCardSuite.h"
+#include "table/cards/MultiLineBitmapCardSuite.h"
 #include "tests/games/TableTest.h"
 #include "tests/games/shedding/ClimbingPlayer.h"
 
@@ -130,9 +130,12 @@ TEST_F(DemlaScreen, TheLastCardEndsTheHandAndTheLosersShowWhatTheyKept) {
     EXPECT_TRUE(seesImage("Thang.png"));
     // Only the one who never played lost cold.
     EXPECT_EQ(countImages("Cong.png"), 1);
-    // Ten cards beside the right seat take two lines; seven at the left one stay in its row.
-    EXPECT_TRUE(player(1).getHandRow().empty());
-    EXPECT_EQ(player(3).getHandRow().count(), 7);
+    // Ten cards beside the right seat take two lines; seven at the left one and thirteen below the top one,
+    // one.
+    EXPECT_EQ(player(1).getShownRow().getCurrentLine(), 1);
+    EXPECT_EQ(player(2).getShownRow().getCurrentLine(), 0);
+    EXPECT_EQ(player(3).getShownRow().getCurrentLine(), 0);
+    EXPECT_EQ(player(3).getShownRow().count(), 7);
     for (Seat seat = 1; seat < 4; ++seat)
         for (const Card& card : cards(kResults[seat].kept))
             EXPECT_THAT(faceUpCards(), testing::Contains(card.encode())) << seat;

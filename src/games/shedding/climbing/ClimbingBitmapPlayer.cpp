@@ -2,18 +2,28 @@
 
 #include <algorithm>
 
+#include "table/cards/MultiLineBitmapCardSuite.h"
 #include "table/cards/SingleLineBitmapCardSuite.h"
+#include "ui/Layout.h"
 
 namespace pelvaro {
 namespace {
 
 constexpr int kPassMarkZ = 300;
+/// The cards that a seat shows when the hand ends lie over a long play left in the middle, under the
+/// splashes.
+constexpr int kShownZ = 100;
 constexpr float kHandMargin = 0.025f;
-/// A column of shown cards beside a side seat: how far from the seat in seat widths, the height of its middle
-/// and the most that its first and last cards lie apart, in window heights.
-constexpr float kColumnAside = 0.85f;
-constexpr float kColumnY = 0.6f;
-constexpr float kColumnSpread = 0.375f;
+/// The cards that a seat shows when the hand ends: their size against a hand's; in window heights, how far
+/// apart two cards of a line and two lines lie, and their gap from the plate, wider beside a side seat to
+/// keep clear of a splash on it.
+constexpr float kShownScale = 0.7f;
+constexpr float kShownStep = 0.042f;
+constexpr float kShownLineStep = 0.06f;
+constexpr float kShownGap = 0.012f;
+constexpr float kShownSideGap = 0.04f;
+/// A side seat lays more cards than this in two lines, to keep them out of the middle.
+constexpr int kLongestSideLine = 7;
 
 }  // namespace
 
@@ -21,11 +31,15 @@ ClimbingBitmapPlayer::ClimbingBitmapPlayer(const GamePlayer& player, int handSiz
     : M4GameBitmapPlayer(player),
       handSize_(handSize),
       cardsCount_(handSize),
-      passMark_(place(Sprite::create("lostturn.png")).fitHeight(0.5f * getHeight()).z(kPassMarkZ).hidden()) {}
+      passMark_(place(Sprite::create("lostturn.png")).fitHeight(0.5f * getHeight()).z(kPassMarkZ).hidden()),
+      shownRow_(MultiLineBitmapCardSuite::createWithCardTextureType(CardTexture::Whole)) {
+    shownRow_->zIndex = kShownZ;
+}
 
 void ClimbingBitmapPlayer::addToTable(Node& table) {
     M4GameBitmapPlayer::addToTable(table);
     table.addChild(passMark_);
+    shownRow_->addToParent(table);
 }
 
 void ClimbingBitmapPlayer::removeFromTable() {
@@ -36,6 +50,11 @@ void ClimbingBitmapPlayer::removeFromTable() {
 void ClimbingBitmapPlayer::prepareANewGame() {
     M4GameBitmapPlayer::prepareANewGame();
     resetTurn();
+}
+
+void ClimbingBitmapPlayer::removePlayerItems() {
+    M4GameBitmapPlayer::removePlayerItems();
+    shownRow_->removeAllCardsFromScreen();
 }
 
 void ClimbingBitmapPlayer::removeFromHandCardSuite(const BaseCardSuite& cards) {
@@ -107,11 +126,42 @@ void ClimbingBitmapPlayer::setPosition3() {
     layRowOnSeat({});
 }
 
-std::pair<Vec2, float> ClimbingBitmapPlayer::besideSideSeat(int cards, float step) const {
-    const auto [w, h] = windowSize();
-    const float toMiddle = getTablePosition() == kRight ? -1.0f : 1.0f;
-    const Vec2 middle{getPosition().x + toMiddle * kColumnAside * getWidth(), kColumnY * h};
-    return {middle, std::min(step, kColumnSpread * h / static_cast<float>(std::max(1, cards - 1)))};
+void ClimbingBitmapPlayer::showKeptCards(const BaseCardSuite& cards) {
+    if (getTablePosition() == kBottom) {
+        getHandRow().addCards(cards, getPosition());
+        getHandRow().animateArrangeCard();
+        return;
+    }
+    MultiLineBitmapCardSuite& row = *shownRow_;
+    const bool sideways = getTablePosition() != kTop;
+    // Two lines start the second one halfway, so that it is the longer.
+    const int secondLine = sideways && cards.count() > kLongestSideLine ? cards.count() / 2 : cards.count();
+    const int lines = secondLine < cards.count() ? 2 : 1;
+    const int longest = cards.count() - (lines == 2 ? secondLine : 0);
+    const float step = ui::height(kShownStep);
+    const float lineStep = ui::height(kShownLineStep);
+    const float gap = ui::height(sideways ? kShownSideGap : kShownGap);
+    const float reach =
+        kShownScale * row.getCardWidth() + step * static_cast<float>(std::max(0, longest - 1));
+    const float depth = kShownScale * row.getCardHeight() + lineStep * static_cast<float>(lines - 1);
+    // The end of the longest line, or the top of the block, keeps a gap from the plate.
+    Vec2 middle = getPosition();
+    switch (getTablePosition()) {
+        case kRight: middle.x -= getWidth() / 2 + gap + reach / 2; break;
+        case kLeft: middle.x += getWidth() / 2 + gap + reach / 2; break;
+        default: middle.y -= getHeight() / 2 + gap + depth / 2; break;
+    }
+    row.setCenter(middle);
+    row.setCardStep({step, 0});
+    row.setLineStep({0, lineStep});
+    for (int i = 0; i < cards.count(); ++i) {
+        const Card& card = cards.get(i);
+        const auto view = i == secondLine ? row.addCardInNewLine(card.number, card.suit)
+                                          : row.addCard(card.number, card.suit);
+        view->setScale(kShownScale * view->getScale());
+        view->setPosition(getPosition());
+    }
+    row.animateArrangeCard();
 }
 
 void ClimbingBitmapPlayer::layRowOnSeat(Vec2 step) {

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <utility>
-
 #include "table/seat/M4GameBitmapPlayer.h"
 
 namespace pelvaro {
 
 class ICardEventListener;
+class MultiLineBitmapCardSuite;
 
 /// A seat of a climbing game: how many cards it still holds, and whether it has passed in this turn.
 class ClimbingBitmapPlayer : public M4GameBitmapPlayer {
@@ -16,6 +15,7 @@ public:
     void addToTable(Node& table) override;
     void removeFromTable() override;
     void prepareANewGame() override;
+    void removePlayerItems() override;
 
     /// Known for my own seat, and for another once it has shown its cards.
     const BaseCardSuite& getHandListCard() const { return getHand(); }
@@ -36,6 +36,11 @@ public:
     void selectBitmapCard(const BaseCardSuite& cards);
     /// In the order they stand in the row.
     BaseCardSuite findSelectedCards() const;
+    /// Lays out face up, from the seat, the cards that another player kept when the hand ended: a side seat
+    /// beside itself toward the middle and the top seat below its plate, in fanned lines of smaller cards
+    /// that keep clear of every plate; a seat at the bottom in its hand row.
+    void showKeptCards(const BaseCardSuite& cards);
+    const MultiLineBitmapCardSuite& getShownRow() const { return *shownRow_; }
 
 protected:
     void setPosition0() override;
@@ -44,15 +49,12 @@ protected:
     void setPosition3() override;
     /// Centres the hand row on the seat.
     void layRowOnSeat(Vec2 step);
-    /// Where a side seat lays a column of `cards` cards that it shows face up: its middle, on the felt beside
-    /// the seat, and the step down the column, no more than `step` and small enough to keep the column clear
-    /// of the top of the window and of the local player's hand.
-    std::pair<Vec2, float> besideSideSeat(int cards, float step) const;
 
 private:
     int handSize_;
     int cardsCount_;
     Ref<Sprite> passMark_;
+    Ref<MultiLineBitmapCardSuite> shownRow_;
 };
 
 }  // namespace pelvaro

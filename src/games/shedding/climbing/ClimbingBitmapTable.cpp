@@ -6,16 +6,29 @@
 #include "core/session/SessionManager.h"
 #include "engine/Audio.h"
 #include "table/cards/SingleLineBitmapCardSuite.h"
+#include "table/widgets/AutoContinue.h"
 
 namespace pelvaro {
+namespace {
+
+/// In window heights, from the bottom.
+constexpr float kMiddleRowY = 0.5f;
+constexpr float kBannerY = 0.365f;
+
+}  // namespace
 
 void ClimbingBitmapTable::init() {
     M4GameBitmapTable::init();
     const auto [w, h] = windowSize();
+    // The middle of the felt, low enough to leave room for the cards that the top seat shows when the hand
+    // ends; the banner of the next hand and the game's title, which it covers, go below it, under the cards
+    // that the side seats show.
     middleRow_ = SingleLineBitmapCardSuite::createWithCardTextureType(CardTexture::Whole);
-    middleRow_->setCenter({0.5f * w, 0.6f * h});
+    middleRow_->setCenter({0.5f * w, kMiddleRowY * h});
     middleRow_->setCardStep({w / 20, 0});
     middleRow_->addToParent(*this);
+    getAutoContinue().setBannerY(kBannerY * h);
+    getAutoContinue().setCoveredY(kBannerY * h);
 }
 
 void ClimbingBitmapTable::removePlayerFromTable(Seat seat) {

@@ -3,22 +3,8 @@
 #include <algorithm>
 
 #include "games/shedding/sam/rules/XamMoneyLogic.h"
-#include "table/cards/SingleLineBitmapCardSuite.h"
-#include "ui/Layout.h"
 
 namespace pelvaro {
-void XamBitmapPlayer::showKeptCards(const BaseCardSuite& cards) {
-    SingleLineBitmapCardSuite& row = getHandRow();
-    const bool sideways = getTablePosition() == kRight || getTablePosition() == kLeft;
-    if (sideways && !cards.empty()) {
-        const float most = std::min(ui::height(0.6f) / static_cast<float>(cards.count()), ui::height(0.08f));
-        const auto [middle, step] = besideSideSeat(cards.count(), most);
-        row.setCardStep({0, -step});
-        row.setCenter(middle);
-    }
-    row.addCards(cards, getPosition());
-    row.animateArrangeCard();
-}
 
 bool XamBitmapPlayer::isThoi2() const {
     const BaseCardSuite& hand = getHandListCard();

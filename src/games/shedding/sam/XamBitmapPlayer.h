@@ -17,9 +17,6 @@ public:
     void alert1Card() {
         if (getCardsCount() == 1) setFrameText("Còn 1 lá");
     }
-    /// Lays out face up, from the seat, the cards that another player kept.
-    void showKeptCards(const BaseCardSuite& cards);
-
     void showDenXamSplash() { showSplash(Splash::DenXam); }
     void showAnXamSplash() { showSplash(Splash::ThangXam); }
 

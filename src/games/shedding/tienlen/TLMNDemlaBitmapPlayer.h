@@ -5,23 +5,17 @@
 
 namespace pelvaro {
 
-class MultiLineBitmapCardSuite;
-
 /// A seat of TLMN đếm lá. Everybody sees how many cards an opponent still holds, and at the end of a hand the
 /// cards that he kept.
 class TLMNDemlaBitmapPlayer : public ClimbingBitmapPlayer {
 public:
     explicit TLMNDemlaBitmapPlayer(const GamePlayer& player);
 
-    void addToTable(Node& table) override;
     void prepareANewGame() override;
-    void removePlayerItems() override;
 
     /// Beside an opponent only: a card back with the number of cards left.
     void showCardCountText();
     void hideCardCountText();
-    /// Lays out face up, from the seat, the cards that an opponent kept.
-    void showKeptCards(const BaseCardSuite& cards);
 
     void showAutoWinSplash() { showSplash(Splash::ThangTrang); }
     void showColdLoseSplash() { showSplash(Splash::Cong); }
@@ -36,7 +30,6 @@ private:
     void placeCardCount(float x, float y);
     void setCardCountVisible(bool visible);
 
-    Ref<MultiLineBitmapCardSuite> shownRow_;
     Ref<Sprite> cardBack_;
     Ref<Sprite> badge_;
     Ref<Label> countLabel_;

@@ -99,6 +99,7 @@ bool TLMNDemlaBitmapTable::onFinishGame(BufferReader& in) {
         logic.updateStateWhenFinishGame(*player, *cards);
         logic.updatePlayerMoneyAfterFinishGame(*player, amount);
         player->showCurrentChangeCash("Thua", "Thắng");
+        player->resetTurn();  // the pass mark of the last turn would hide the plate under the results
         if (player != getMe()) {
             player->hideCardCountText();
             player->showKeptCards(*cards);
