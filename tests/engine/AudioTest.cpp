@@ -39,7 +39,8 @@ void writeWave(const std::filesystem::path& path) {
 
 TEST(AudioTest, EffectsPlayOnceTheDeviceIsOpenAndAMissingFileIsSilent) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const auto folder = std::filesystem::temp_directory_path() / ("pelvaro-audio-" + std::to_string(getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("pelvaro-audio-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     const auto wave = folder / "tone.wav";
     writeWave(wave);

@@ -105,8 +105,12 @@ void ClimbingBitmapTable::removeCurrentDiscardList() {
     middleRow_->removeAllCardsFromScreen();
 }
 
-void ClimbingBitmapTable::resetTurn() {
+void ClimbingBitmapTable::clearLeaveTurnSprite() {
     for (auto* player : getGameLogic().getReadyPlayers()) player->resetTurn();
+}
+
+void ClimbingBitmapTable::resetTurn() {
+    clearLeaveTurnSprite();
     processSlash();
     getGameLogic().updateStateWhenResetTurn();
 }

@@ -39,6 +39,8 @@ protected:
     void animateDiscard(ClimbingBitmapPlayer& player, const BaseCardSuite& cards);
     void animateSynDiscardCard(Seat seat);
     void removeCurrentDiscardList();
+    /// Takes the pass marks off every seat in the hand.
+    void clearLeaveTurnSprite();
     void resetTurn();
     void processSlash();
     void updateNextActivePlayer();

@@ -20,7 +20,7 @@ int XamBitmapTable::onCustomEvent(const QZEvent& event) {
 bool XamBitmapTable::dispatch(XamEvent type, BufferReader& in) {
     switch (type) {
         case XamEvent::Deal: return onDealCard(in);
-        case XamEvent::BaoXam: return onBaoXam(in);
+        case XamEvent::BaoXam: return processBaoXam(in);
         case XamEvent::Discard: return onDiscard(in);
         case XamEvent::Finish: return onFinishGame(in);
         case XamEvent::LeftDuringGame: return onLeaveWhenGameInProgress(in);
@@ -41,10 +41,15 @@ bool XamBitmapTable::onDealCard(BufferReader& in) {
     return true;
 }
 
-bool XamBitmapTable::onBaoXam(BufferReader& in) {
-    auto* player = getPlayer(in.readByte());
+bool XamBitmapTable::processBaoXam(BufferReader& in) {
+    const Seat seat = in.readByte();
     const bool declares = in.readByte() == 1;
-    if (!isValdiGameTableWhenReceiveBaoxam() || !player || in.hasOverrun()) return false;
+    return !in.hasOverrun() && onBaoXam(seat, declares);
+}
+
+bool XamBitmapTable::onBaoXam(Seat seat, bool declares) {
+    auto* player = getPlayer(seat);
+    if (!isValdiGameTableWhenReceiveBaoxam() || !player) return false;
     XamTableLogic& logic = getGameLogic();
     if (player == getMe() || declares) cancelTimer();
     if (player == getMe() && getGameStatus() == kXamDeclaring) updateGameStatus(kXamAnswered);
@@ -199,13 +204,13 @@ void XamBitmapTable::onTableSyn(BufferReader& in) {
         updateActivePlayerPosition(in.readByte());
         turn.newTurn = in.readByte() == 1;
         turn.passCount = in.readByte();
-        declaration.answers = in.readByte();
+        declaration.declarationAnswers = in.readByte();
         turn.secondLastDiscarder = in.readByte();
         turn.lastDiscarder = in.readByte();
-        declaration.declarer = in.readByte();
+        declaration.declarerSeat = in.readByte();
         turn.currentSet = readSyncedSet(in);
         getGameLogic().restoreTurn(std::move(turn));
-        if (!getPlayer(declaration.declarer)) declaration.declarer = kNoSeat;
+        if (!getPlayer(declaration.declarerSeat)) declaration.declarerSeat = kNoSeat;
         getGameLogic().restoreDeclaration(declaration);
         if (auto* declarer = getGameLogic().getDeclarer()) declarer->baoXam(true);
         while (in.isReadable()) readSyncedSeat(in);

@@ -33,7 +33,8 @@ private:
     // Each handler answers whether its event fits the table, and applies nothing of one that does not.
     bool dispatch(XamEvent type, BufferReader& in);
     bool onDealCard(BufferReader& in);
-    bool onBaoXam(BufferReader& in);
+    bool processBaoXam(BufferReader& in);
+    bool onBaoXam(Seat seat, bool declares);
     bool onDiscard(BufferReader& in);
     bool onFinishGame(BufferReader& in);
     bool onLeaveWhenGameInProgress(BufferReader& in);

@@ -11,9 +11,9 @@ void XamTableLogic::initGameLogic() {
 }
 
 void XamTableLogic::updateStateWhenBaoXam(Seat seat, bool declares) {
-    ++declaration_.answers;
+    ++declaration_.declarationAnswers;
     if (!declares) return;
-    declaration_.declarer = seat;
+    declaration_.declarerSeat = seat;
     updateActivePlayerPosition(seat);
 }
 
@@ -21,7 +21,7 @@ bool XamTableLogic::updateStateWhenDiscard(const BaseCardSuite& cards) {
     recordDiscard(cards);
     const auto* player = getActivePlayer();
     const bool blocked =
-        declaration_.declarer != kNoSeat && getActivePlayerPosition() != declaration_.declarer;
+        declaration_.declarerSeat != kNoSeat && getActivePlayerPosition() != declaration_.declarerSeat;
     handOver_ = (player && player->isFinishGame()) || blocked;
     return handOver_;
 }

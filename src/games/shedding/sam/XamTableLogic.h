@@ -7,8 +7,8 @@ namespace pelvaro {
 
 /// Who declared Sâm after the deal, and how many have answered.
 struct XamDeclaration {
-    int answers = 0;
-    Seat declarer = kNoSeat;
+    int declarationAnswers = 0;
+    Seat declarerSeat = kNoSeat;
 };
 
 /// The model of a hand of Sâm: the declaration, then a turn like Tiến lên's, which the first player to go out
@@ -19,14 +19,14 @@ public:
 
     const XamDeclaration& declaration() const { return declaration_; }
     void restoreDeclaration(const XamDeclaration& declaration) { declaration_ = declaration; }
-    XamBitmapPlayer* getDeclarer() const { return getPlayer(declaration_.declarer); }
+    XamBitmapPlayer* getDeclarer() const { return getPlayer(declaration_.declarerSeat); }
 
     // The run of a hand (XamTableLogic.cpp).
 
     void initGameLogic() override;
     /// A declarer leads.
     void updateStateWhenBaoXam(Seat seat, bool declares);
-    bool allPlayersBaoXam() const { return declaration_.answers >= getNumberOfReadyPlayers(); }
+    bool allPlayersBaoXam() const { return declaration_.declarationAnswers >= getNumberOfReadyPlayers(); }
     /// Whether that play ends the hand: it was the player's last, or it beat the declarer.
     bool updateStateWhenDiscard(const BaseCardSuite& cards);
     /// The last play ended the hand; its results are still to come.
