@@ -96,6 +96,11 @@ void ChanBitmapTable::showUChanCardSuite(ChanBitmapPlayer& winner, const std::ve
 
     const Vec2 from = winner.getPosition();
     const ChanWinLayout layout = layOutWin(hand, taken, winning);
+    // The ù card closes the cạ row, a little apart.
+    const float caReach = layout.ca.empty()
+                              ? -caRow_->columnStep
+                              : static_cast<float>(layout.ca.size() - 1) * caRow_->columnStep / 2;
+    uRow_->anchor.x = caRow_->anchor.x + caReach + 1.3f * ChanBitmapCard::getWidth();
     for (const ChanCard card : layout.u) uRow_->addCard(card, from);
     for (const ChanCard card : layout.ca) caRow_->addCard(card, from);
     for (const ChanCard card : layout.chan) chanRow_->addCard(card, from);
@@ -265,10 +270,11 @@ void ChanBitmapTable::setThongBaoText(const std::string& text) {
     if (text.empty()) return clearThongBaoText();
     const auto [w, h] = windowSize();
     noticeLabel_->setString(text);
-    const float height = std::max(1.4f * noticeLabel_->getScaledSize().height, 0.3f * h);
+    // Under the top seat, clear of the header's buttons: as tall as the text needs, and no taller.
+    const float height = std::max(1.4f * noticeLabel_->getScaledSize().height, kNoticeHeight * h);
     place(notice_)
-        .stretch(std::max(0.5f * w, 1.15f * noticeLabel_->getScaledSize().width), height)
-        .at(0.5f * w, h - 0.5f * height)
+        .stretch(std::max(0.4f * w, 1.15f * noticeLabel_->getScaledSize().width), height)
+        .at(0.5f * w, kNoticeTop * h - 0.5f * height)
         .visible(true);
     noticeLabel_->setPosition(notice_->getPosition());
     noticeLabel_->setVisible(true);
@@ -286,11 +292,11 @@ std::string ChanBitmapTable::getThongBaoText() const {
 
 void ChanBitmapTable::showBtnXemNoc() {
     const auto [w, h] = windowSize();
-    if (!notice_->isVisible()) return btnXemNoc_->setPosition(0.8f * w, 0.85f * h);
-    // Under the right end of the panel, however wide and tall its text has made it.
-    const Size panel = notice_->getScaledSize();
-    btnXemNoc_->setPosition(notice_->getPositionX() + panel.width / 2 - 0.6f * btnXemNoc_->getWidth(),
-                            notice_->getPositionY() - panel.height / 2 - 0.45f * btnXemNoc_->getHeight());
+    // Beside the right end of the panel, however wide its text has made it, clear of the winning hand.
+    const float right = notice_->isVisible() ? notice_->getPositionX() + notice_->getScaledSize().width / 2
+                                             : 0.7f * w;
+    const float y = notice_->isVisible() ? notice_->getPositionY() : (kNoticeTop - kNoticeHeight / 2) * h;
+    btnXemNoc_->setPosition(right + 0.6f * btnXemNoc_->getWidth(), y);
 }
 
 void ChanBitmapTable::hideBtnXemNoc() {
