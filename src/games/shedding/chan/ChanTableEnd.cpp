@@ -293,8 +293,8 @@ std::string ChanBitmapTable::getThongBaoText() const {
 void ChanBitmapTable::showBtnXemNoc() {
     const auto [w, h] = windowSize();
     // Beside the right end of the panel, however wide its text has made it, clear of the winning hand.
-    const float right = notice_->isVisible() ? notice_->getPositionX() + notice_->getScaledSize().width / 2
-                                             : 0.7f * w;
+    const float right =
+        notice_->isVisible() ? notice_->getPositionX() + notice_->getScaledSize().width / 2 : 0.7f * w;
     const float y = notice_->isVisible() ? notice_->getPositionY() : (kNoticeTop - kNoticeHeight / 2) * h;
     btnXemNoc_->setPosition(right + 0.6f * btnXemNoc_->getWidth(), y);
 }
