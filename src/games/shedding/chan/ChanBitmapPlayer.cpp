@@ -12,6 +12,9 @@ constexpr int kFaultMarkZ = 5;
 constexpr float kOtherCards = 0.6f;
 /// Cards to a line of another seat's table row.
 constexpr int kPerRow = 5;
+/// In card widths: from a seat's edge to the middle of its rows' first cards, clear of the seat's timer and
+/// of a highlighted card's larger size.
+constexpr float kAside = 1.0f;
 /// In window heights: what my pairs keep clear of the bottom edge.
 constexpr float kEdge = 0.015f;
 /// In window heights from the top: where the other seats' rows begin; the top seat's pairs begin under the
@@ -156,7 +159,7 @@ void ChanBitmapPlayer::setPosition2() {
     const float w = kOtherCards * ChanBitmapCard::getWidth();
     const float h = kOtherCards * ChanBitmapCard::getHeight();
     const Vec2 seat = getPosition();
-    const float aside = 0.5f * getWidth() + 0.7f * w;
+    const float aside = 0.5f * getWidth() + kAside * w;
     layRows({.anchor = {seat.x - aside, H - kTopRowsTop * H - 0.5f * h},
              .scale = kOtherCards,
              .toward = -1,
@@ -181,7 +184,7 @@ void ChanBitmapPlayer::layBesideSeat(float toMiddle) {
     const float w = kOtherCards * ChanBitmapCard::getWidth();
     const float h = kOtherCards * ChanBitmapCard::getHeight();
     const Vec2 seat = getPosition();
-    const float x = seat.x + toMiddle * (0.5f * getWidth() + 0.7f * w);
+    const float x = seat.x + toMiddle * (0.5f * getWidth() + kAside * w);
     const float top = (1 - kSideRowsTop) * H;
     layRows({.anchor = {x, top - 0.5f * h},
              .scale = kOtherCards,
