@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/Menu.h"
 #include "games/shedding/chan/ChanBitmapPlayer.h"
 #include "games/shedding/chan/ChanBitmapTable.h"
 #include "games/shedding/phom/PhomBitmapPlayer.h"
@@ -7,7 +8,6 @@
 #include "table/cards/MultiLineBitmapCardSuite.h"
 #include "table/cards/SingleLineBitmapCardSuite.h"
 #include "tests/games/Players.h"
-#include "engine/Menu.h"
 
 namespace pelvaro {
 namespace {
@@ -96,16 +96,18 @@ protected:
 
         for (GameBitmapPlayer* seat : seats) {
             for (const Rect& card : GetParam().cards(*seat)) {
-                const std::string where = fmt::format("{}: a card of seat {} at ({}, {})", when, seat->getSeat(),
-                                                      card.x, card.y);
+                const std::string where =
+                    fmt::format("{}: a card of seat {} at ({}, {})", when, seat->getSeat(), card.x, card.y);
                 EXPECT_TRUE(inside(card, windowSize())) << where << " leaves the window";
                 for (const Rect& button : header)
                     EXPECT_FALSE(overlap(card, button)) << where << " covers a header button";
                 for (GameBitmapPlayer* other : seats) {
-                    EXPECT_FALSE(overlap(card, plateOf(*other))) << where << " covers seat " << other->getSeat();
+                    EXPECT_FALSE(overlap(card, plateOf(*other)))
+                        << where << " covers seat " << other->getSeat();
                     if (other == seat) continue;
                     for (const Rect& theirs : GetParam().cards(*other))
-                        EXPECT_FALSE(overlap(card, theirs)) << where << " covers a card of seat " << other->getSeat();
+                        EXPECT_FALSE(overlap(card, theirs))
+                            << where << " covers a card of seat " << other->getSeat();
                 }
             }
         }

@@ -105,6 +105,8 @@ private:
     void removeAllPlayersCardSuite();
     void showAllPlayersAlertMoneyChange();
     void showXuongCuocDialog();
+    /// Centres the winning hand in the room that the declaration panel, when `besideDialog`, leaves it.
+    void layOutWinningHand(bool besideDialog);
     void hideXuongCuocDialog();
     void setChanTableSetting(const ChanSettings& settings);
     void showChanSetting();
