@@ -372,13 +372,7 @@ void ChanDealer::win(Seat seat) {
     phase_ = Phase::Declaring;
     active_ = seat;
     lastWinner_ = seat;
-    Packet event(ChanEvent::Win);
-    event.byte(seat);
-    writeCountedCards(event, stock_);
-    writeCountedCards(event, hand(seat));
-    writeCountedCards(event, taken_[seat]);
-    event.byte(winning_->encode());
-    table_.broadcast(event);
+    table_.broadcast(winEvent());
 
     std::vector<ChanCard> all = hand(seat);
     all.insert(all.end(), taken_[seat].begin(), taken_[seat].end());
@@ -391,6 +385,16 @@ void ChanDealer::win(Seat seat) {
     const double seconds = table_.at(seat)->isComputer() ? 0 : kDeclareSeconds;
     table_.await(
         seat, [this, seat, guess = std::move(guess)] { declare(seat, guess); }, seconds);
+}
+
+Packet ChanDealer::winEvent() {
+    Packet event(ChanEvent::Win);
+    event.byte(active_);
+    writeCountedCards(event, stock_);
+    writeCountedCards(event, hand(active_));
+    writeCountedCards(event, taken_[active_]);
+    event.byte(winning_ ? winning_->encode() : 0);
+    return event;
 }
 
 void ChanDealer::declare(Seat seat, std::vector<std::int8_t> ids) {
@@ -550,6 +554,8 @@ void ChanDealer::onLoaded(Seat viewer) {
                 Packet(ChanEvent::Settings).bytes(wire[0], wire[1], wire[2], wire[3], wire[4], wire[5]));
     if (table_.isPlaying() && phase_ == Phase::MayWin && viewer == asked_)
         table_.send(viewer, Packet(ChanEvent::MayWin));
+    // The sync of a declaration carries nothing of the win: the screen learns of it as the table did.
+    if (table_.isPlaying() && phase_ == Phase::Declaring) table_.send(viewer, winEvent());
 }
 
 }  // namespace pelvaro::standin

@@ -70,6 +70,8 @@ private:
     void giveBack(Seat seat, ChanCard card);
     void answerWin(Seat seat, bool declares);
     void win(Seat seat);
+    /// The win of the seat that declares, as every screen is told it.
+    Packet winEvent();
     void declare(Seat seat, std::vector<std::int8_t> ids);
     /// The card a computer player or a late one lets go of: one without a partner, if it has one.
     ChanCard chooseDiscard(Seat seat) const;

@@ -28,13 +28,15 @@ std::vector<int> inOrder(const std::vector<ChanCard>& cards) {
 }
 
 /// What a sync carries: the status, and while cards are being played, the turn, the buttons, the stock and
-/// the cards of every seat.
+/// the cards of every seat; during a declaration, whether the win is on the notice.
 std::string describeChan(TableFixture& fixture) {
     ChanBitmapTable& table = chanTable(fixture);
     std::string text = fmt::format("status {}\n", static_cast<int>(table.getGameStatus()));
     for (const GameBitmapPlayer* player : table.getGameLogic().getPlayers())
         text += fmt::format("seat {}: {} has {}\n", player->getSeat(), player->getName(), player->getCash());
-    if (table.getGameStatus() == chan::kDeclaring || table.getGameLogic().notInGameProgress()) return text;
+    if (table.getGameStatus() == chan::kDeclaring)
+        return text + fmt::format("win shown {}\n", !table.getThongBaoText().empty());
+    if (table.getGameLogic().notInGameProgress()) return text;
     text += fmt::format("turn {}, stock {}\nbuttons {}\n", table.getGameLogic().getActivePlayerPosition(),
                         table.getNocCount(), table.getControlBar().getVisibleCaptions());
     for (const ChanBitmapPlayer* player : table.getGameLogic().getReadyPlayers()) {

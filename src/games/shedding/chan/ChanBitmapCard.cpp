@@ -64,9 +64,15 @@ void ChanBitmapCard::drawCard() {
     setCurrentTiled(tile / kSheetColumns, tile % kSheetColumns);
 }
 
+void ChanBitmapCard::setSizeFactor(float factor) {
+    sizeFactor_ = factor;
+    setLook(lookHeight_, look_);
+}
+
 void ChanBitmapCard::setLook(float height, Color tint) {
+    lookHeight_ = height;
     const float tileHeight = getContentSize().height;
-    if (tileHeight > 0) setScale(height / tileHeight);
+    if (tileHeight > 0) setScale(sizeFactor_ * height / tileHeight);
     look_ = tint;
     setColor(selected_ ? kSelectedTint : tint);
 }

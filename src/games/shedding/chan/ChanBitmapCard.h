@@ -50,6 +50,9 @@ public:
     void select(bool selected);
     bool isSelected() const { return selected_; }
 
+    /// The card drawn at `factor` of its size, in every state: the rows of the other seats are smaller.
+    void setSizeFactor(float factor);
+
     void setListener(IChanCardEventListener* listener) { listener_ = listener; }
     float selectionOffset = 0;
     bool selectable = false;
@@ -67,6 +70,8 @@ private:
     ChanCard card_;
     FaceState face_ = FaceState::Up;
     Color look_ = colors::kWhite;
+    float lookHeight_ = 0;
+    float sizeFactor_ = 1;
     bool selected_ = false;
     bool pressed_ = false;
     Weak<IChanCardEventListener> listener_;

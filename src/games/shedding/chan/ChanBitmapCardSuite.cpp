@@ -39,6 +39,7 @@ void ChanBitmapCardSuite::configNewCard(const CardRef& card) {
     card->selectable = selectable_;
     card->selectionOffset = selectionOffset_;
     card->setListener(this);
+    card->setSizeFactor(cardScale);
     if (Node* parent = parent_.get(); parent && !card->getParent()) parent->addChild(card);
 }
 
@@ -177,7 +178,8 @@ Vec2 SingleChanBitmapCardSuite::getCardPoint(int index) const {
         const int k = row < rows ? perRow - 1 : (count() - 1) % perRow;
         x -= static_cast<float>(k) * columnStep / 2;
     }
-    const float y = anchor.y + rowStep * static_cast<float>(rows) / 2 - rowStep * static_cast<float>(row);
+    const float first = linesDown ? anchor.y : anchor.y + rowStep * static_cast<float>(rows) / 2;
+    const float y = first - rowStep * static_cast<float>(row);
     return {x, y};
 }
 

@@ -56,6 +56,10 @@ public:
     virtual void animateArrangeCard() {}
 
     Vec2 anchor;
+    /// Of a card's usual size: the size of the row's cards.
+    float cardScale = 1;
+    /// Further lines go down from the anchor's, which stays put, rather than about it.
+    bool linesDown = false;
     int zIndex = 0;
     int cardsPerRow = 20;
     bool centred = true;

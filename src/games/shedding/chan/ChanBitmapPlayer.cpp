@@ -8,6 +8,22 @@ namespace pelvaro {
 namespace {
 
 constexpr int kFaultMarkZ = 5;
+/// Of a card's usual size: the cards of the other seats, whose rows share the table with my hand.
+constexpr float kOtherCards = 0.6f;
+/// Cards to a line of another seat's table row.
+constexpr int kPerRow = 5;
+/// In card widths: from a seat's edge to the middle of its rows' first cards, clear of the seat's timer and
+/// of a highlighted card's larger size.
+constexpr float kAside = 1.0f;
+/// In window heights: what my pairs keep clear of the bottom edge.
+constexpr float kEdge = 0.015f;
+/// In window heights from the top: where the other seats' rows begin; the top seat's pairs begin under the
+/// header's buttons.
+constexpr float kSideRowsTop = 0.235f;
+constexpr float kTopRowsTop = 0.03f;
+constexpr float kTopPairsTop = 0.12f;
+/// In window heights: half an alert's width, by which the alerts of the other seats stand beside them.
+constexpr float kAlertAside = 0.12f;
 
 std::vector<ChanCard> deckCards(std::span<const ChanCard> cards) {
     std::vector<ChanCard> valid;
@@ -101,20 +117,20 @@ void ChanBitmapPlayer::synMyInfor(std::span<const ChanCard> tableCards, std::spa
     arrangeHand();
 }
 
-void ChanBitmapPlayer::layRows(Vec2 tableAnchor, bool tableCentred, float tableStep, int perRow, int tableZ,
-                               Vec2 chanAnchor, float chanStep, int chanZ) {
-    const float w = ChanBitmapCard::getWidth();
-    tableRow_->anchor = tableAnchor;
-    tableRow_->centred = tableCentred;
-    tableRow_->columnStep = tableStep;
-    tableRow_->rowStep = 1.2f * w;
-    tableRow_->cardsPerRow = std::max(1, perRow);
-    tableRow_->zIndex = tableZ;
-    chanRow_->anchor = chanAnchor;
-    chanRow_->centred = false;
-    chanRow_->columnStep = chanStep;
-    chanRow_->rowStep = 1.2f * w;
-    chanRow_->zIndex = chanZ;
+void ChanBitmapPlayer::layRows(const RowLayout& table, const RowLayout& chan) {
+    const auto lay = [](SingleChanBitmapCardSuite& row, const RowLayout& layout) {
+        const float w = layout.scale * ChanBitmapCard::getWidth();
+        row.anchor = layout.anchor;
+        row.cardScale = layout.scale;
+        row.centred = layout.centred;
+        row.linesDown = layout.linesDown;
+        row.columnStep = layout.toward * 0.9f * w;
+        row.rowStep = 1.2f * w;
+        row.cardsPerRow = std::max(1, layout.perRow);
+        row.zIndex = layout.z;
+    };
+    lay(*tableRow_, table);
+    lay(*chanRow_, chan);
 }
 
 void ChanBitmapPlayer::setPosition0() {
@@ -123,8 +139,10 @@ void ChanBitmapPlayer::setPosition0() {
     const float w = ChanBitmapCard::getWidth();
     const float h = ChanBitmapCard::getHeight();
     const int perRow = static_cast<int>(std::floor((0.5f * W - 1.3f * h) / (0.9f * w)));
-    layRows({0.5f * W + 1.2f * h, 0.8f * h}, false, 0.9f * w, perRow, 40, {0.5f * W - 1.2f * h, 0.8f * h},
-            -0.9f * w, 40);
+    layRows({.anchor = {0.5f * W + 1.2f * h, 0.8f * h}, .toward = 1, .perRow = perRow, .z = 40},
+            {.anchor = {0.5f * W - 1.2f * h, std::max(0.8f * h, 0.5f * h + 1.2f * w + kEdge * H)},
+             .toward = -1,
+             .z = 40});
     handRow_->anchor = {0.5f * W, 0.7f * h};
     handRow_->zIndex = 60;
     setAlertPoint(handRow_->anchor);
@@ -132,36 +150,54 @@ void ChanBitmapPlayer::setPosition0() {
 
 void ChanBitmapPlayer::setPosition1() {
     M4GameBitmapPlayer::setPosition1();
-    const auto [W, H] = windowSize();
-    const float w = ChanBitmapCard::getWidth();
-    const float h = ChanBitmapCard::getHeight();
-    const Vec2 seat = getPosition();
-    layRows({seat.x - 3 * w, seat.y}, true, -0.9f * w, 8, 30, {W - 0.5f * w, seat.y + 0.8f * h}, -0.9f * w,
-            20);
-    setAlertPoint(seat);
+    layBesideSeat(-1);
 }
 
+// The top seat's cards hang beside it, under the header: its table row on the left, its pairs on the right,
+// lower, clear of the buttons.
 void ChanBitmapPlayer::setPosition2() {
     M4GameBitmapPlayer::setPosition2();
     const auto [W, H] = windowSize();
-    const float w = ChanBitmapCard::getWidth();
-    const float h = ChanBitmapCard::getHeight();
+    const float w = kOtherCards * ChanBitmapCard::getWidth();
+    const float h = kOtherCards * ChanBitmapCard::getHeight();
     const Vec2 seat = getPosition();
-    const int perRow = static_cast<int>(std::floor((W - getWidth()) * 0.5f / w));
-    layRows({seat.x - 0.8f * getWidth(), H - 0.6f * h}, false, -0.9f * w, perRow, 10,
-            {seat.x + 0.8f * getWidth(), H - 0.5f * h}, 0.9f * w, 10);
-    // From the seat itself the alerts would float off the window, and the notice that hangs from the top edge
-    // would hide them: they rise from under the notice instead.
-    setAlertPoint({seat.x, 0.55f * H});
+    const float aside = 0.5f * getWidth() + kAside * w;
+    layRows({.anchor = {seat.x - aside, H - kTopRowsTop * H - 0.5f * h},
+             .scale = kOtherCards,
+             .toward = -1,
+             .linesDown = true,
+             .perRow = kPerRow,
+             .z = 10},
+            {.anchor = {seat.x + aside, H - kTopPairsTop * H - 0.5f * h}, .scale = kOtherCards, .z = 10});
+    // From the seat itself the alerts would float off the window, and under it they would cross the notice:
+    // they rise beside the seat instead, under the header, on the side away from the buttons.
+    setAlertPoint({seat.x - 0.5f * getWidth() - kAlertAside * H, seat.y - 0.4f * getHeight()});
 }
 
 void ChanBitmapPlayer::setPosition3() {
     M4GameBitmapPlayer::setPosition3();
-    const float w = ChanBitmapCard::getWidth();
-    const float h = ChanBitmapCard::getHeight();
+    layBesideSeat(1);
+}
+
+// A side seat's cards stand beside it, towards the middle: its table row, and over it, lower, its pairs, the
+// marks of the table row's first two lines showing above them.
+void ChanBitmapPlayer::layBesideSeat(float toMiddle) {
+    const float H = windowSize().height;
+    const float w = kOtherCards * ChanBitmapCard::getWidth();
+    const float h = kOtherCards * ChanBitmapCard::getHeight();
     const Vec2 seat = getPosition();
-    layRows({seat.x + 3 * w, seat.y}, true, 0.9f * w, 8, 30, {0.5f * w, seat.y + 0.8f * h}, 0.9f * w, 20);
-    setAlertPoint(seat);
+    const float x = seat.x + toMiddle * (0.5f * getWidth() + kAside * w);
+    const float top = (1 - kSideRowsTop) * H;
+    layRows({.anchor = {x, top - 0.5f * h},
+             .scale = kOtherCards,
+             .toward = toMiddle,
+             .linesDown = true,
+             .perRow = kPerRow,
+             .z = 20},
+            {.anchor = {x, top - 2.6f * w - 0.5f * h}, .scale = kOtherCards, .toward = toMiddle, .z = 40});
+    // Beside the seat, clear of its name, and a little low, so that the alert comes to rest under the
+    // notice's button.
+    setAlertPoint({seat.x + toMiddle * (0.5f * getWidth() + kAlertAside * H), seat.y - 0.3f * getHeight()});
 }
 
 }  // namespace pelvaro

@@ -51,8 +51,18 @@ protected:
     void setPosition3() override;
 
 private:
-    void layRows(Vec2 tableAnchor, bool tableCentred, float tableStep, int perRow, int tableZ,
-                 Vec2 chanAnchor, float chanStep, int chanZ);
+    /// Where a row stands, and how it grows: `toward` 1 to the right, -1 to the left.
+    struct RowLayout {
+        Vec2 anchor;
+        float scale = 1;
+        float toward = 1;
+        bool centred = false;
+        bool linesDown = false;
+        int perRow = 20;
+        int z = 0;
+    };
+    void layRows(const RowLayout& table, const RowLayout& chan);
+    void layBesideSeat(float toMiddle);
 
     std::unique_ptr<SingleChanBitmapCardSuite> tableRow_;
     std::unique_ptr<DoubleChanBitmapCardSuite> chanRow_;

@@ -7,6 +7,7 @@
 #include "engine/Audio.h"
 #include "engine/Label.h"
 #include "engine/Random.h"
+#include "table/widgets/AutoContinue.h"
 #include "table/widgets/StopWatch.h"
 #include "ui/Layout.h"
 
@@ -18,6 +19,8 @@ constexpr int kNoticeZ = 800;
 constexpr int kDoiChiuZ = 850;
 constexpr int kDishZ = 5;
 constexpr int kStockButtonZ = 500;
+/// In window heights, from the bottom: the countdown to the next hand, under the winning hand.
+constexpr float kBannerY = 0.05f;
 constexpr int kChiuSeconds = 10;
 constexpr std::int8_t kChiuOfferMode = 5;
 constexpr Color kChiuTint{150, 255, 255};
@@ -64,10 +67,10 @@ void ChanBitmapTable::init() {
         row->addToParent(*this);
         return row;
     };
-    chanRow_ = makeRow(0.5f * h + 0.2f * cardH, 10);
-    caRow_ = makeRow(0.5f * h - 0.6f * cardH, 30);
-    // Lower, the row would leave the window; its mark still clears the cạ row's.
-    uRow_ = makeRow(0.5f * h - 1.1f * cardH, 50);
+    // The winning hand, under the notice; the ù card stands at the end of the cạ row.
+    chanRow_ = makeRow((kNoticeTop - kNoticeHeight) * h - 0.05f * cardH - 0.5f * cardH, 10);
+    caRow_ = makeRow(chanRow_->anchor.y - 0.55f * cardH, 30);
+    uRow_ = makeRow(caRow_->anchor.y, 50);
     // Over the hands, which stay on the table after a draw game.
     stockRow_ = makeRow(0.5f * h - 0.4f * cardH, 100);
     stockRow_->cardsPerRow = 12;
@@ -88,6 +91,7 @@ void ChanBitmapTable::init() {
     btnXemGa_ = add(TouchBitmapButton::create("btn_xem_ga.png", this));
     place(btnXemGa_).fitHeight(0.07f * h);
     showChanSetting();
+    getAutoContinue().setBannerY(kBannerY * h);
 }
 
 void ChanBitmapTable::initBackground() {

@@ -55,6 +55,10 @@ protected:
     std::string getExitDuringGameTitle() const override { return getPunishExitTitle(); }
 
 private:
+    /// In window heights: the top of the notice, just under the top seat, and its usual height.
+    static constexpr float kNoticeTop = 0.765f;
+    static constexpr float kNoticeHeight = 0.2f;
+
     // ChanBitmapTable.cpp: the running hand.
     bool dispatch(ChanEvent type, BufferReader& in);
     bool onDealCard(BufferReader& in);
@@ -101,6 +105,8 @@ private:
     void removeAllPlayersCardSuite();
     void showAllPlayersAlertMoneyChange();
     void showXuongCuocDialog();
+    /// Centres the winning hand in the room that the declaration panel, when `besideDialog`, leaves it.
+    void layOutWinningHand(bool besideDialog);
     void hideXuongCuocDialog();
     void setChanTableSetting(const ChanSettings& settings);
     void showChanSetting();

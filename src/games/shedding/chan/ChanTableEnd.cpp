@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kDeclareSeconds = 58;
 constexpr float kOutOfSight = 1.4f;
+/// In card widths: the winning hand's margin at the window's edges, and the gap before the ù card.
+constexpr float kWinMargin = 0.5f;
+constexpr float kUGap = 1.3f;
 
 std::vector<ChanCard> readCounted(BufferReader& in) {
     return readCountedCards<ChanCard>(in);
@@ -99,9 +102,36 @@ void ChanBitmapTable::showUChanCardSuite(ChanBitmapPlayer& winner, const std::ve
     for (const ChanCard card : layout.u) uRow_->addCard(card, from);
     for (const ChanCard card : layout.ca) caRow_->addCard(card, from);
     for (const ChanCard card : layout.chan) chanRow_->addCard(card, from);
+    layOutWinningHand(&winner == getMe());
     uRow_->animateArrangeCard();
     caRow_->animateArrangeCard();
     chanRow_->synchronizeAnimateArrangeCard();
+}
+
+// The ù card closes the cạ row, a little apart; a row too long for the room closes up.
+void ChanBitmapTable::layOutWinningHand(bool besideDialog) {
+    const float w = ui::width();
+    const float cardW = ChanBitmapCard::getWidth();
+    const float left = besideDialog ? XuongCuocDialog::kWidth * w : 0;
+    const float middle = 0.5f * (left + w);
+    const float room = w - left - 2 * kWinMargin * cardW;
+    const float widest = 0.9f * cardW;
+    const auto fit = [&](int gaps, float fixed) {
+        return gaps > 0 ? std::min(widest, (room - fixed) / static_cast<float>(gaps)) : widest;
+    };
+    chanRow_->columnStep = fit(chanRow_->count() - 1, cardW);
+    chanRow_->anchor.x = middle;
+    const int ca = caRow_->count();
+    const int u = uRow_->count();
+    const float uGap = u > 0 && ca > 0 ? kUGap * cardW : 0;
+    const float step = fit(std::max(0, ca - 1) + std::max(0, u - 1), cardW + uGap);
+    caRow_->columnStep = uRow_->columnStep = step;
+    const float caSpan = static_cast<float>(std::max(0, ca - 1)) * step;
+    const float uSpan = static_cast<float>(std::max(0, u - 1)) * step;
+    const float start = middle - 0.5f * (caSpan + uGap + uSpan);
+    caRow_->anchor.x = start + 0.5f * caSpan;
+    uRow_->anchor.x = start + (ca > 0 ? caSpan + uGap : 0) + 0.5f * uSpan;
+    stockRow_->anchor.x = middle;
 }
 
 void ChanBitmapTable::startXuongCuocTimer() {
@@ -141,6 +171,8 @@ void ChanBitmapTable::hideXuongCuocDialog() {
     removeChildByTag(XuongCuocDialog::kTag);
     place(refOf(&getStopWatch())).at(ui::point(0.5f, 0.6f)).z(0);
     showChanSetting();
+    layOutWinningHand(false);
+    for (auto* row : {chanRow_.get(), caRow_.get(), uRow_.get(), stockRow_.get()}) row->animateArrangeCard();
     bool leftTaken = false;
     for (auto* player : getGameLogic().getPlayers()) {
         if (player->getTablePosition() == M4GameBitmapPlayer::kLeft) {
@@ -265,10 +297,11 @@ void ChanBitmapTable::setThongBaoText(const std::string& text) {
     if (text.empty()) return clearThongBaoText();
     const auto [w, h] = windowSize();
     noticeLabel_->setString(text);
-    const float height = std::max(1.4f * noticeLabel_->getScaledSize().height, 0.3f * h);
+    // Under the top seat, clear of the header's buttons: as tall as the text needs, and no taller.
+    const float height = std::max(1.4f * noticeLabel_->getScaledSize().height, kNoticeHeight * h);
     place(notice_)
-        .stretch(std::max(0.5f * w, 1.15f * noticeLabel_->getScaledSize().width), height)
-        .at(0.5f * w, h - 0.5f * height)
+        .stretch(std::max(0.4f * w, 1.15f * noticeLabel_->getScaledSize().width), height)
+        .at(0.5f * w, kNoticeTop * h - 0.5f * height)
         .visible(true);
     noticeLabel_->setPosition(notice_->getPosition());
     noticeLabel_->setVisible(true);
@@ -286,11 +319,11 @@ std::string ChanBitmapTable::getThongBaoText() const {
 
 void ChanBitmapTable::showBtnXemNoc() {
     const auto [w, h] = windowSize();
-    if (!notice_->isVisible()) return btnXemNoc_->setPosition(0.8f * w, 0.85f * h);
-    // Under the right end of the panel, however wide and tall its text has made it.
-    const Size panel = notice_->getScaledSize();
-    btnXemNoc_->setPosition(notice_->getPositionX() + panel.width / 2 - 0.6f * btnXemNoc_->getWidth(),
-                            notice_->getPositionY() - panel.height / 2 - 0.45f * btnXemNoc_->getHeight());
+    // Beside the right end of the panel, however wide its text has made it, clear of the winning hand.
+    const float right =
+        notice_->isVisible() ? notice_->getPositionX() + notice_->getScaledSize().width / 2 : 0.7f * w;
+    const float y = notice_->isVisible() ? notice_->getPositionY() : (kNoticeTop - kNoticeHeight / 2) * h;
+    btnXemNoc_->setPosition(right + 0.6f * btnXemNoc_->getWidth(), y);
 }
 
 void ChanBitmapTable::hideBtnXemNoc() {

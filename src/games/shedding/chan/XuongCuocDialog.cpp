@@ -11,7 +11,7 @@ XuongCuocDialog::XuongCuocDialog(IXuongCuocDialogView* view) : view_(view) {
     const float w = ui::width();
     const float h = ui::height();
     const Size cell{0.3f * w, 0.05f * w};
-    add(Sprite::create("xuong_cuoc.png")).stretch(0.3f * w, h).at(0.15f * w, 0.5f * h).opacity(190);
+    add(Sprite::create("xuong_cuoc.png")).stretch(kWidth * w, h).at(0.5f * kWidth * w, 0.5f * h).opacity(190);
 
     std::vector<Ref<Node>> cells;
     for (int id = 0; id < cuoc::kCount; ++id) {

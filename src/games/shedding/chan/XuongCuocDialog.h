@@ -15,6 +15,8 @@ class XuongCuocDialog : public Layer {
 public:
     static constexpr int kTag = 188;
     static constexpr int kZ = 951;
+    /// Of the window's width.
+    static constexpr float kWidth = 0.3f;
 
     explicit XuongCuocDialog(IXuongCuocDialogView* view);
     static Ref<XuongCuocDialog> create(IXuongCuocDialogView* view) { return make<XuongCuocDialog>(view); }

@@ -11,10 +11,26 @@ namespace {
 constexpr float kHandMargin = 0.025f;
 /// Of a hand's card: the size of the cards in the rows on the table.
 constexpr float kSmallCard = 0.75f;
-/// The most cards another seat's hand row shows: those it keeps at the end of a hand.
-constexpr int kShownHand = 9;
+/// Of a hand's card: the size of the cards of the other seats, whose rows share the table.
+constexpr float kOtherCard = 0.62f;
+/// In the height of a row's card: how far apart the cards of a row lie, those of a hand row that another seat
+/// shows, and the meld lines.
+constexpr float kRowStep = 0.3f;
 constexpr float kShownHandStep = 0.22f;
-constexpr float kEdge = 8;
+constexpr float kLineStep = 0.3f;
+/// In the height of a row's card: the strip of the discards that the melds leave uncovered, and of the last
+/// meld line that the hand row leaves.
+constexpr float kDiscardsAbove = 0.38f;
+constexpr float kHandBelow = 0.35f;
+/// In window heights: the top of the other seats' areas, just under the top seat.
+constexpr float kAreaTop = 0.765f;
+/// In window widths: the width of a side seat's area and of the top seat's, between them.
+constexpr float kSideWidth = 0.23f;
+constexpr float kMiddleWidth = 0.19f;
+/// In seat widths: the gap between a seat and its rows, which its splash overhangs.
+constexpr float kSplashClear = 0.3f;
+/// In seat heights: where the top seat's alerts start, under the seat.
+constexpr float kTopAlertBelow = 1.6f;
 
 }  // namespace
 
@@ -26,12 +42,26 @@ PhomBitmapPlayer::PhomBitmapPlayer(const GamePlayer& player)
 }
 
 float PhomBitmapPlayer::smallCardHeight() const {
-    return kSmallCard * cardHeight();
+    return rowScale_ * cardHeight();
 }
 
+float PhomBitmapPlayer::smallCardWidth() const {
+    return rowScale_ * cardWidth();
+}
+
+void PhomBitmapPlayer::setRowScale(float scale, float rowRoom) {
+    rowScale_ = discardRow_->cardScale = meldRows_->cardScale = scale;
+    rowRoom_ = rowRoom;
+}
+
+// Another seat's hand row closes up to stay in its area, however many cards it shows.
 void PhomBitmapPlayer::fitHandCards() {
     if (getTablePosition() == kBottom) return;
-    for (const auto& view : getHandRow()) scaleCard(*view, kSmallCard);
+    SingleLineBitmapCardSuite& row = getHandRow();
+    for (const auto& view : row) scaleCard(*view, rowScale_);
+    const float widest = kShownHandStep * smallCardHeight();
+    const int gaps = std::max(1, row.count() - 1);
+    row.setCardStep({std::min(widest, (rowRoom_ - smallCardWidth()) / static_cast<float>(gaps)), 0});
 }
 
 void PhomBitmapPlayer::addCardsToHandRow(const BaseCardSuite& cards) {
@@ -257,7 +287,7 @@ bool PhomBitmapPlayer::animateSendCard(Vec2 from, int number, int suit, int meld
 // are added: the discards stay clear of the top line of melds by a card's corner.
 void PhomBitmapPlayer::repositionTableListCardAfterShowPhoms() {
     if (discardRow_->empty() || meldRows_->empty() || getTablePosition() == kTop) return;
-    const float half = 0.5f * kSmallCard * cardWidth();
+    const float half = 0.5f * smallCardWidth();
     // Where the rows will lie once they have arranged, whatever their cards are doing now.
     const auto spanX = [&](float centerX, float step, int longest) {
         const float reach = 0.5f * static_cast<float>(longest - 1) * std::abs(step) + half;
@@ -335,13 +365,15 @@ void PhomBitmapPlayer::applyLayout(const Layout& layout) {
     meldRows_->zIndex = layout.meldZ;
 }
 
-// My hand lies along the bottom edge; my discards and melds above it, side by side. The other seats' rows lie
-// between the seat and the middle of the table, the melds nearer the middle, and their hand rows (taken cards
-// and, at the end, the cards kept) beside the seat along the edge.
+// My hand lies along the bottom edge; my discards and melds above it, side by side. Every other seat lays its
+// rows out in an area of its own: a side seat beside it, towards the middle; the top seat below it, its
+// discards beside it under the header. Each area is a stack, each row showing the marks of the row above:
+// discards, then the meld lines, then the hand row (taken cards and, at the end, the cards kept).
 void PhomBitmapPlayer::setPosition0() {
     M4GameBitmapPlayer::setPosition0();
     const auto [w, h] = windowSize();
     const float ch = cardHeight();
+    setRowScale(kSmallCard, w);
     const float step = 0.3f * smallCardHeight();
     const Vec2 hand{(w + getWidth()) / 2, 0.2f * h};
     // A full hand reaches from the seat to the edge of the window, and no further.
@@ -358,59 +390,66 @@ void PhomBitmapPlayer::setPosition0() {
                  .discardZ = 30,
                  .meldZ = 40});
     setSplashPoint({0.5f * w, 0.2f * h});
+    // Clear of the splash in the middle of my hand, and of my seat, which steps aside once cards are dealt.
+    setAlertPoint({0.8f * w, 0.2f * h});
 }
 
 void PhomBitmapPlayer::setPosition1() {
     M4GameBitmapPlayer::setPosition1();
-    const auto [w, h] = windowSize();
-    const float sc = smallCardHeight();
-    const float handSpan = (kShownHand - 1) * kShownHandStep * sc + kSmallCard * cardWidth();
-    const Vec2 seat = getPosition();
-    applyLayout({.hand = {w - kEdge - handSpan / 2, seat.y + 0.5f * getHeight() + 0.5f * sc + 4},
-                 .handStep = {kShownHandStep * sc, 0},
-                 .discards = seat + Vec2{-0.2f * w, 0.15f * h},
-                 .discardStep = {0.3f * sc, 0},
-                 .melds = seat + Vec2{-0.2f * w, 0.02f * h},
-                 .meldStep = {0.3f * sc, 0},
-                 .lineStep = {0, -0.3f * sc},
-                 .handZ = 20,
-                 .discardZ = 0,
-                 .meldZ = 10});
+    layOutBesideSeat(-1);
 }
 
 void PhomBitmapPlayer::setPosition2() {
     M4GameBitmapPlayer::setPosition2();
     const auto [w, h] = windowSize();
+    setRowScale(kOtherCard, kMiddleWidth * w);
     const float sc = smallCardHeight();
+    const float step = kRowStep * sc;
     const Vec2 seat = getPosition();
-    applyLayout({.hand = {seat.x, seat.y - 0.5f * getHeight() - 0.5f * sc - kEdge},
+    const float discardsReach = 0.5f * (3 * step + smallCardWidth());
+    applyLayout({.hand = {0.5f * w, kAreaTop * h - (2 * kLineStep + kHandBelow + 0.5f) * sc},
                  .handStep = {kShownHandStep * sc, 0},
-                 .discards = seat + Vec2{-0.15f * w, 0},
-                 .discardStep = {0.3f * sc, 0},
-                 .melds = seat + Vec2{0.125f * w, 0},
-                 .meldStep = {0.3f * sc, 0},
-                 .lineStep = {0, -0.3f * sc},
-                 .handZ = 0,
-                 .discardZ = 20,
+                 .discards = {seat.x - (0.5f + kSplashClear) * getWidth() - discardsReach, seat.y},
+                 .discardStep = {step, 0},
+                 .melds = {0.5f * w, kAreaTop * h - (kLineStep + 0.5f) * sc},
+                 .meldStep = {step, 0},
+                 .lineStep = {0, -kLineStep * sc},
+                 .handZ = 20,
+                 .discardZ = 0,
                  .meldZ = 10});
+    // Rising over the seat's own rows, clear of its badge.
+    setAlertPoint({seat.x, seat.y - kTopAlertBelow * getHeight()});
 }
 
 void PhomBitmapPlayer::setPosition3() {
     M4GameBitmapPlayer::setPosition3();
+    layOutBesideSeat(1);
+}
+
+void PhomBitmapPlayer::layOutBesideSeat(float toMiddle) {
     const auto [w, h] = windowSize();
+    const float areaWidth = kSideWidth * w;
+    setRowScale(kOtherCard, areaWidth);
     const float sc = smallCardHeight();
-    const float handSpan = (kShownHand - 1) * kShownHandStep * sc + kSmallCard * cardWidth();
+    const float step = kRowStep * sc;
     const Vec2 seat = getPosition();
-    applyLayout({.hand = {kEdge + handSpan / 2, seat.y + 0.5f * getHeight() + 0.5f * sc + 4},
+    const float nearEdge = seat.x + toMiddle * (0.5f + kSplashClear) * getWidth();
+    const float x = nearEdge + toMiddle * 0.5f * areaWidth;
+    const float top = kAreaTop * h;
+    // The meld rows are centred on their middle line, and three lines at most are shown.
+    const float melds = top - (kDiscardsAbove + kLineStep + 0.5f) * sc;
+    applyLayout({.hand = {x, top - (kDiscardsAbove + 2 * kLineStep + kHandBelow + 0.5f) * sc},
                  .handStep = {kShownHandStep * sc, 0},
-                 .discards = seat + Vec2{0.2f * w, 0.15f * h},
-                 .discardStep = {0.3f * sc, 0},
-                 .melds = seat + Vec2{0.2f * w, 0.02f * h},
-                 .meldStep = {0.3f * sc, 0},
-                 .lineStep = {0, -0.3f * sc},
+                 .discards = {x, top - 0.5f * sc},
+                 .discardStep = {step, 0},
+                 .melds = {x, melds},
+                 .meldStep = {step, 0},
+                 .lineStep = {0, -kLineStep * sc},
                  .handZ = 20,
                  .discardZ = 0,
                  .meldZ = 10});
+    // Rising from the seat's own area, clear of its badge and of the header.
+    setAlertPoint({x, seat.y});
 }
 
 }  // namespace pelvaro

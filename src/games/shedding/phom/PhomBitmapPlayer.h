@@ -124,10 +124,17 @@ private:
     /// The cards of the other seats are drawn smaller.
     void fitHandCards();
     float smallCardHeight() const;
+    float smallCardWidth() const;
+    /// The size of the cards in the seat's rows, and the widest that its hand row may grow.
+    void setRowScale(float scale, float rowRoom);
+    /// A side seat's rows, on the side of `toMiddle` (1 to the right, -1 to the left).
+    void layOutBesideSeat(float toMiddle);
 
     PhomCardSuite handList_;
     Ref<SmallCardRow<SingleLineBitmapCardSuite>> discardRow_;
     Ref<SmallCardRow<MultiLineBitmapCardSuite>> meldRows_;
+    float rowScale_ = 1;
+    float rowRoom_ = 0;
     int takeCount_ = 0;
     int points_ = kNoPoints;
     int arrangedPoints_ = kUnarranged;

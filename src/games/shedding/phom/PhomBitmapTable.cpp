@@ -9,11 +9,15 @@
 #include "engine/Audio.h"
 #include "table/cards/MultiLineBitmapCardSuite.h"
 #include "table/cards/SingleLineBitmapCardSuite.h"
+#include "table/widgets/AutoContinue.h"
+#include "ui/Layout.h"
 
 namespace pelvaro {
 namespace {
 
 constexpr float kTakeSeconds = 0.4f;
+/// In window heights, from the bottom.
+constexpr float kBannerY = 0.062f;
 
 bool allValid(std::span<const Card> cards) {
     return std::ranges::all_of(cards, &Card::isValid);
@@ -23,6 +27,8 @@ bool allValid(std::span<const Card> cards) {
 
 void PhomBitmapTable::init() {
     TableWithLogic::init();
+    // Under my hand, since at the end of a hand every seat's cards cover the middle of the table.
+    getAutoContinue().setBannerY(ui::height(kBannerY));
     targetSeat_ = kNoSeat;
     targetMeld_ = 0;
 }
