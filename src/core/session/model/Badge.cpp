@@ -3,22 +3,21 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 #include "core/session/model/Money.h"
 
 namespace pelvaro {
 namespace {
 
-struct Level {
-    int wins;
-    const char* description;
-    const char* pictureWord;
+/// Wins needed to reach each level; the last entry is the level that no one reaches.
+constexpr std::array<int, 7> kLevelWins = {0, 5, 20, 100, 500, 10000, 999999999};
+constexpr std::array<const char*, 7> BADGE_DESC = {
+    "Chưa đạt được", "Lính mới", "Nghiệp dư", "Chuyên nghiệp", "Cao thủ", "Đại cao thủ", "Unreachable",
 };
-
-constexpr Level kLevels[] = {
-    {0, "Chưa đạt được", "none"},           {5, "Lính mới", "beginner"}, {20, "Nghiệp dư", "amateur"},
-    {100, "Chuyên nghiệp", "professional"}, {500, "Cao thủ", "expert"},  {10000, "Đại cao thủ", "super"},
-    {999999999, "Unreachable", "unreach"},
+/// The level's word in the badge's picture name.
+constexpr std::array<const char*, 7> BADGE_FILE_NAME = {
+    "none", "beginner", "amateur", "professional", "expert", "super", "unreach",
 };
 
 struct SpecialWinNames {
@@ -54,20 +53,20 @@ const char* pictureWord(BadgeCategory category) {
 
 std::string describe(const Badge& badge, char afterHeading) {
     return fmt::format("Huân chương vinh danh:{}{}\nCấp độ: {}", afterHeading, badge.getBadgeCategoryName(),
-                       kLevels[badge.level].description);
+                       BADGE_DESC[badge.level]);
 }
 
 }  // namespace
 
 Badge Badge::create(BadgeCategory category, int count, GameId gameId) {
     const int level = getBadgeType(count);
-    return {category, gameId, count, subtractMoney(kLevels[level + 1].wins, count), level};
+    return {category, gameId, count, subtractMoney(kLevelWins[level + 1], count), level};
 }
 
 int Badge::getBadgeType(int count) {
-    const Level* next = std::ranges::upper_bound(kLevels, count, {}, &Level::wins);
-    const bool outOfRange = next == std::begin(kLevels) || next == std::end(kLevels);
-    return outOfRange ? 0 : static_cast<int>(next - kLevels) - 1;
+    const auto next = std::ranges::upper_bound(kLevelWins, count);
+    const bool outOfRange = next == kLevelWins.begin() || next == kLevelWins.end();
+    return outOfRange ? 0 : static_cast<int>(next - kLevelWins.begin()) - 1;
 }
 
 std::string Badge::getBadgeCategoryName() const {
@@ -89,7 +88,7 @@ std::string Badge::getDetailDescription() const {
 }
 
 std::string Badge::getBadgeFileName() const {
-    return fmt::format("{}_{}.png", pictureWord(category), kLevels[level].pictureWord);
+    return fmt::format("{}_{}.png", pictureWord(category), BADGE_FILE_NAME[level]);
 }
 
 }  // namespace pelvaro

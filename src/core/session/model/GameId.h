@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -59,7 +60,10 @@ std::string getGameName(GameId id);
 std::string getGameIconFileName(GameId id);
 /// The file name of the rules page; getUrlByGameId() gives its address.
 std::string getGameRulesPage(GameId id);
-/// The title picture on the game's table; empty when it has none.
+inline constexpr std::size_t kGameNameFileCount = 25;
+/// The title picture on each game's table, by id 0-24; empty for the ids that have none.
+extern const std::array<const char*, kGameNameFileCount> GAME_NAME_FILE;
+/// The entry of GAME_NAME_FILE for any id; empty outside it.
 std::string getGameNameFile(GameId id);
 int getNumberOfSeats(GameId id);
 /// The index of the game's board on the leaderboard screen.
