@@ -54,17 +54,20 @@ def splash(words, tone, fill, kind, shining):
                          gold_text(words, MIDDLE, 108, 30, width=130, fill=fill, outline=outline), blur=2.5)]
 
 
-def number_set(prefix, fill, outline, sign):
-    yield tile_sheet(f"{prefix}_number.png", 60, 64,
+def number_set(names, fill, outline, sign):
+    digits, dot, sign_name = names
+    yield tile_sheet(digits, 60, 64,
                      [place(gold_text(str(digit), 0, -2, 68, fill=fill, outline=outline), 30, 32, (1.2, 1))
                       for digit in range(10)])
     edge = {"stroke": outline, "stroke_width": 10, "paint_order": "stroke"}
-    yield picture(f"{prefix}_numberdot.png", 26, 52, circle(13, 36, 7, fill, **edge))
-    yield picture(f"{prefix}_numbersign.png", 60, 64, path(sign, fill, **edge))
+    yield picture(dot, 26, 52, circle(13, 36, 7, fill, **edge))
+    yield picture(sign_name, 60, 64, path(sign, fill, **edge))
 
 
 def assets():
     for name, parts in SPLASHES.items():
         yield picture(f"{name}.png", SIZE, SIZE, splash(*parts), scale=2)
-    yield from number_set("thang", GOLD_FILL, OUTLINE, "M24 13H36V26H49V38H36V51H24V38H11V26H24Z")
-    yield from number_set("thua", RED_FILL, "#3d0605", "M12 26H48V38H12Z")
+    yield from number_set(("thang_number.png", "thang_numberdot.png", "thang_numbersign.png"), GOLD_FILL, OUTLINE,
+                          "M24 13H36V26H49V38H36V51H24V38H11V26H24Z")
+    yield from number_set(("thua_number.png", "thua_numberdot.png", "thua_numbersign.png"), RED_FILL, "#3d0605",
+                          "M12 26H48V38H12Z")

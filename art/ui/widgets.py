@@ -7,11 +7,11 @@ CHIP_TONES = ("ivory", "red", "green", "blue", "black", "purple", "orange", "tea
 LOSS_FILL = linear((0.15, "#ffffff"), (0.5, "#ffb4a6"), (0.85, "#f0452f"))
 
 
-def strip(pattern, cap, height, fill, edge=None):
-    """A rounded strip in three pieces, of which the middle one is stretched."""
+def strip(names, cap, height, fill, edge=None):
+    """A rounded strip in three pieces (left, centre, right), of which the middle one is stretched."""
     shape = rect(1, 1, 2 * cap + 30, height - 2, fill, cap - 1, stroke=edge, stroke_width=2 if edge else None)
-    for part, x, width in (("left", 0, cap), ("center", cap + 8, 16), ("right", cap + 32, cap)):
-        yield picture(pattern.format(part), width, height, place(shape, -x))
+    for name, x, width in zip(names, (0, cap + 8, cap + 32), (cap, 16, cap)):
+        yield picture(name, width, height, place(shape, -x))
 
 
 def pot_chip(index):
@@ -35,9 +35,11 @@ def assets():
     yield picture("black.jpg", 16, 16, rect(0, 0, 16, 16, "#000"))
     yield picture("clean.png", 16, 16)
     yield spinner()
-    yield from strip("toast_{}_bg.png", 28, 56, "#070e1ff2", GOLD_DARK)
-    yield from strip("toast_{}_bg_hb.png", 28, 56, WHITE)
-    yield from strip("pot_{}_bg.png", 22, 44, "#03150ec8", "#f6c445b0")
+    yield from strip(("toast_left_bg.png", "toast_center_bg.png", "toast_right_bg.png"), 28, 56, "#070e1ff2",
+                     GOLD_DARK)
+    yield from strip(("toast_left_bg_hb.png", "toast_center_bg_hb.png", "toast_right_bg_hb.png"), 28, 56, WHITE)
+    yield from strip(("pot_left_bg.png", "pot_center_bg.png", "pot_right_bg.png"), 22, 44, "#03150ec8",
+                     "#f6c445b0")
     yield tile_sheet("coin.png", 64, 48, map(pot_chip, range(len(CHIP_TONES))))
     loss = {"fill": LOSS_FILL, "outline": "#4a0706"}
     for digit in "0123456789":

@@ -7,9 +7,21 @@
 #include "ui/widgets/TiledSprite.h"
 
 namespace pelvaro {
+namespace {
+
+struct NumberPictures {
+    const char* digits;
+    const char* dot;
+    const char* sign;
+};
+
+constexpr NumberPictures kLoss = {"thua_number.png", "thua_numberdot.png", "thua_numbersign.png"};
+constexpr NumberPictures kGain = {"thang_number.png", "thang_numberdot.png", "thang_numbersign.png"};
+
+}  // namespace
 
 GameBitmapNumber::GameBitmapNumber(int value, int minDigits, float digitHeight, bool showSign) {
-    const std::string set = value < 0 ? "thua_number" : "thang_number";
+    const NumberPictures& set = value < 0 ? kLoss : kGain;
     const auto prepend = [&](Ref<Sprite> glyph) {
         add(std::move(glyph)).fitHeight(digitHeight).at(-width_ - 0.5f * digitHeight, 0);
         width_ += 0.9f * digitHeight;
@@ -18,16 +30,16 @@ GameBitmapNumber::GameBitmapNumber(int value, int minDigits, float digitHeight, 
     std::int64_t rest = std::abs(std::int64_t{value});
     for (int drawn = 0; drawn == 0 || rest > 0 || drawn < minDigits; ++drawn, rest /= 10) {
         if (drawn > 0 && drawn % 3 == 0 && rest > 0) {
-            ui::picture(*this, set + "dot.png")
+            ui::picture(*this, set.dot)
                 .fitHeight(0.8f * digitHeight)
                 .at(-width_ - 0.18f * digitHeight, -0.2f * digitHeight);
             width_ += 0.25f * digitHeight;
         }
-        const auto digit = TiledSprite::createWithFile(set + ".png", 1, 10);
+        const auto digit = TiledSprite::createWithFile(set.digits, 1, 10);
         digit->setCurrentTiled(0, static_cast<int>(rest % 10));
         prepend(digit);
     }
-    if (showSign) prepend(Sprite::create(set + "sign.png"));
+    if (showSign) prepend(Sprite::create(set.sign));
 }
 
 }  // namespace pelvaro

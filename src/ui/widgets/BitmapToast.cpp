@@ -12,13 +12,14 @@ constexpr std::string_view kHideTimer = "hide";
 }  // namespace
 
 BitmapToast::BitmapToast(Color textColor, Color background) {
-    const auto addPart = [&](const std::string& name) -> Ref<Sprite> {
-        if (background.a == 0) return ui::picture(*this, name + ".png");
-        return ui::picture(*this, name + "_hb.png").color(background);
+    // A coloured background tints the light strip; a clear one keeps the dark strip as drawn.
+    const auto addPart = [&](const char* plain, const char* tinted) -> Ref<Sprite> {
+        if (background.a == 0) return ui::picture(*this, plain);
+        return ui::picture(*this, tinted).color(background);
     };
-    left_ = addPart("toast_left_bg");
-    right_ = addPart("toast_right_bg");
-    center_ = addPart("toast_center_bg");
+    left_ = addPart("toast_left_bg.png", "toast_left_bg_hb.png");
+    right_ = addPart("toast_right_bg.png", "toast_right_bg_hb.png");
+    center_ = addPart("toast_center_bg.png", "toast_center_bg_hb.png");
     const float height = std::max(center_->getContentSize().height, 1.0f);
     text_ = add(Label::create({}, {.size = 0.8f * height, .align = Align::Center})).color(textColor);
     setScale(ui::height(0.05f) / height);
