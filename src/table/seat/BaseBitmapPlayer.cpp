@@ -17,7 +17,9 @@ enum FrameTile { kNotReadyFrame, kReadyFrame, kTextFrame, kFrameTileCount };
 enum Depth { kAvatarZ, kFrameZ, kClockZ, kMarkZ, kOwnerBadgeZ = 100 };
 
 constexpr int kLevelTileCount = 9;
-constexpr int kDimmedOpacity = 80;
+/// The opacity of a seat whose player is not ready, and of one that is.
+constexpr std::uint8_t invisible = 80;
+constexpr std::uint8_t visible = 255;
 constexpr auto kClockTimer = "turn clock";
 
 /// Shrinks a text that would stick out of the seat.
@@ -129,7 +131,7 @@ void BaseBitmapPlayer::setStatus(SeatStatus status) {
 }
 
 void BaseBitmapPlayer::setDimmed(bool dimmed) {
-    setOpacity(dimmed ? kDimmedOpacity : 255);
+    setOpacity(dimmed ? invisible : visible);
     avatar_->setOpacity(getOpacity());
 }
 
