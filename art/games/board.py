@@ -110,9 +110,9 @@ def marks():
                         40, 40), scale=2)
 
 
-def round_button(name, icon_glyph, tone):
-    return states(f"{name}_normal.png", 64, 64, button(3, 3, 58, 59, tone), emoji(icon_glyph, 32, 30, 34),
-                  pressed_name=f"{name}_pressed.png", scale=2)
+def round_button(normal, pressed, icon_glyph, tone):
+    return states(normal, 64, 64, button(3, 3, 58, 59, tone), emoji(icon_glyph, 32, 30, 34), pressed_name=pressed,
+                  scale=2)
 
 
 def assets():
@@ -125,8 +125,8 @@ def assets():
                   ribbon(150, 64, 290, 66, "CHIẾU TƯỚNG"), scale=1.5)
     yield picture("co_batdauchoi.png", 400, 150, rays(200, 75, 75, opacity=0.7),
                   ribbon(200, 70, 390, 84, "BẮT ĐẦU CHƠI"), scale=1.6)
-    yield from round_button("btn_xinhoa", "🤝", "blue")
-    yield from round_button("btn_xinthua", "🏳️", "red")
+    yield from round_button("btn_xinhoa_normal.png", "btn_xinhoa_pressed.png", "🤝", "blue")
+    yield from round_button("btn_xinthua_normal.png", "btn_xinthua_pressed.png", "🏳️", "red")
     yield picture("co_button.png", 200, 64, shadow(button(4, 4, 192, 54, "green"), blur=1.5, dy=1), scale=2)
     yield from marks()
     # Wood on wood: a knock for a move, a harder one and a thud for a capture.

@@ -42,7 +42,7 @@ void CoBitmapTable::init() {
     getControlBar().invisibleAllButton();
     getStopWatch().setVisible(false);
     // Over the river, where it hides no piece.
-    getToast().setPosition(ui::width(0.5f), geometry_->boardY);
+    getToast().setPosition(ui::width(0.5f), geometry_->BOARD_Y);
 }
 
 void CoBitmapTable::resizeTableToFitScreenSize() {
@@ -72,13 +72,13 @@ void CoBitmapTable::initTableButton() {
     buttons.topUp->setPosition(w / 2 + 0.12f * h, y);
     getGoldBox().setPosition(w / 2, h / 2 + w / 2 - 0.06f * h);
 
-    const auto addButton = [&](const std::string& name, float x, Callback action) {
-        return ui::button(getTopMenu(), name + "_normal.png", name + "_pressed.png", std::move(action))
-            .fitHeight(0.1f * h)
-            .at(x, y);
+    const auto addButton = [&](const char* normal, const char* pressed, float x, Callback action) {
+        return ui::button(getTopMenu(), normal, pressed, std::move(action)).fitHeight(0.1f * h).at(x, y);
     };
-    surrenderButton_ = addButton("btn_xinthua", w / 2 + 0.4f * h, [this] { surrender(); });
-    drawButton_ = addButton("btn_xinhoa", w / 2 + 0.26f * h, [this] { offerDraw(); });
+    surrenderButton_ = addButton("btn_xinthua_normal.png", "btn_xinthua_pressed.png", w / 2 + 0.4f * h,
+                                 [this] { surrender(); });
+    drawButton_ = addButton("btn_xinhoa_normal.png", "btn_xinhoa_pressed.png", w / 2 + 0.26f * h,
+                            [this] { offerDraw(); });
     hideSurrenderAndDrawButton();
 }
 
@@ -116,7 +116,7 @@ void CoBitmapTable::placeStakeText() {
     Label& stake = getTableBetMoneyText();
     stake.setAnchorPoint({0, 0});
     stake.setPosition(ui::width(0.5f) - stake.getScaledSize().width / 2,
-                      geometry_->boardY + 0.47f * geometry_->boardHeight);
+                      geometry_->BOARD_Y + 0.47f * geometry_->BOARD_HEIGHT);
 }
 
 void CoBitmapTable::setTableBetMoney(int bet) {
@@ -126,8 +126,8 @@ void CoBitmapTable::setTableBetMoney(int bet) {
 
 void CoBitmapTable::createBoards() {
     for (const int tag : kBoardTags) {
-        auto board = add(GXBoard::create(geometry_->boardWidth, geometry_->boardHeight))
-                         .at(ui::width(0.5f), geometry_->boardY)
+        auto board = add(GXBoard::create(geometry_->BOARD_WIDTH, geometry_->BOARD_HEIGHT))
+                         .at(ui::width(0.5f), geometry_->BOARD_Y)
                          .z(kBoardZ)
                          .tag(tag);
         board->setView(this);
@@ -154,7 +154,7 @@ void CoBitmapTable::initCoButton() {
 }
 
 void CoBitmapTable::initSelectedSprite() {
-    const float piece = geometry_->pieceWidth;
+    const float piece = geometry_->WIDTH;
     const Vec2 away{geometry_->offBoard(), geometry_->offBoard()};
     selectionRing_ = ui::picture(*this, "cochonquan.png").fitWidth(1.1f * piece).at(away);
     selectionRing_->runAction(act::repeatForever(act::rotateBy(kRingTurnSeconds, kRingTurnDegrees)));
@@ -165,7 +165,7 @@ void CoBitmapTable::initSelectedSprite() {
 }
 
 void CoBitmapTable::updateTableItem() {
-    const float bannerWidth = geometry_->boardWidth / 3;
+    const float bannerWidth = geometry_->BOARD_WIDTH / 3;
     drawBanner_ = ui::picture(*this, "hoa.png")
                       .fitWidth(bannerWidth)
                       .at(ui::width(0.5f), CoBitmapPlayer::getPlayerPositionY(CoBitmapPlayer::kLeft))
@@ -173,7 +173,7 @@ void CoBitmapTable::updateTableItem() {
                       .hidden();
     checkBanner_ = ui::picture(*this, "chieutuong.png")
                        .fitWidth(bannerWidth)
-                       .at(ui::width(0.5f), geometry_->boardY)
+                       .at(ui::width(0.5f), geometry_->BOARD_Y)
                        .z(kBannerZ)
                        .hidden();
     dim_ = ui::picture(*this, "black.jpg")

@@ -150,6 +150,9 @@ private:
     void onOfferReturn(std::int8_t code);
     bool onObserverStatusChange(Seat seat, bool observer);
     void onPingReceive(int hash);
+    /// The start banner and its dim overlay go once the game has been announced.
+    void removeBatdauchoiSprite();
+    void removeChieutuongSprite();
     bool checkHashCode(int hash) const;
     void setTimeForAllPlayers();
 
@@ -172,7 +175,13 @@ private:
     void createStandUpButton(int slot);
     void createSitDownButton(int slot);
     void createBetMaxButton(int slot);
+    void standUpButtonCallback();
+    void sitDownButtonCallback();
+    void betMaxButtonCallback();
     void offerDraw();
+    /// My answer to the opponent's draw offer.
+    void onDrawAccept();
+    void onDrawRefuse();
     void surrender();
     bool isSeatedPlayer() const;
 

@@ -130,7 +130,7 @@ void CoBitmapTable::showCoButton(bool left, bool three, bool right) {
     invisibleCoButton();
     const float x = ui::width(0.5f);
     const float offset = ui::height(0.25f);
-    const float y = geometry_->boardY;
+    const float y = geometry_->BOARD_Y;
     if (three) {
         actions_[kLeftSlot]->setPosition(x - offset, y + ui::height(0.05f));
         actions_[kRightSlot]->setPosition(x + offset, y + ui::height(0.05f));
@@ -173,19 +173,28 @@ void CoBitmapTable::createContinueButton(int slot) {
 }
 
 void CoBitmapTable::createStandUpButton(int slot) {
-    setCoButton(slot, "Đứng dậy", [] { send<UpdateObserverStatusCommand>(true); });
+    setCoButton(slot, "Đứng dậy", [this] { standUpButtonCallback(); });
 }
 
 void CoBitmapTable::createSitDownButton(int slot) {
-    setCoButton(slot, "Ngồi xuống", [this] {
-        if (!getMe() || getMe()->getCash() < getTableBetMoney())
-            return showToast("Bạn không đủ tiền để chơi");
-        send<UpdateObserverStatusCommand>(false);
-    });
+    setCoButton(slot, "Ngồi xuống", [this] { sitDownButtonCallback(); });
 }
 
 void CoBitmapTable::createBetMaxButton(int slot) {
-    setCoButton(slot, "Cược tất", [this] { send<SetupCoTableCommand>(-1, rule_); });
+    setCoButton(slot, "Cược tất", [this] { betMaxButtonCallback(); });
+}
+
+void CoBitmapTable::standUpButtonCallback() {
+    send<UpdateObserverStatusCommand>(true);
+}
+
+void CoBitmapTable::sitDownButtonCallback() {
+    if (!getMe() || getMe()->getCash() < getTableBetMoney()) return showToast("Bạn không đủ tiền để chơi");
+    send<UpdateObserverStatusCommand>(false);
+}
+
+void CoBitmapTable::betMaxButtonCallback() {
+    send<SetupCoTableCommand>(-1, rule_);
 }
 
 bool CoBitmapTable::canSitdown() const {
@@ -227,13 +236,21 @@ void CoBitmapTable::okCallback(int tag) {
     switch (tag) {
         case SURRENDER_TYPE: return send<ChessOfferCommand>(ChessOffer::Resign);
         case DRAWREQUEST_TYPE: return send<ChessOfferCommand>(ChessOffer::AskForDraw);
-        case OFFERDRAW_TYPE: return send<ChessOfferCommand>(ChessOffer::AcceptDraw);
+        case OFFERDRAW_TYPE: return onDrawAccept();
         default: return GameBitmapTable::okCallback(tag);
     }
 }
 
 void CoBitmapTable::cancelCallback(int tag) {
-    if (tag == OFFERDRAW_TYPE) send<ChessOfferCommand>(ChessOffer::RefuseDraw);
+    if (tag == OFFERDRAW_TYPE) onDrawRefuse();
+}
+
+void CoBitmapTable::onDrawAccept() {
+    send<ChessOfferCommand>(ChessOffer::AcceptDraw);
+}
+
+void CoBitmapTable::onDrawRefuse() {
+    send<ChessOfferCommand>(ChessOffer::RefuseDraw);
 }
 
 // Inviting.

@@ -198,10 +198,11 @@ bool CoBitmapTable::onDealCard(Seat first, Seat second) {
     if (!GameBitmapTable::onDealCard()) return true;
     if (!amIReady()) onContinueGame();
     play("co_gong.mp3");
-    for (Sprite* shown : {dim_.get(), startBanner_.get()}) {
-        shown->setVisible(true);
-        shown->runAction(act::sequence({act::delay(kStartBannerSeconds), act::hide()}));
-    }
+    dim_->setVisible(true);
+    startBanner_->setVisible(true);
+    startBanner_->stopAllActions();
+    startBanner_->runAction(
+        act::sequence({act::delay(kStartBannerSeconds), act::call([this] { removeBatdauchoiSprite(); })}));
     setTimeForAllPlayers();
     updateGameStateAtBeginning(first, second);
     updateGameStatus(GameStatus::Playing);
@@ -301,13 +302,23 @@ void CoBitmapTable::cancelTimer() {
     for (CoBitmapPlayer* player : getGameLogic().getPlayers()) player->cancelTotalTimeClock();
 }
 
+void CoBitmapTable::removeBatdauchoiSprite() {
+    dim_->setVisible(false);
+    startBanner_->setVisible(false);
+}
+
+void CoBitmapTable::removeChieutuongSprite() {
+    checkBanner_->setVisible(false);
+}
+
 void CoBitmapTable::onInforReturn(std::int8_t code, Seat seat) {
     if (CoNotice{code} == CoNotice::Checkmate) return;
     if (CoNotice{code} == CoNotice::Check) {
         play("co_gong.mp3");
         checkBanner_->setVisible(true);
         checkBanner_->stopAllActions();
-        checkBanner_->runAction(act::sequence({act::delay(kCheckBannerSeconds), act::hide()}));
+        checkBanner_->runAction(act::sequence(
+            {act::delay(kCheckBannerSeconds), act::call([this] { removeChieutuongSprite(); })}));
         return;
     }
     std::string text = CotuongPiece::getInforDescription(code);

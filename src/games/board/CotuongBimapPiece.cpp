@@ -13,7 +13,7 @@ constexpr int kPieceZ = -1;
 CotuongBimapPiece::CotuongBimapPiece(int index, const CoBoardGeometry& geometry)
     : TiledSprite("ccpiece.png", 2, 8), index_(index), geometry_(geometry) {
     const Size size = getContentSize();
-    boardScale_ = size.width > 0 ? geometry_.pieceWidth / size.width : 1;
+    boardScale_ = size.width > 0 ? geometry_.WIDTH / size.width : 1;
     setScale(boardScale_);
     takeable_ = ui::picture(*this, "trangthai_quananduoc.png")
                     .fitWidth(1.1f * size.width)

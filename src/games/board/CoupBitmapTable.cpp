@@ -16,12 +16,12 @@ constexpr float kTakenSize = 0.5f;
 void CoupBitmapTable::init() {
     CoBitmapTable::init();
     const CoBoardGeometry& board = getGeometry();
-    spacing_ = 1.05f * kTakenSize * board.pieceWidth;
+    spacing_ = 1.05f * kTakenSize * board.WIDTH;
     centreX_ = ui::width(0.5f);
-    listY_ = board.boardY - board.boardHeight / 2;
+    listY_ = board.BOARD_Y - board.BOARD_HEIGHT / 2;
     ruleLabel_ = ui::label(*this, "", ui::height(0.05f))
                      .color(kRuleColor)
-                     .at(ui::width(0.5f), board.boardY - board.boardHeight / 2 - 0.1f * spacing_);
+                     .at(ui::width(0.5f), board.BOARD_Y - board.BOARD_HEIGHT / 2 - 0.1f * spacing_);
     updateRuleText();
     resetCcPieces();
 }

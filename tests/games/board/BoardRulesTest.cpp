@@ -191,27 +191,27 @@ namespace pelvaro {
 namespace {
 
 TEST(BoardGeometry, TheBoardFillsTheWidthOfALongScreen) {
-    EXPECT_FLOAT_EQ(CoBoardGeometry(960, 640).boardWidth, 640);
-    EXPECT_FLOAT_EQ(CoBoardGeometry(1136, 640).boardWidth, 640);
-    EXPECT_FLOAT_EQ(CoBoardGeometry(800, 640).boardWidth, 0.8f * 640) << "w < 1.4 h";
+    EXPECT_FLOAT_EQ(CoBoardGeometry(960, 640).BOARD_WIDTH, 640);
+    EXPECT_FLOAT_EQ(CoBoardGeometry(1136, 640).BOARD_WIDTH, 640);
+    EXPECT_FLOAT_EQ(CoBoardGeometry(800, 640).BOARD_WIDTH, 0.8f * 640) << "w < 1.4 h";
     const CoBoardGeometry board(960, 640);
-    EXPECT_FLOAT_EQ(board.boardHeight, 640.0f * 734 / 625);
-    EXPECT_FLOAT_EQ(board.pieceWidth, 0.96f * board.cellWidth);
+    EXPECT_FLOAT_EQ(board.BOARD_HEIGHT, 640.0f * 734 / 625);
+    EXPECT_FLOAT_EQ(board.WIDTH, 0.96f * board.BOARD_CELL_WIDTH);
 }
 
 TEST(BoardGeometry, TurnsPointsIntoSquares) {
     const CoBoardGeometry board(960, 640);
     for (int column = 0; column < kColumns; ++column)
-        EXPECT_EQ(board.getColIndex(board.getPositionX(column) + 0.4f * board.cellWidth), column);
+        EXPECT_EQ(board.getColIndex(board.getPositionX(column) + 0.4f * board.BOARD_CELL_WIDTH), column);
     for (int row = 0; row < kRows; ++row)
-        EXPECT_EQ(board.getRowIndex(board.getPositionY(row) - 0.4f * board.cellWidth), row);
+        EXPECT_EQ(board.getRowIndex(board.getPositionY(row) - 0.4f * board.BOARD_CELL_WIDTH), row);
     // The river is wider than a rank.
     EXPECT_GT(board.getPositionY(5) - board.getPositionY(4), board.getPositionY(4) - board.getPositionY(3));
     const float between = (board.getPositionX(3) + board.getPositionX(4)) / 2;
     EXPECT_EQ(board.getColIndex(between), -1);
     EXPECT_EQ(board.getRowIndex((board.getPositionY(4) + board.getPositionY(5)) / 2), -1);
-    EXPECT_EQ(board.getColIndex(board.getPositionX(0) - board.cellWidth), -1);
-    EXPECT_EQ(board.getRowIndex(board.getPositionY(9) + board.cellWidth), -1);
+    EXPECT_EQ(board.getColIndex(board.getPositionX(0) - board.BOARD_CELL_WIDTH), -1);
+    EXPECT_EQ(board.getRowIndex(board.getPositionY(9) + board.BOARD_CELL_WIDTH), -1);
 }
 
 }  // namespace

@@ -11,16 +11,21 @@ struct CoBoardGeometry {
 
     float screenWidth;
     float screenHeight;
-    float boardWidth;
-    float boardHeight;
+    float BOARD_WIDTH;
+    float BOARD_HEIGHT;
     /// Of the board's middle.
-    float boardY;
-    float widthMargin;
-    float heightMargin;
-    float riverHeight;
-    float cellWidth;
-    float cellHeight;
-    float pieceWidth;
+    float BOARD_Y;
+    /// From the board's left edge to its first file, and both side margins together.
+    float BOARD_WIDTH_MARGIN;
+    float BOARD_WIDTH_TOTAL_MARGIN;
+    /// From the board's bottom edge to its first rank, the river, and both end margins with the river.
+    float BOARD_HEIGHT_MARGIN;
+    float BOARD_HEIGHT_RIVER;
+    float BOARD_HEIGHT_TOTAL_MARGIN;
+    float BOARD_CELL_WIDTH;
+    float BOARD_CELL_HEIGHT;
+    /// The width of a piece, a little less than a cell.
+    float WIDTH;
 
     float getPositionX(int column) const;
     float getPositionY(int row) const;
