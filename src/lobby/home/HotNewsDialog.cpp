@@ -87,7 +87,7 @@ void HotNewsDialog::addTabs() {
 }
 
 void HotNewsDialog::addBottomRow() {
-    auto close = add(CommonButton::create("Đóng", [this] { removeFromParent(); }));
+    auto close = add(CommonButton::create("Đóng", [this] { closeCallback(); }));
     const float y = getPanel().y + 0.6f * close->getHeight();
     close.at(onPanel(0.4f, 0).x, y);
     hideToday_ = add(MenuItemToggle::create({"LoginCheckbox.png", "LoginCheckboxSelected.png"},
@@ -97,14 +97,23 @@ void HotNewsDialog::addBottomRow() {
     ui::label(*this, "Không hiển thị", fontSize()).anchor(0, 0.5f).at(onPanel(-0.42f, 0).x, y);
 }
 
+void HotNewsDialog::resetTabState() {
+    for (const auto& tab : tabs_) tab->setSelectedIndex(0);
+}
+
 void HotNewsDialog::selectTab(std::size_t tab) {
-    for (std::size_t i = 0; i < tabs_.size(); ++i) tabs_[i]->setSelectedIndex(i == tab ? 1 : 0);
+    resetTabState();
+    tabs_[tab]->setSelectedIndex(1);
     text_->setString(items_[tab].content);
     correctTabNewsOffset();
 }
 
 void HotNewsDialog::correctTabNewsOffset() {
     scroll_->setContainerSize(text_->getContentSize());
+}
+
+void HotNewsDialog::closeCallback() {
+    removeFromParent();
 }
 
 void HotNewsDialog::unshowCallback() {

@@ -31,9 +31,12 @@ private:
     void addTextArea();
     void addTabs();
     void addBottomRow();
+    /// Un-selects every tab.
+    void resetTabState();
     void selectTab(std::size_t tab);
     void correctTabNewsOffset();
     void unshowCallback();
+    void closeCallback();
     /// A point measured from the middle, in heights of the panel.
     Vec2 onPanel(float x, float y) const;
 
