@@ -61,10 +61,10 @@ void FacebookLayer::initIconList() {
     const float h = rowHeight();
     check_ = ui::picture(*rows_.back(), "check.png").fitHeight(0.6f * h).at(ui::width() - 0.6f * h, 0.5f * h);
     verifyLikeFanpageDone();
-    const std::string invite =
-        settings->fbLike ? fmt::format("Mời bạn qua facebook. Nhận ngay {}$ / {} lời mời",
-                                       kInvitationsForBonus * settings->fbivfBonus, kInvitationsForBonus)
-                         : "Mời bạn qua facebook";
+    const std::string invite = settings->fbLike
+                                   ? fmt::format("Mời bạn qua facebook. Nhận ngay {}$ / 20 lời mời",
+                                                 kInvitationsForBonus * settings->fbivfBonus)
+                                   : "Mời bạn qua facebook";
     rows_.push_back(makeRow(kInvite, "edit_pen.png", invite));
     if (social_->getFBLoginFrom() != 0) {
         rows_.push_back(makeRow(kLogin, "facebooklogin.png", {}));
@@ -135,11 +135,14 @@ void FacebookLayer::invite() {
     if (!session().canInviteFacebookFriends) return alert(kNoInvitationsLeft);
     if (social_->hasGrantedUserFriends())
         if (BaseScene* screen = screenOf(*this)) screen->showBusy();
-    // The server has not yet said what to answer with: the report of no invitations asks it to.
-    if (session().socialCheckByte == SessionState::kNoSocialCheckByte)
-        send<SendInvitedFacebookFriendToServerCommand>(
-            "", std::vector<std::string>{}, std::vector<std::string>{}, decode(session().socialCheckByte));
+    if (session().socialCheckByte == SessionState::kNoSocialCheckByte) sendFBPrivateKey();
     SwitchScene::switchToInviteFriendFBScene();
+}
+
+void FacebookLayer::sendFBPrivateKey() {
+    // The server has not yet said what to answer with: the report of no invitations asks it to.
+    send<SendInvitedFacebookFriendToServerCommand>("", std::vector<std::string>{}, std::vector<std::string>{},
+                                                   decode(session().socialCheckByte));
 }
 
 void FacebookLayer::logInOrOut() {

@@ -29,6 +29,8 @@ private:
     void tableCellTouched(int index);
     void like();
     void invite();
+    /// An invitation report without invitations, sent while the check byte is still unknown.
+    void sendFBPrivateKey();
     void logInOrOut();
     void setLoginCaption(bool loggedIn);
     void alert(const std::string& text);

@@ -12,6 +12,7 @@
 #include "core/session/SwitchScene.h"
 #include "core/session/model/SocialCheck.h"
 #include "engine/Http.h"
+#include "engine/Log.h"
 #include "engine/Texture.h"
 #include "ui/Ui.h"
 #include "ui/widgets/GXMultiColumnTableView.h"
@@ -59,7 +60,11 @@ FriendFacebookCell::FriendFacebookCell(const FriendFacebookInfo& info, float sid
 }
 
 void FriendFacebookCell::onPicture(const http::Response& response) {
-    if (!response.succeeded()) return;
+    if (response.status == 0 && response.error.empty()) return log::debug("No Response");
+    if (!response.succeeded()) {
+        log::debug("response failed");
+        return log::debug("error buffer: {}", response.error);
+    }
     if (Ref<Texture> texture = TextureCache::getInstance().addImage(response.body, info_.pictureUrl)) {
         picture_->setTexture(texture);
         place(picture_).fitInside(pictureSide_, pictureSide_);
