@@ -95,6 +95,15 @@ TEST(GameIds, AnIdThatIsNoGameFallsBack) {
         EXPECT_EQ(static_cast<int>(getRoomTypeById(room)), type) << room;
 }
 
+TEST(GameIds, OnlyTheCardGamesBesidesChanHaveATitlePicture) {
+    std::vector<int> titled;
+    for (int id = INT8_MIN; id <= INT8_MAX; ++id)
+        if (!getGameNameFile(static_cast<GameId>(id)).empty()) titled.push_back(id);
+    EXPECT_THAT(titled, ElementsAre(0, 1, 2, 3, 4, 5, 6, 14, 15, 23, 24));
+    EXPECT_EQ(getGameNameFile(GameId::TLMNDemla), "text_tl_demla.png");
+    EXPECT_EQ(getGameNameFile(GameId::NewMaubinh), getGameNameFile(GameId::Maubinh));
+}
+
 TEST(Catalogue, ItemsKeepTheirWireIndexAndUnknownOnesGiveTheFirst) {
     const auto& catalogue = ShoppingItemManager::getInstance();
     ASSERT_EQ(catalogue.count(), 36);
