@@ -75,6 +75,8 @@ TEST_F(BoardScreen, TheTableIsTurnedForAPhoneHeldUpright) {
     EXPECT_TRUE(seesImage("btn_xinhoa_normal.png"));
     EXPECT_TRUE(seesImage("btn_xinthua_normal.png"));
     EXPECT_TRUE(heard("co_gong.mp3"));
+    wait(0.1);
+    EXPECT_FALSE(seesImage("co_batdauchoi.png")) << "the start banner goes after a moment";
 }
 
 TEST_F(BoardScreen, MarksWhereASelectedPieceMayGoAndSendsWhateverSquareIsTapped) {
