@@ -64,6 +64,12 @@ protected:
     void setAlertBeside(float widths, float heights) {
         alertPoint_ = getPosition() + Vec2{widths * getWidth(), heights * getHeight()};
     }
+    /// Keeps each alert within a box of this size, shrinking it where it is larger, and makes it rise by
+    /// `rise` rather than the table's usual height; a width of 0 lets alerts take the size of their text.
+    void setAlertBox(Size box, float rise) {
+        alertBox_ = box;
+        alertRise_ = rise;
+    }
     /// The splash in place at its final size, for a game that animates it in its own way.
     Sprite& addSplash(Splash splash);
     void vibrate() override;
@@ -82,6 +88,8 @@ private:
     std::string resultText_;
     Vec2 splashPoint_;
     Vec2 alertPoint_;
+    Size alertBox_;
+    float alertRise_ = 0;
     std::vector<Ref<Sprite>> splashes_;
     std::deque<std::string> alerts_;
     bool alertRunning_ = false;

@@ -40,27 +40,34 @@ void M6GameBitmapPlayer::setTablePosition(ViewPosition position) {
 }
 
 void M6GameBitmapPlayer::setPosition0() {
-    setAlertBeside(0, -0.5f);
+    alertOnThePlate();
 }
 
 void M6GameBitmapPlayer::setPosition1() {
-    setAlertBeside(-0.5f, -0.5f);
+    alertOnThePlate();
 }
 
 void M6GameBitmapPlayer::setPosition2() {
-    setAlertBeside(-0.5f, -0.5f);
+    alertOnThePlate();
 }
 
 void M6GameBitmapPlayer::setPosition3() {
-    setAlertBeside(0, -1);
+    alertOnThePlate();
 }
 
 void M6GameBitmapPlayer::setPosition4() {
-    setAlertBeside(0.5f, -0.5f);
+    alertOnThePlate();
 }
 
 void M6GameBitmapPlayer::setPosition5() {
-    setAlertBeside(0.5f, -0.5f);
+    alertOnThePlate();
+}
+
+// Cards lie beside every seat of six, and the next seat is close: an alert rises over its own plate only,
+// from its lower half to its upper half, and is made small enough to stay on it.
+void M6GameBitmapPlayer::alertOnThePlate() {
+    setAlertBeside(0, -0.25f);
+    setAlertBox({0.95f * getWidth(), 0.5f * getHeight()}, 0.5f * getHeight());
 }
 
 void M6GameBitmapPlayer::addToTable(Node& table) {

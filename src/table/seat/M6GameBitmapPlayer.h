@@ -43,6 +43,8 @@ protected:
     virtual void setPosition5();
 
 private:
+    void alertOnThePlate();
+
     Ref<BitmapPot> pot_;
 };
 
