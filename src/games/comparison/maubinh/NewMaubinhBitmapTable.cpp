@@ -38,7 +38,9 @@ void NewMaubinhBitmapTable::init() {
     M4GameBitmapTable::init();
     xepbaiBackground_ = overlay(*this, "xepbai_bg.png", ui::height(0.52f), ui::point(0.5f, 0.3f), 0);
     countdownText_ = overlay(*this, "countdown_text.png", ui::height(0.05f), ui::point(0.5f, 0.65f), 0);
-    doneBadge_ = overlay(*this, "xepxong.png", ui::height(0.06f), ui::point(0.5f, 0.45f), kOverlayZ);
+    // Over my front row, left of the table's name.
+    doneBadge_ = overlay(*this, "xepxong.png", ui::height(0.06f),
+                         {ui::width(0.5f) - ui::height(0.08f), ui::height(0.45f)}, kOverlayZ);
     heading_ = overlay(*this, "ketthuc.png", ui::height(0.16f), ui::point(0.5f, 0.55f), kOverlayZ);
 }
 
