@@ -89,6 +89,11 @@ void M6GameBitmapPlayer::prepareANewGame() {
 }
 
 void M6GameBitmapPlayer::setPotPosition() {
+    // Below my own seat the window ends: my pot stands to the seat's left, where no cards lie.
+    if (getTablePosition() == kBottom) {
+        pot_->setPosition(getPosition() + Vec2{-1.5f * getWidth(), -0.1f * getHeight()});
+        return;
+    }
     float x = -0.15f;
     if (isOnTheRight()) x -= 0.1f;
     if (getTablePosition() == kUpperLeft || getTablePosition() == kLowerLeft) x += 0.1f;
