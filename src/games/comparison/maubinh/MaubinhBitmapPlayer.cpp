@@ -158,7 +158,8 @@ void MaubinhBitmapPlayer::setPosition1() {
 // Under the seat, above the table's name.
 void MaubinhBitmapPlayer::setPosition2() {
     M4GameBitmapPlayer::setPosition2();
-    layOpenView({getPositionX(), ui::height(0.635f)}, {ui::height(kOpenStep), 0}, {0, -ui::height(kOpenStep)});
+    layOpenView({getPositionX(), ui::height(0.635f)}, {ui::height(kOpenStep), 0},
+                {0, -ui::height(kOpenStep)});
 }
 
 void MaubinhBitmapPlayer::setPosition3() {

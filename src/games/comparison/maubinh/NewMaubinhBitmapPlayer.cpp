@@ -19,9 +19,9 @@ constexpr int kSeatZ = 110;
 constexpr float kMoneyRiseSeconds = 2;
 constexpr float kResultGrowSeconds = 0.8f;
 /// The result plate in seat heights: it fits between the seat and the next-hand banner.
-constexpr float kResultHeight = 0.7f;
+constexpr float kResultHeight = 0.6f;
 /// How far the frame of my seat reaches above it, in window heights.
-constexpr float kBottomFrameTop = 0.04f;
+constexpr float kBottomFrameTop = 0.056f;
 constexpr float kAutoWinSplashSeconds = 1;
 constexpr std::string_view kShowCardsTimer = "showAllCards";
 constexpr std::string_view kBannerTimer = "autoWinBanner";
