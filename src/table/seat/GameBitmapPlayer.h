@@ -64,11 +64,12 @@ protected:
     void setAlertBeside(float widths, float heights) {
         alertPoint_ = getPosition() + Vec2{widths * getWidth(), heights * getHeight()};
     }
-    /// Keeps each alert within a box of this size, shrinking it where it is larger, and makes it rise by
-    /// `rise` rather than the table's usual height; a width of 0 lets alerts take the size of their text.
-    void setAlertBox(Size box, float rise) {
-        alertBox_ = box;
-        alertRise_ = rise;
+    /// Alerts rise over the seat's own plate only, from its lower half to its upper half, made small enough
+    /// to stay on it: for a seat whose neighbours or cards lie close. Call it once the seat stands in place.
+    void keepAlertsOnThePlate() {
+        setAlertBeside(0, -0.25f);
+        alertBox_ = {0.95f * getWidth(), 0.5f * getHeight()};
+        alertRise_ = 0.5f * getHeight();
     }
     /// The splash in place at its final size, for a game that animates it in its own way.
     Sprite& addSplash(Splash splash);

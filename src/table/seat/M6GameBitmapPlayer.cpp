@@ -40,34 +40,27 @@ void M6GameBitmapPlayer::setTablePosition(ViewPosition position) {
 }
 
 void M6GameBitmapPlayer::setPosition0() {
-    alertOnThePlate();
+    keepAlertsOnThePlate();
 }
 
 void M6GameBitmapPlayer::setPosition1() {
-    alertOnThePlate();
+    keepAlertsOnThePlate();
 }
 
 void M6GameBitmapPlayer::setPosition2() {
-    alertOnThePlate();
+    keepAlertsOnThePlate();
 }
 
 void M6GameBitmapPlayer::setPosition3() {
-    alertOnThePlate();
+    keepAlertsOnThePlate();
 }
 
 void M6GameBitmapPlayer::setPosition4() {
-    alertOnThePlate();
+    keepAlertsOnThePlate();
 }
 
 void M6GameBitmapPlayer::setPosition5() {
-    alertOnThePlate();
-}
-
-// Cards lie beside every seat of six, and the next seat is close: an alert rises over its own plate only,
-// from its lower half to its upper half, and is made small enough to stay on it.
-void M6GameBitmapPlayer::alertOnThePlate() {
-    setAlertBeside(0, -0.25f);
-    setAlertBox({0.95f * getWidth(), 0.5f * getHeight()}, 0.5f * getHeight());
+    keepAlertsOnThePlate();
 }
 
 void M6GameBitmapPlayer::addToTable(Node& table) {
