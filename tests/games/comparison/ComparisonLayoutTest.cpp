@@ -51,12 +51,13 @@ bool overlap(const Rect& a, const Rect& b) {
 Rect drawn(const ShownItem& item) {
     if (item.image != "continue_text.png") return item.box;
     const Rect& box = item.box;
-    return {box.x + box.width * 8 / 362, box.y + box.height * 29 / 77, box.width * 346 / 362, box.height * 44 / 77};
+    return {box.x + box.width * 8 / 362, box.y + box.height * 29 / 77, box.width * 346 / 362,
+            box.height * 44 / 77};
 }
 
 std::string describe(const ShownItem& item) {
-    return fmt::format("{}{} at [{}, {}, {}, {}]", item.image, item.text, item.box.x, item.box.y, item.box.maxX(),
-                       item.box.maxY());
+    return fmt::format("{}{} at [{}, {}, {}, {}]", item.image, item.text, item.box.x, item.box.y,
+                       item.box.maxX(), item.box.maxY());
 }
 
 TEST_P(ComparisonLayout, TheEndOfAHandHidesNothing) {
