@@ -65,6 +65,10 @@ void MaubinhBitmapPlayer::onDiscard() {
 
 void MaubinhBitmapPlayer::myDiscardSuccess() {
     dontAllowControlHandCards();
+    compactHand();
+}
+
+void MaubinhBitmapPlayer::compactHand() {
     arrangeView_->cardStep = {ui::height(0.06f), 0};
     arrangeView_->rowStep = {0, ui::height(0.06f)};
     arrangeView_->showText(false);

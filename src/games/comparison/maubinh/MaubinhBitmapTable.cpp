@@ -126,6 +126,7 @@ void MaubinhBitmapTable::onFinishGame(BufferReader& in) {
         me->getArrangeView().showText(false);
         if (!me->isDone()) {
             me->dontAllowControlHandCards();
+            me->compactHand();
             me->setDone(true);
         }
     }
@@ -174,7 +175,7 @@ void MaubinhBitmapTable::onAutoWin(BufferReader& in) {
     if (auto* me = getMe()) {
         me->dontAllowControlHandCards();
         // The hand is over: the names of my rows would only lie over the others' cards.
-        me->getArrangeView().showText(false);
+        me->compactHand();
     }
     endHand();
 }

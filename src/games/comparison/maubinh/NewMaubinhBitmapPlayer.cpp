@@ -23,6 +23,9 @@ constexpr float kResultHeight = 0.6f;
 /// How far the frame of my seat reaches above it, in window heights.
 constexpr float kBottomFrameTop = 0.056f;
 constexpr float kAutoWinSplashSeconds = 1;
+/// A side seat's splash, 0.3 window heights high, stands on the seat with its top below the header's
+/// buttons, clock and chest.
+constexpr float kSideSplashY = 0.64f;
 constexpr std::string_view kShowCardsTimer = "showAllCards";
 constexpr std::string_view kBannerTimer = "autoWinBanner";
 
@@ -137,6 +140,8 @@ void NewMaubinhBitmapPlayer::showSap3Chi(int amount) {
 void NewMaubinhBitmapPlayer::showFinalResult(int amount) {
     removeMoneyText();
     if (amount == 0) return;
+    // An instant winner's splash, which stands on the seat, steps behind it so as not to hide the result.
+    if (autoWinSplash_) autoWinSplash_->setZOrder(kSeatZ - 1);
     const Size seat = getContentSize();
     Sprite& plate = *add(Sprite::create(amount > 0 ? "ketquathang.png" : "ketquathua.png"))
                          .fitHeight(kResultHeight * seat.height)
@@ -183,6 +188,7 @@ void NewMaubinhBitmapPlayer::showAutoWin() {
 
 void NewMaubinhBitmapPlayer::showAutoWinSplash() {
     Sprite& splash = addSplash(Splash::Maubinh);
+    autoWinSplash_ = &splash;
     const float scale = splash.getScale();
     splash.setScale(5 * scale);
     splash.runAction(act::scaleTo(kAutoWinSplashSeconds, scale));
@@ -328,7 +334,7 @@ void NewMaubinhBitmapPlayer::setPosition0() {
 void NewMaubinhBitmapPlayer::setPosition1() {
     M4GameBitmapPlayer::setPosition1();
     cardView_->showText(false);
-    setSplashPoint({ui::width() - ui::height(0.13f), ui::height(0.77f)});
+    setSplashPoint({ui::width() - ui::height(0.13f), kSideSplashY * ui::height()});
 }
 
 void NewMaubinhBitmapPlayer::setPosition2() {
@@ -340,7 +346,7 @@ void NewMaubinhBitmapPlayer::setPosition2() {
 void NewMaubinhBitmapPlayer::setPosition3() {
     M4GameBitmapPlayer::setPosition3();
     cardView_->showText(false);
-    setSplashPoint({ui::height(0.13f), ui::height(0.77f)});
+    setSplashPoint({ui::height(0.13f), kSideSplashY * ui::height()});
 }
 
 }  // namespace pelvaro

@@ -110,6 +110,7 @@ private:
     float myHeight_;
     Ref<Sprite> scoop_;
     Ref<Sprite> cover_;
+    Weak<Sprite> autoWinSplash_;
 };
 
 }  // namespace pelvaro
