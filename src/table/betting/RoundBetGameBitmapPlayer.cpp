@@ -75,8 +75,8 @@ void RoundBetGameBitmapPlayer::layHandRowBeside() {
     const float step = handRowStep();
     const float clear = 0.54f * getWidth() + 0.5f * row.getCardWidth() + 0.5f * step * (handRowCards() - 1);
     const float away = std::max(0.8f * getWidth(), clear);
-    // A long row at the top would cover the table's buttons in the corner.
-    const bool toTheLeft = isOnTheRight() || (getTablePosition() == kTop && handRowCards() > 3);
+    // A row of three or more at the top would reach the table's buttons in the corner of a narrow window.
+    const bool toTheLeft = isOnTheRight() || (getTablePosition() == kTop && handRowCards() > 2);
     row.setCenter(getPosition() + Vec2{toTheLeft ? -away : away, 0});
     row.setCardStep({step, 0});
 }

@@ -1,5 +1,7 @@
 #include "table/seat/GameBitmapPlayer.h"
 
+#include <algorithm>
+
 #include "core/platform/Device.h"
 #include "core/session/GamePlayer.h"
 #include "core/session/model/Format.h"
@@ -107,13 +109,20 @@ void GameBitmapPlayer::dequeue() {
 void GameBitmapPlayer::animateMoney(const std::string& text) {
     Audio::getInstance().stopAllEffects();
     Audio::getInstance().playEffect("alert.wav");
+    const auto alert = BitmapAlertText::create(text);
+    float rise = ui::height(0.15f);
+    if (alertBox_.width > 0) {
+        const Size size = alert->getTextSize();
+        alert->setScale(std::min({1.0f, alertBox_.width / size.width, alertBox_.height / size.height}));
+        rise = alertRise_;
+    }
     // The alert is the table's, and plays to its end even if the player leaves meanwhile.
     getParent()
-        ->add(BitmapAlertText::create(text))
+        ->add(alert)
         .at(alertPoint_)
         .z(kAlertZ)
         ->runAction(act::sequence({
-            act::moveBy(kAlertRiseSeconds, {0, ui::height(0.15f)}),
+            act::moveBy(kAlertRiseSeconds, {0, rise}),
             act::fadeOut(kAlertFadeSeconds),
             act::call(guarded([this] { alertFinishCallback(); })),
             act::removeSelf(),

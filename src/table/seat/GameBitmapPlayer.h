@@ -64,6 +64,13 @@ protected:
     void setAlertBeside(float widths, float heights) {
         alertPoint_ = getPosition() + Vec2{widths * getWidth(), heights * getHeight()};
     }
+    /// Alerts rise over the seat's own plate only, from its lower half to its upper half, made small enough
+    /// to stay on it: for a seat whose neighbours or cards lie close. Call it once the seat stands in place.
+    void keepAlertsOnThePlate() {
+        setAlertBeside(0, -0.25f);
+        alertBox_ = {0.95f * getWidth(), 0.5f * getHeight()};
+        alertRise_ = 0.5f * getHeight();
+    }
     /// The splash in place at its final size, for a game that animates it in its own way.
     Sprite& addSplash(Splash splash);
     void vibrate() override;
@@ -82,6 +89,8 @@ private:
     std::string resultText_;
     Vec2 splashPoint_;
     Vec2 alertPoint_;
+    Size alertBox_;
+    float alertRise_ = 0;
     std::vector<Ref<Sprite>> splashes_;
     std::deque<std::string> alerts_;
     bool alertRunning_ = false;

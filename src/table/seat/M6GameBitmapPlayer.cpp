@@ -40,27 +40,27 @@ void M6GameBitmapPlayer::setTablePosition(ViewPosition position) {
 }
 
 void M6GameBitmapPlayer::setPosition0() {
-    setAlertBeside(0, -0.5f);
+    keepAlertsOnThePlate();
 }
 
 void M6GameBitmapPlayer::setPosition1() {
-    setAlertBeside(-0.5f, -0.5f);
+    keepAlertsOnThePlate();
 }
 
 void M6GameBitmapPlayer::setPosition2() {
-    setAlertBeside(-0.5f, -0.5f);
+    keepAlertsOnThePlate();
 }
 
 void M6GameBitmapPlayer::setPosition3() {
-    setAlertBeside(0, -1);
+    keepAlertsOnThePlate();
 }
 
 void M6GameBitmapPlayer::setPosition4() {
-    setAlertBeside(0.5f, -0.5f);
+    keepAlertsOnThePlate();
 }
 
 void M6GameBitmapPlayer::setPosition5() {
-    setAlertBeside(0.5f, -0.5f);
+    keepAlertsOnThePlate();
 }
 
 void M6GameBitmapPlayer::addToTable(Node& table) {
@@ -82,6 +82,11 @@ void M6GameBitmapPlayer::prepareANewGame() {
 }
 
 void M6GameBitmapPlayer::setPotPosition() {
+    // Below my own seat the window ends: my pot stands to the seat's left, where no cards lie.
+    if (getTablePosition() == kBottom) {
+        pot_->setPosition(getPosition() + Vec2{-1.5f * getWidth(), -0.1f * getHeight()});
+        return;
+    }
     float x = -0.15f;
     if (isOnTheRight()) x -= 0.1f;
     if (getTablePosition() == kUpperLeft || getTablePosition() == kLowerLeft) x += 0.1f;

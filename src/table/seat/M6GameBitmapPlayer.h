@@ -33,8 +33,9 @@ protected:
     float narrowCardStep() const { return 0.2f * getWidth(); }
     float wideCardStep() const { return 0.4f * getWidth(); }
 
-    // One of these runs once the seat stands in its place, with the splash point on it. They set the alert
-    // point; a game goes on to lay out its rows.
+    // One of these runs once the seat stands in its place, with the splash point on it. They keep the alerts
+    // on the seat's plate, since cards lie beside every seat of six and the next seat is close; a game goes
+    // on to lay out its rows.
     virtual void setPosition0();
     virtual void setPosition1();
     virtual void setPosition2();

@@ -13,7 +13,7 @@ BitmapAlertText::BitmapAlertText(const std::string& text) {
                           .face = faceNamed("Optima-ExtraBlack"),
                           .align = Align::Center,
                           .outlineWidth = std::max(3.0f, std::floor(ui::height(0.008f)))};
-    add(Label::create(text, style)).color(colors::kYellow);
+    textSize_ = add(Label::create(text, style)).color(colors::kYellow)->getContentSize();
 }
 
 }  // namespace pelvaro

@@ -9,6 +9,12 @@ class BitmapAlertText : public Node {
 public:
     explicit BitmapAlertText(const std::string& text);
     static Ref<BitmapAlertText> create(const std::string& text) { return make<BitmapAlertText>(text); }
+
+    /// The caption's size at scale 1.
+    Size getTextSize() const { return textSize_; }
+
+private:
+    Size textSize_;
 };
 
 }  // namespace pelvaro

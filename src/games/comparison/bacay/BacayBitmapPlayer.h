@@ -56,9 +56,10 @@ protected:
         M6GameBitmapPlayer::setPosition2();
         layRow(-1, narrowCardStep());
     }
+    // On the right the row would reach the table's buttons in the corner of a narrow window.
     void setPosition3() override {
         M6GameBitmapPlayer::setPosition3();
-        layRow(1, narrowCardStep());
+        layRow(-1, narrowCardStep());
     }
     void setPosition4() override {
         M6GameBitmapPlayer::setPosition4();

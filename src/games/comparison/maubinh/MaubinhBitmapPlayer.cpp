@@ -11,6 +11,10 @@ namespace {
 constexpr int kDimmedOpacity = 60;
 constexpr int kAutoWinSplashOpacity = 150;
 constexpr auto kDone = "Xong";
+/// Another player's open rows, in window heights: small enough that three rows beside a seat leave the
+/// next-hand banner and the table's name in sight.
+constexpr float kOpenCardHeight = 0.13f;
+constexpr float kOpenStep = 0.06f;
 
 float cardWidthAtFullSize() {
     return ui::height(0.2f) * 93 / 125;
@@ -61,6 +65,10 @@ void MaubinhBitmapPlayer::onDiscard() {
 
 void MaubinhBitmapPlayer::myDiscardSuccess() {
     dontAllowControlHandCards();
+    compactHand();
+}
+
+void MaubinhBitmapPlayer::compactHand() {
     arrangeView_->cardStep = {ui::height(0.06f), 0};
     arrangeView_->rowStep = {0, ui::height(0.06f)};
     arrangeView_->showText(false);
@@ -85,6 +93,7 @@ void MaubinhBitmapPlayer::openCards(int first, int end) {
                               ? openView_->addCardInNewLine(card.number, card.suit)
                               : openView_->addCard(card.number, card.suit);
         view->setPosition(getPosition());
+        view->setScale(view->getScale() * ui::height(kOpenCardHeight) / openView_->getCardHeight());
     }
     openView_->animateArrangeCard();
 }
@@ -137,7 +146,8 @@ void MaubinhBitmapPlayer::prepareANewGame() {
 
 void MaubinhBitmapPlayer::setPosition0() {
     M4GameBitmapPlayer::setPosition0();
-    arrangeView_->setCenter(ui::point(0.5f, 0.2f));
+    // Clear of the window's bottom edge, and below the table's name.
+    arrangeView_->setCenter(ui::point(0.5f, 0.22f));
     setLocalSteps();
 }
 
@@ -145,19 +155,24 @@ void MaubinhBitmapPlayer::setPosition0() {
 // cash in sight: on the seat itself, as a full hand of cards, they would cover it.
 void MaubinhBitmapPlayer::setPosition1() {
     M4GameBitmapPlayer::setPosition1();
-    layOpenView({getPositionX() - ui::height(0.23f), ui::height(0.5f)}, {0, -ui::height(0.06f)},
-                {ui::height(0.06f), 0});
+    keepAlertsOnThePlate();  // clear of the open rows beside the seat
+    layOpenView({getPositionX() - ui::height(0.22f), ui::height(0.5f)}, {0, -ui::height(kOpenStep)},
+                {ui::height(kOpenStep), 0});
 }
 
+// Under the seat, above the table's name.
 void MaubinhBitmapPlayer::setPosition2() {
     M4GameBitmapPlayer::setPosition2();
-    layOpenView({getPositionX(), ui::height(0.61f)}, {ui::height(0.06f), 0}, {0, -ui::height(0.06f)});
+    keepAlertsOnThePlate();  // clear of the open rows beside the seat
+    layOpenView({getPositionX(), ui::height(0.635f)}, {ui::height(kOpenStep), 0},
+                {0, -ui::height(kOpenStep)});
 }
 
 void MaubinhBitmapPlayer::setPosition3() {
     M4GameBitmapPlayer::setPosition3();
-    layOpenView({getPositionX() + ui::height(0.23f), ui::height(0.5f)}, {0, -ui::height(0.06f)},
-                {-ui::height(0.06f), 0});
+    keepAlertsOnThePlate();  // clear of the open rows beside the seat
+    layOpenView({getPositionX() + ui::height(0.22f), ui::height(0.5f)}, {0, -ui::height(kOpenStep)},
+                {-ui::height(kOpenStep), 0});
 }
 
 void MaubinhBitmapPlayer::layOpenView(Vec2 centre, Vec2 cardStep, Vec2 lineStep) {

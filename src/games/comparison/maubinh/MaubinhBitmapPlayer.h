@@ -31,6 +31,9 @@ public:
 
     void onDiscard();
     void myDiscardSuccess();
+    /// My rows close up, without their names, as after "Xong": at the end of a hand they leave room for
+    /// the next-hand banner.
+    void compactHand();
     void showResult(int row);
     void showAutoWin(int kind);
     void showAutoWinSplash();

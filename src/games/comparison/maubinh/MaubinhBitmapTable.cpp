@@ -5,7 +5,9 @@
 #include "core/net/wire/WireCards.h"
 #include "core/session/SessionManager.h"
 #include "core/session/model/Format.h"
+#include "table/widgets/AutoContinue.h"
 #include "table/widgets/StopWatch.h"
+#include "ui/Layout.h"
 
 namespace pelvaro {
 namespace {
@@ -16,6 +18,12 @@ constexpr float kRevealSeconds = 0.8f;
 constexpr std::string_view kRevealTask = "reveal";
 
 }  // namespace
+
+void MaubinhBitmapTable::init() {
+    M4GameBitmapTable::init();
+    // Between the top seat's open rows and my own, where it hides nobody's cards.
+    getAutoContinue().setBannerY(ui::height(0.445f));
+}
 
 int MaubinhBitmapTable::onCustomEvent(const QZEvent& event) {
     if (GameBitmapTable::onCustomEvent(event) != 1) return 0;
@@ -118,6 +126,7 @@ void MaubinhBitmapTable::onFinishGame(BufferReader& in) {
         me->getArrangeView().showText(false);
         if (!me->isDone()) {
             me->dontAllowControlHandCards();
+            me->compactHand();
             me->setDone(true);
         }
     }
@@ -166,7 +175,7 @@ void MaubinhBitmapTable::onAutoWin(BufferReader& in) {
     if (auto* me = getMe()) {
         me->dontAllowControlHandCards();
         // The hand is over: the names of my rows would only lie over the others' cards.
-        me->getArrangeView().showText(false);
+        me->compactHand();
     }
     endHand();
 }

@@ -13,6 +13,7 @@ public:
     static Ref<Scene> scene() { return createTable<MaubinhBitmapTable>(); }
 
     std::string screenName() const override { return "MaubinhScreen"; }
+    void init() override;
     int onCustomEvent(const QZEvent& event) override;
     void okCallback(int tag) override;
 

@@ -1,5 +1,7 @@
 #include "games/comparison/maubinh/NewMaubinhBitmapCardSuite.h"
 
+#include <algorithm>
+
 #include "engine/Random.h"
 #include "ui/Layout.h"
 
@@ -249,15 +251,19 @@ void NewMaubinhBitmapCardSuite::showChiResultImage(int row, int type) {
         return;
     }
     result_->setTexture(rowPicture(row, type));
-    const float x = centerX - (row == 0 ? cardStep.x : 0);
+    float x = centerX - (row == 0 ? cardStep.x : 0);
     const float y = centerY + static_cast<float>(1 - row) * rowStep.y - 0.3f * cardHeight();
     place(result_).fitHeight(0.3f * cardHeight()).at(x, y).visible(true);
     const bool special = isReplaced(row, type) || type > Chi::CuLu;
+    const Size picture = result_->getScaledSize();
+    const Size backing{picture.width + 0.3f * cardWidth(), picture.height + 0.42f * cardHeight()};
+    // A long name on the front row of a side seat would reach past the window's edge.
+    const float half = (special ? backing.width : picture.width) / 2 + ui::height(0.01f);
+    if (half < ui::width(0.5f)) x = std::clamp(x, half, ui::width() - half);
+    result_->setPositionX(x);
     if (special) {
         resultBackground_->setTexture("special_bg.png");
-        const Size picture = result_->getScaledSize();
-        resultBackground_->setContentSize(
-            {picture.width + 0.3f * cardWidth(), picture.height + 0.42f * cardHeight()});
+        resultBackground_->setContentSize(backing);
         place(resultBackground_).scale(1).at(x, y);
     }
     resultBackground_->setVisible(special);

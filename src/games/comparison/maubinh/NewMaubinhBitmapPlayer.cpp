@@ -1,5 +1,7 @@
 #include "games/comparison/maubinh/NewMaubinhBitmapPlayer.h"
 
+#include <algorithm>
+
 #include "engine/Audio.h"
 #include "table/widgets/GameBitmapNumber.h"
 #include "ui/Layout.h"
@@ -16,7 +18,14 @@ constexpr int kCoverZ = 100;
 constexpr int kSeatZ = 110;
 constexpr float kMoneyRiseSeconds = 2;
 constexpr float kResultGrowSeconds = 0.8f;
+/// The result plate in seat heights: it fits between the seat and the next-hand banner.
+constexpr float kResultHeight = 0.6f;
+/// How far the frame of my seat reaches above it, in window heights.
+constexpr float kBottomFrameTop = 0.056f;
 constexpr float kAutoWinSplashSeconds = 1;
+/// A side seat's splash, 0.3 window heights high, stands on the seat with its top below the header's
+/// buttons, clock and chest.
+constexpr float kSideSplashY = 0.64f;
 constexpr std::string_view kShowCardsTimer = "showAllCards";
 constexpr std::string_view kBannerTimer = "autoWinBanner";
 
@@ -98,19 +107,21 @@ void NewMaubinhBitmapPlayer::resetBitmapCard() {
 
 // What the finish shows.
 
-float NewMaubinhBitmapPlayer::numberRightEnd(float width) const {
-    const float seatWidth = getContentSize().width;
-    if (width > seatWidth && getTablePosition() == kRight) return seatWidth;
-    if (width > seatWidth && getTablePosition() == kLeft) return width;
-    return (seatWidth + width) / 2;
+float NewMaubinhBitmapPlayer::fitToSeat(const GameBitmapNumber& number, float width) {
+    return std::min(1.0f, width / number.getWidth());
 }
 
 void NewMaubinhBitmapPlayer::animateMoney(int amount) {
     removeMoneyText();
-    const float seatHeight = getContentSize().height;
-    const auto number = GameBitmapNumber::create(amount, 1, 0.26f * seatHeight, true);
-    add(number).at(numberRightEnd(number->getWidth()), -0.2f * seatHeight).tag(kMoneyTag).z(kMoneyZ);
-    number->runAction(act::moveBy(kMoneyRiseSeconds, {0, seatHeight}));
+    const Size seat = getContentSize();
+    const auto number = GameBitmapNumber::create(amount, 1, 0.26f * seat.height, true);
+    const float scale = fitToSeat(*number, seat.width);
+    add(number)
+        .scale(scale)
+        .at((seat.width + scale * number->getWidth()) / 2, -0.2f * seat.height)
+        .tag(kMoneyTag)
+        .z(kMoneyZ);
+    number->runAction(act::moveBy(kMoneyRiseSeconds, {0, seat.height}));
     Audio::getInstance().playEffect("alert.wav");
 }
 
@@ -124,23 +135,42 @@ void NewMaubinhBitmapPlayer::showSap3Chi(int amount) {
     scoop_->setVisible(true);
 }
 
+// The result stands beside the seat, on the side of the table's middle, so that the seat's name and cash
+// stay in sight.
 void NewMaubinhBitmapPlayer::showFinalResult(int amount) {
     removeMoneyText();
     if (amount == 0) return;
-    const float seatHeight = getContentSize().height;
-    add(Sprite::create(amount > 0 ? "ketquathang.png" : "ketquathua.png"))
-        .fitHeight(seatHeight)
-        .atFraction(0.5f, 0.7f)
-        .tag(kResultPictureTag)
-        .z(kResultZ);
-    const auto number = GameBitmapNumber::create(amount, 1, 0.24f * seatHeight, false);
+    // An instant winner's splash, which stands on the seat, steps behind it so as not to hide the result.
+    if (autoWinSplash_) autoWinSplash_->setZOrder(kSeatZ - 1);
+    const Size seat = getContentSize();
+    Sprite& plate = *add(Sprite::create(amount > 0 ? "ketquathang.png" : "ketquathua.png"))
+                         .fitHeight(kResultHeight * seat.height)
+                         .tag(kResultPictureTag)
+                         .z(kResultZ);
+    const Size size = plate.getScaledSize();
+    const Vec2 centre = resultCentre(size);
+    plate.setPosition(centre);
+    const auto number = GameBitmapNumber::create(amount, 1, 0.24f * size.height, false);
+    const float scale = fitToSeat(*number, 0.8f * size.width);
     add(number)
-        .at(numberRightEnd(number->getWidth()), 0.4f * seatHeight)
+        .at(centre.x + scale * number->getWidth() / 2, centre.y - 0.3f * size.height)
         .tag(kResultNumberTag)
         .z(kResultZ + 1);
-    number->setScale(0.1f);
-    number->runAction(act::scaleTo(kResultGrowSeconds, 1));
+    number->setScale(0.1f * scale);
+    number->runAction(act::scaleTo(kResultGrowSeconds, scale));
     Audio::getInstance().playEffect("alert.wav");
+}
+
+Vec2 NewMaubinhBitmapPlayer::resultCentre(Size plate) const {
+    const Size seat = getContentSize();
+    const float gap = ui::height(0.01f);
+    switch (getTablePosition()) {
+        case kLeft: return {seat.width + gap + plate.width / 2, seat.height / 2};
+        case kRight: return {-gap - plate.width / 2, seat.height / 2};
+        case kTop: return {seat.width / 2, -gap - plate.height / 2};
+        // Above the frame of the name, which stands out over the seat.
+        default: return {seat.width / 2, seat.height + kBottomFrameTop * ui::height() + plate.height / 2};
+    }
 }
 
 void NewMaubinhBitmapPlayer::removeFinalResult() {
@@ -158,6 +188,7 @@ void NewMaubinhBitmapPlayer::showAutoWin() {
 
 void NewMaubinhBitmapPlayer::showAutoWinSplash() {
     Sprite& splash = addSplash(Splash::Maubinh);
+    autoWinSplash_ = &splash;
     const float scale = splash.getScale();
     splash.setScale(5 * scale);
     splash.runAction(act::scaleTo(kAutoWinSplashSeconds, scale));
@@ -220,8 +251,9 @@ void NewMaubinhBitmapPlayer::setMyCardLayoutAndPositionAfterReplaceCard() {
 // `topLift` places the top seat's cards: so many card heights right of the middle and down from the top.
 Vec2 NewMaubinhBitmapPlayer::opponentCardCentre(float height, Vec2 topLift) const {
     switch (getTablePosition()) {
-        case kRight: return {ui::width() - height, ui::height(0.5f) - height};
-        case kLeft: return {height, ui::height(0.5f) - height};
+        // A little in from the window's edge, which the longest row would otherwise touch.
+        case kRight: return {ui::width() - 1.1f * height, ui::height(0.5f) - height};
+        case kLeft: return {1.1f * height, ui::height(0.5f) - height};
         default: return {ui::width(0.5f) + topLift.x * height, ui::height() - topLift.y * height};
     }
 }
@@ -302,7 +334,7 @@ void NewMaubinhBitmapPlayer::setPosition0() {
 void NewMaubinhBitmapPlayer::setPosition1() {
     M4GameBitmapPlayer::setPosition1();
     cardView_->showText(false);
-    setSplashPoint({ui::width() - ui::height(0.13f), ui::height(0.77f)});
+    setSplashPoint({ui::width() - ui::height(0.13f), kSideSplashY * ui::height()});
 }
 
 void NewMaubinhBitmapPlayer::setPosition2() {
@@ -314,7 +346,7 @@ void NewMaubinhBitmapPlayer::setPosition2() {
 void NewMaubinhBitmapPlayer::setPosition3() {
     M4GameBitmapPlayer::setPosition3();
     cardView_->showText(false);
-    setSplashPoint({ui::height(0.13f), ui::height(0.77f)});
+    setSplashPoint({ui::height(0.13f), kSideSplashY * ui::height()});
 }
 
 }  // namespace pelvaro

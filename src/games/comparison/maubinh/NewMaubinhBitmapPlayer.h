@@ -7,6 +7,8 @@
 
 namespace pelvaro {
 
+class GameBitmapNumber;
+
 /// A seat of the newer Mậu binh table. The seat itself moves between the deal, the arranging (my own seat
 /// steps off the screen) and the reveal, and shows the money of each step as picture digits.
 class NewMaubinhBitmapPlayer : public M4GameBitmapPlayer {
@@ -91,8 +93,10 @@ private:
     void setMyCardLayout2() { setCardLayout(myHeight_, 0.56f, 0.7f); }
     /// Where the opponent's cards lie, for a layout of cards `height` high.
     Vec2 opponentCardCentre(float height, Vec2 topLift) const;
-    /// Keeps a number that is wider than the seat inside the table at the side seats.
-    float numberRightEnd(float width) const;
+    /// The scale that keeps a number within `width`; never larger than 1.
+    static float fitToSeat(const GameBitmapNumber& number, float width);
+    /// Where the result plate of this size stands, in the seat's own coordinates.
+    Vec2 resultCentre(Size plate) const;
     void showAutoWinBanner();
 
     Ref<NewMaubinhBitmapCardSuite> cardView_;
@@ -106,6 +110,7 @@ private:
     float myHeight_;
     Ref<Sprite> scoop_;
     Ref<Sprite> cover_;
+    Weak<Sprite> autoWinSplash_;
 };
 
 }  // namespace pelvaro

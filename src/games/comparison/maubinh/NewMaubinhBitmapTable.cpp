@@ -37,8 +37,14 @@ Ref<Sprite> overlay(Node& table, const std::string& file, float height, Vec2 poi
 void NewMaubinhBitmapTable::init() {
     M4GameBitmapTable::init();
     xepbaiBackground_ = overlay(*this, "xepbai_bg.png", ui::height(0.52f), ui::point(0.5f, 0.3f), 0);
+    // In a narrow window the board is made narrower, so that the side seats' cards stay off its frame.
+    const float room = ui::width() - 2 * ui::height(0.25f);
+    if (const float wide = xepbaiBackground_->getScaledSize().width; wide > room)
+        xepbaiBackground_->setScaleX(xepbaiBackground_->getScaleX() * room / wide);
     countdownText_ = overlay(*this, "countdown_text.png", ui::height(0.05f), ui::point(0.5f, 0.65f), 0);
-    doneBadge_ = overlay(*this, "xepxong.png", ui::height(0.06f), ui::point(0.5f, 0.45f), kOverlayZ);
+    // Over my front row, left of the table's name.
+    doneBadge_ = overlay(*this, "xepxong.png", ui::height(0.06f),
+                         {ui::width(0.5f) - ui::height(0.08f), ui::height(0.45f)}, kOverlayZ);
     heading_ = overlay(*this, "ketthuc.png", ui::height(0.16f), ui::point(0.5f, 0.55f), kOverlayZ);
 }
 

@@ -6,6 +6,7 @@
 #include "core/session/SessionManager.h"
 #include "core/session/model/Money.h"
 #include "table/cards/SingleLineBitmapCardSuite.h"
+#include "table/widgets/AutoContinue.h"
 #include "ui/Layout.h"
 
 namespace pelvaro {
@@ -30,6 +31,8 @@ void PokerBitmapTable::init() {
     communityRow_->setSelectedChange(0, ui::height(0.05f));
     communityRow_->allowMultiSelect = true;
     communityRow_->addToParent(*this);
+    // Below the community cards, even those that step down out of the best hand.
+    getAutoContinue().setBannerY(ui::height(0.41f));
 }
 
 int PokerBitmapTable::onCustomEvent(const QZEvent& event) {

@@ -51,7 +51,8 @@ protected:
     void setPosition0() override { M6GameBitmapPlayer::setPosition0(), layRow(1); }
     void setPosition1() override { M6GameBitmapPlayer::setPosition1(), layRow(-1); }
     void setPosition2() override { M6GameBitmapPlayer::setPosition2(), layRow(-1); }
-    void setPosition3() override { M6GameBitmapPlayer::setPosition3(), layRow(1); }
+    // On the right the row would reach the table's buttons in the corner of a narrow window.
+    void setPosition3() override { M6GameBitmapPlayer::setPosition3(), layRow(-1); }
     void setPosition4() override { M6GameBitmapPlayer::setPosition4(), layRow(1); }
     void setPosition5() override { M6GameBitmapPlayer::setPosition5(), layRow(1); }
 
