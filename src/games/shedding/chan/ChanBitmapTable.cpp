@@ -454,9 +454,13 @@ void ChanBitmapTable::readSyncedSeat(BufferReader& in) {
     ChanBitmapPlayer* player = getPlayer(seat);
     if (!player || in.hasOverrun()) return;
     player->setFault(fault);
-    if (!mine) return player->synOtherInfor(table, taken);
-    player->synMyInfor(table, taken, hand);
-    player->allowControlHandCards();
+    mine ? synMyInfor(table, taken, hand) : player->synOtherInfor(table, taken);
+}
+
+void ChanBitmapTable::synMyInfor(const std::vector<ChanCard>& table, const std::vector<ChanCard>& taken,
+                                 const std::vector<ChanCard>& hand) {
+    getMe()->synMyInfor(table, taken, hand);
+    getMe()->allowControlHandCards();
 }
 
 // Buttons and the player's moves.
@@ -465,13 +469,6 @@ void ChanBitmapTable::changeButtonState() {
     GameBitmapTable::changeButtonState();
     GameControlButtonBar& bar = getControlBar();
     const GameStatus status = getGameStatus();
-    if (status == GameStatus::Waiting && getMyStatus() == SeatStatus::Owner) {
-        const RoomType room = SessionManager::getInstance().roomType;
-        if (room == RoomType::Random) return;
-        createChanSettingButton(ButtonSlot::kInnerLeft);
-        bar.showBottomButton(1, room == RoomType::Solo ? 1 : 2);
-        return bar.showCenterButton();
-    }
     const bool playing = status == chan::kDiscarded || status == chan::kPicked ||
                          status == chan::kMustDiscard || status == chan::kDeclaring;
     if (!playing) return;
@@ -493,6 +490,21 @@ void ChanBitmapTable::changeButtonState() {
         createHuyButton(ButtonSlot::kOuterRight);
         bar.showBottomButton(0, 2);
     }
+}
+
+// The owner changes the rules between hands, except in a room of chance.
+void ChanBitmapTable::createNormalGameReadyButton() {
+    M4GameBitmapTable::createNormalGameReadyButton();
+    createChanSettingButton(ButtonSlot::kInnerLeft);
+    getControlBar().showBottomButton(1, 2);
+    getControlBar().showCenterButton();
+}
+
+void ChanBitmapTable::createSoloGameReadyButton() {
+    M4GameBitmapTable::createSoloGameReadyButton();
+    createChanSettingButton(ButtonSlot::kInnerLeft);
+    getControlBar().showBottomButton(1, 1);
+    getControlBar().showCenterButton();
 }
 
 void ChanBitmapTable::showChiuButton(bool shown, bool offer) {

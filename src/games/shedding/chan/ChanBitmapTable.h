@@ -48,6 +48,8 @@ protected:
     void removePlayerFromTable(Seat seat) override;
     void removeOtherItemsFromTable() override;
     void changeButtonState() override;
+    void createNormalGameReadyButton() override;
+    void createSoloGameReadyButton() override;
     void startTimer() override;
     int getPunishExitDuringGameMoney() const override {
         return getGameLogic().getPunishExitDuringGameMoney();
@@ -84,6 +86,9 @@ private:
     void moveToTable(ChanBitmapPlayer& giver, ChanBitmapPlayer& receiver, ChanCard card, bool mine,
                      void (ChanBitmapCard::*look)());
     void readSyncedSeat(BufferReader& in);
+    /// My seat from a sync, whose hand then takes touches again.
+    void synMyInfor(const std::vector<ChanCard>& table, const std::vector<ChanCard>& taken,
+                    const std::vector<ChanCard>& hand);
     void showChiuButton(bool shown, bool offer);
     void createPickButton(ButtonSlot slot);
     void createTakeButton(ButtonSlot slot);
