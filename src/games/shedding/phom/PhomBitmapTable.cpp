@@ -318,8 +318,13 @@ void PhomBitmapTable::readSyncedSeat(BufferReader& in) {
         return player->synOtherInfor(BaseCardSuite(discards), BaseCardSuite(melds), BaseCardSuite(taken));
     PhomCardSuite ordered;
     ordered.addCardsInOrder(hand);
-    player->synMyInfor(BaseCardSuite(discards), BaseCardSuite(melds), BaseCardSuite(taken), ordered);
-    player->allowControlHandCards(this);
+    synMyInfor(BaseCardSuite(discards), BaseCardSuite(melds), BaseCardSuite(taken), ordered);
+}
+
+void PhomBitmapTable::synMyInfor(const BaseCardSuite& discards, const BaseCardSuite& melds,
+                                 const BaseCardSuite& taken, const PhomCardSuite& hand) {
+    getMe()->synMyInfor(discards, melds, taken, hand);
+    getMe()->allowControlHandCards(this);
 }
 
 // Between hands.

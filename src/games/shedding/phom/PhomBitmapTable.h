@@ -63,6 +63,9 @@ private:
     bool onLeaveWhenGameInProgress(BufferReader& in);
     void updatePlayersMoneyAfterLeaveInGameProgress(PhomBitmapPlayer& leaver, int amount);
     void readSyncedSeat(BufferReader& in);
+    /// My seat from a sync, whose hand then takes touches again.
+    void synMyInfor(const BaseCardSuite& discards, const BaseCardSuite& melds, const BaseCardSuite& taken,
+                    const PhomCardSuite& hand);
     bool isValidGameTableWhenReceivePickCard(Card card, bool mine) const;
     bool isValidGameTableWhenReceiveTakeCard() const;
     bool isValidGameTableWhenReceiveDiscard(Card card) const;
