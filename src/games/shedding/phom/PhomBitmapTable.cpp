@@ -253,7 +253,7 @@ bool PhomBitmapTable::onLeaveWhenGameInProgress(BufferReader& in) {
     cancelTimer();
     updatePlayersMoneyAfterLeaveInGameProgress(*leaver, amount);
     forgetHand();
-    updateGameStatus(GameStatus::Finished);
+    getGameLogic().updateGameStatusAfterFinishGame();
     if (getMe()) getMe()->dontAllowControlHandCards();
     changeButtonState();
     return true;

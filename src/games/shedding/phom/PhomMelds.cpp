@@ -240,7 +240,7 @@ bool PhomBitmapTable::onShowU(BufferReader& in) {
     winner->animateShowPhoms(*melds);
     updatePlayersMoneyAfterU(winnerSeat, payerSeat);
     showUSplash(*winner, payerSeat);
-    updateGameStatus(GameStatus::Finished);
+    getGameLogic().updateGameStatusAfterFinishGame();
     changeButtonState();
     return true;
 }

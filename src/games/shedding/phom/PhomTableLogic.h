@@ -39,6 +39,7 @@ public:
     void updateFirstFinishPlayerAfterTakeCard() { firstFinish_ = nextReadyPosition(firstFinish_); }
     void updateStateAfterDiscard(int number, int suit);
     void updateGameStatusAfterDiscard();
+    void updateGameStatusAfterFinishGame() { updateGameStatus(GameStatus::Finished); }
     bool isLastTakeCard() const { return pickedCount_ >= 3 * getNumberOfReadyPlayers(); }
     bool isReceiveAllFinishEvent() const;
 
