@@ -192,6 +192,10 @@ protected:
     /// The question for a game that fines the player `getPunishExitDuringGameMoney` for leaving.
     std::string getPunishExitTitle() const;
 
+    /// The owner's bar between hands, in most rooms and in a room for two.
+    virtual void createNormalGameReadyButton();
+    virtual void createSoloGameReadyButton();
+
 private:
     static constexpr int kShortestContinueWait = 6;
 
@@ -227,8 +231,6 @@ private:
 
     // TableButtons.cpp
     void showOwnerButtons();
-    void createNormalGameReadyButton();
-    void createSoloGameReadyButton();
     void createRandomGameReadyButton();
     void createStartButton();
     void createReadyButton();

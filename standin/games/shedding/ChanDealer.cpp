@@ -427,7 +427,7 @@ void ChanDealer::declare(Seat seat, std::vector<std::int8_t> ids) {
     table_.broadcast(event);
 
     ChanSeats seats = moneyOfSeats();
-    ChanMoneyLogic::afterXuongCuoc(seats, seat, table_.stake(), result, settings_.u411);
+    ChanMoneyLogic::updateMoneyAfterXuongCuoc(seats, seat, table_.stake(), result, settings_.u411);
     pay(seats);
     table_.finishHand(kResultSeconds);
 }
@@ -510,7 +510,7 @@ void ChanDealer::onLeave(Seat seat) {
     const int amount = multiplyMoney(table_.stake(), 20);
     table_.broadcast(Packet(ChanEvent::LeftDuringGame).byte(seat).int32(amount));
     ChanSeats seats = moneyOfSeats();
-    ChanMoneyLogic::leaveInGameProgress(seats, seat, amount);
+    ChanMoneyLogic::updatePlayersMoneyAfterLeaveInGameProgress(seats, seat, amount);
     pay(seats);
     lastWinner_ = kNoSeat;
     table_.finishHand(kResultSeconds);

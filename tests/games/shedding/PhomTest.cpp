@@ -229,6 +229,16 @@ TEST_F(PhomScreen, ShowingMeldsAsksBeforeShowingNoneAndSendsUWhenOneCardWouldBeL
     EXPECT_EQ(peer().count(Request::ShowPhom), 0);
 }
 
+TEST_F(PhomScreen, TheMeldsOfTheBestSplitLeaveMyHandWithTheirIds) {
+    sync(kPhomDiscarding, 1, 0, 13, "", {{.seat = 0, .hand = "7c 7d 7h 9s Ts Js Kd Qh 2c 5d"}});
+    EXPECT_EQ(me().getBestFinalPoint(), 2 + 5 + 12 + 13);
+    const PhomCardSuite melds = me().createPhomsAndRemoveItFromHandCardSuite();
+    EXPECT_EQ(melds.cards(), parseCards("7h 7d 7c 9s Ts Js"));
+    EXPECT_TRUE(melds.isValidPhoms()) << "each card keeps the meld it was found in";
+    EXPECT_EQ(me().getHandCardSuite(), cards("2c 5d Qh Kd"));
+    EXPECT_EQ(me().getHandRow().count(), 4);
+}
+
 TEST_F(PhomScreen, ACardIsSentByDraggingItOntoAMeld) {
     sync(kPhomDiscarding, 0, 0, 14, "",
          {{.seat = 0, .melds = {{1, "7d 7h 7s"}}, .hand = "7c Kd 2s"},

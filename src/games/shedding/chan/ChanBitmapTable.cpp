@@ -153,10 +153,17 @@ void ChanBitmapTable::showBocCai(ChanCard card) {
     extraCard_->stopAllActions();
     extraCard_->setRotation(0);
     place(extraCard_).at(ui::center()).visible(true);
+    extraCard_->runAction(act::sequence({act::delay(0.5f), act::call([this] { showBocCaiAction1(); }),
+                                         act::delay(1), act::call([this] { showBocCaiAction2(); })}));
+}
+
+void ChanBitmapTable::showBocCaiAction1() {
+    extraCard_->setFaceState(FaceState::Up);
+}
+
+void ChanBitmapTable::showBocCaiAction2() {
     const Vec2 target = getActivePlayer() ? getActivePlayer()->getPosition() : ui::center();
-    extraCard_->runAction(
-        act::sequence({act::delay(0.5f), act::call([this] { extraCard_->setFaceState(FaceState::Up); }),
-                       act::delay(1), act::moveTo(1, target)}));
+    extraCard_->runAction(act::moveTo(1, target));
 }
 
 void ChanBitmapTable::onDealCardAction1(const std::vector<ChanCard>& cards) {
@@ -229,10 +236,7 @@ void ChanBitmapTable::afterCardOnOffer(bool chiu, bool autoRequestPass) {
     const auto* me = getMe();
     if (!isMyTurn() || !me || !me->isFault()) return;
     // A faulted player may not take, so its turn is a formality.
-    if (autoRequestPass)
-        send<ForfeitCommand>();
-    else
-        send<PickCardCommand>();
+    autoRequestPass ? forfeitCallback() : pickCallback();
 }
 
 bool ChanBitmapTable::onPickCard(BufferReader& in) {
@@ -308,8 +312,12 @@ void ChanBitmapTable::processChiu() {
 
 void ChanBitmapTable::showDoiChiuSprite(bool shown) {
     const auto [w, h] = windowSize();
+    moveDoiChiuTo(shown ? Vec2{0.5f * w, 0.8f * h} : Vec2{0.5f * w, 1.2f * h});
+}
+
+void ChanBitmapTable::moveDoiChiuTo(Vec2 point) {
     doiChiu_->stopAllActions();
-    doiChiu_->runAction(act::moveTo(0.3f, shown ? Vec2{0.5f * w, 0.8f * h} : Vec2{0.5f * w, 1.2f * h}));
+    doiChiu_->runAction(act::moveTo(0.3f, point));
 }
 
 bool ChanBitmapTable::onChiu(BufferReader& in) {
@@ -332,7 +340,7 @@ bool ChanBitmapTable::onChiu(BufferReader& in) {
         changeButtonState();
         return true;
     }
-    Audio::getInstance().playEffect("chiu.mp3");
+    playSoundEffectWhenChiu();
     if (mine) getStopWatch().startWatch(kChiuSeconds);
     const ChanCard card = *offered;
     for (int i = 0; i < 3; ++i) {
@@ -379,7 +387,7 @@ bool ChanBitmapTable::onTraCua(BufferReader& in) {
     if (chiu) return processChiu(), true;
     startTimer();
     changeButtonState();
-    if (isMyTurn() && mine && getGameStatus() == chan::kPicked) send<ForfeitCommand>();
+    if (isMyTurn() && mine && getGameStatus() == chan::kPicked) forfeitCallback();
     return true;
 }
 
@@ -446,9 +454,13 @@ void ChanBitmapTable::readSyncedSeat(BufferReader& in) {
     ChanBitmapPlayer* player = getPlayer(seat);
     if (!player || in.hasOverrun()) return;
     player->setFault(fault);
-    if (!mine) return player->synOtherInfor(table, taken);
-    player->synMyInfor(table, taken, hand);
-    player->allowControlHandCards();
+    mine ? synMyInfor(table, taken, hand) : player->synOtherInfor(table, taken);
+}
+
+void ChanBitmapTable::synMyInfor(const std::vector<ChanCard>& table, const std::vector<ChanCard>& taken,
+                                 const std::vector<ChanCard>& hand) {
+    getMe()->synMyInfor(table, taken, hand);
+    getMe()->allowControlHandCards();
 }
 
 // Buttons and the player's moves.
@@ -457,46 +469,90 @@ void ChanBitmapTable::changeButtonState() {
     GameBitmapTable::changeButtonState();
     GameControlButtonBar& bar = getControlBar();
     const GameStatus status = getGameStatus();
-    if (status == GameStatus::Waiting && getMyStatus() == SeatStatus::Owner) {
-        const RoomType room = SessionManager::getInstance().roomType;
-        if (room == RoomType::Random) return;
-        bar.setBottomButton(ButtonSlot::kInnerLeft, "Đổi luật", [this] { chanSettingCallback(); });
-        bar.showBottomButton(1, room == RoomType::Solo ? 1 : 2);
-        return bar.showCenterButton();
-    }
     const bool playing = status == chan::kDiscarded || status == chan::kPicked ||
                          status == chan::kMustDiscard || status == chan::kDeclaring;
     if (!playing) return;
     if (!isMyTurn()) return bar.invisibleAllButton();
     const bool mayTake = getGameLogic().enableTakeCard();
     if (status == chan::kDiscarded) {
-        bar.setBottomButton(ButtonSlot::kInnerLeft, "Bốc bài", [] { send<PickCardCommand>(); });
-        if (mayTake) bar.setBottomButton(ButtonSlot::kOuterLeft, "Ăn bài", [this] { takeCard(); });
+        createPickButton(ButtonSlot::kInnerLeft);
+        if (mayTake) createTakeButton(ButtonSlot::kOuterLeft);
         bar.showBottomButton(mayTake ? 2 : 1, 0);
     } else if (status == chan::kPicked) {
-        bar.setBottomButton(ButtonSlot::kInnerRight, "Dưới", [] { send<ForfeitCommand>(); });
-        if (mayTake) bar.setBottomButton(ButtonSlot::kInnerLeft, "Ăn bài", [this] { takeCard(); });
+        createForfeitButton(ButtonSlot::kInnerRight);
+        if (mayTake) createTakeButton(ButtonSlot::kInnerLeft);
         bar.showBottomButton(mayTake ? 1 : 0, 1);
     } else if (status == chan::kMustDiscard) {
-        bar.setBottomButton(ButtonSlot::kInnerLeft, "Đánh bài", [this] { discard(); });
+        createDiscardButton(ButtonSlot::kInnerLeft);
         bar.showBottomButton(1, 0);
     } else {
-        bar.setBottomButton(ButtonSlot::kInnerRight, "Xướng cước", [this] { xuongCuoc(); });
-        bar.setBottomButton(ButtonSlot::kOuterRight, "Xóa", [this] { huyCallback(); });
+        createXuongCuocButton(ButtonSlot::kInnerRight);
+        createHuyButton(ButtonSlot::kOuterRight);
         bar.showBottomButton(0, 2);
     }
+}
+
+// The owner changes the rules between hands, except in a room of chance.
+void ChanBitmapTable::createNormalGameReadyButton() {
+    M4GameBitmapTable::createNormalGameReadyButton();
+    createChanSettingButton(ButtonSlot::kInnerLeft);
+    getControlBar().showBottomButton(1, 2);
+    getControlBar().showCenterButton();
+}
+
+void ChanBitmapTable::createSoloGameReadyButton() {
+    M4GameBitmapTable::createSoloGameReadyButton();
+    createChanSettingButton(ButtonSlot::kInnerLeft);
+    getControlBar().showBottomButton(1, 1);
+    getControlBar().showCenterButton();
 }
 
 void ChanBitmapTable::showChiuButton(bool shown, bool offer) {
     GameControlButtonBar& bar = getControlBar();
     if (!shown) return bar.invisibleAllButton();
     if (offer) {
-        bar.setBottomButton(ButtonSlot::kInnerLeft, "Chíu", [] { send<ChiuCommand>(true); });
-        bar.setBottomButton(ButtonSlot::kInnerRight, "Không chíu", [] { send<ChiuCommand>(false); });
+        createChiuButton(ButtonSlot::kInnerLeft);
+        createKhongChiuButton(ButtonSlot::kInnerRight);
         return bar.showBottomButton(1, 1);
     }
-    bar.setBottomButton(ButtonSlot::kInnerLeft, "Trả cửa", [this] { traCua(); });
+    createTraCuaButton(ButtonSlot::kInnerLeft);
     bar.showBottomButton(1, 0);
+}
+
+void ChanBitmapTable::createPickButton(ButtonSlot slot) {
+    getControlBar().setBottomButton(slot, "Bốc bài", [this] { pickCallback(); });
+}
+
+void ChanBitmapTable::createTakeButton(ButtonSlot slot) {
+    getControlBar().setBottomButton(slot, "Ăn bài", [this] { takeCard(); });
+}
+
+void ChanBitmapTable::createForfeitButton(ButtonSlot slot) {
+    getControlBar().setBottomButton(slot, "Dưới", [this] { forfeitCallback(); });
+}
+
+void ChanBitmapTable::createDiscardButton(ButtonSlot slot) {
+    getControlBar().setBottomButton(slot, "Đánh bài", [this] { discard(); });
+}
+
+void ChanBitmapTable::createChiuButton(ButtonSlot slot) {
+    getControlBar().setBottomButton(slot, "Chíu", [] { send<ChiuCommand>(true); });
+}
+
+void ChanBitmapTable::createKhongChiuButton(ButtonSlot slot) {
+    getControlBar().setBottomButton(slot, "Không chíu", [] { send<ChiuCommand>(false); });
+}
+
+void ChanBitmapTable::createTraCuaButton(ButtonSlot slot) {
+    getControlBar().setBottomButton(slot, "Trả cửa", [this] { traCua(); });
+}
+
+void ChanBitmapTable::pickCallback() {
+    send<PickCardCommand>();
+}
+
+void ChanBitmapTable::forfeitCallback() {
+    send<ForfeitCommand>();
 }
 
 void ChanBitmapTable::discard() {
@@ -555,6 +611,10 @@ void ChanBitmapTable::playSoundEffectWhenDuoi() {
     static constexpr const char* kSounds[] = {"duoian.mp3", "duoidung.mp3", "duoiluon.mp3"};
     const int r = chance::between(0, 1 << 30) % 6;
     if (r < 3) Audio::getInstance().playEffect(kSounds[r]);
+}
+
+void ChanBitmapTable::playSoundEffectWhenChiu() {
+    Audio::getInstance().playEffect("chiu.mp3");
 }
 
 void ChanBitmapTable::playSoundEffectWhenU() {

@@ -48,6 +48,8 @@ protected:
     void removePlayerFromTable(Seat seat) override;
     void removeOtherItemsFromTable() override;
     void changeButtonState() override;
+    void createNormalGameReadyButton() override;
+    void createSoloGameReadyButton() override;
     void startTimer() override;
     int getPunishExitDuringGameMoney() const override {
         return getGameLogic().getPunishExitDuringGameMoney();
@@ -63,6 +65,9 @@ private:
     bool dispatch(ChanEvent type, BufferReader& in);
     bool onDealCard(BufferReader& in);
     void showBocCai(ChanCard card);
+    /// The extra card turns face up, then goes to the seat that was dealt it.
+    void showBocCaiAction1();
+    void showBocCaiAction2();
     void onDealCardAction1(const std::vector<ChanCard>& cards);
     bool onDiscard(BufferReader& in);
     bool onPickCard(BufferReader& in);
@@ -81,20 +86,36 @@ private:
     void moveToTable(ChanBitmapPlayer& giver, ChanBitmapPlayer& receiver, ChanCard card, bool mine,
                      void (ChanBitmapCard::*look)());
     void readSyncedSeat(BufferReader& in);
+    /// My seat from a sync, whose hand then takes touches again.
+    void synMyInfor(const std::vector<ChanCard>& table, const std::vector<ChanCard>& taken,
+                    const std::vector<ChanCard>& hand);
     void showChiuButton(bool shown, bool offer);
+    void createPickButton(ButtonSlot slot);
+    void createTakeButton(ButtonSlot slot);
+    void createForfeitButton(ButtonSlot slot);
+    void createDiscardButton(ButtonSlot slot);
+    void createChiuButton(ButtonSlot slot);
+    void createKhongChiuButton(ButtonSlot slot);
+    void createTraCuaButton(ButtonSlot slot);
+    void pickCallback();
+    void forfeitCallback();
     void setNocCount(int count);
     void playSoundEffectWhenDiscard(ChanCard card);
     void playSoundEffectWhenTakeCard();
     void playSoundEffectWhenDuoi();
+    void playSoundEffectWhenChiu();
     void playSoundEffectWhenU();
     void discard();
     void takeCard();
     void traCua();
     void showDoiChiuSprite(bool shown);
+    void moveDoiChiuTo(Vec2 point);
 
     // ChanTableEnd.cpp: the win, the declaration, the end of a hand, and the rules of the table.
     bool onU(BufferReader& in);
     void onCanU();
+    void createUButton(ButtonSlot slot);
+    void createKhongUButton(ButtonSlot slot);
     bool onXuongCuoc(BufferReader& in);
     bool onHoa(BufferReader& in);
     bool onLeaveWhenGameInProgress(BufferReader& in);
@@ -104,6 +125,9 @@ private:
                             std::optional<ChanCard> winning);
     void removeAllPlayersCardSuite();
     void showAllPlayersAlertMoneyChange();
+    /// The settlement of a declaration, shown over the seats.
+    void updateMoneyAfterXuongCuoc(const ChanDeclarationResult& result);
+    void updatePlayersMoneyAfterLeaveInGameProgress(ChanBitmapPlayer& leaver, int amount);
     void showXuongCuocDialog();
     /// Centres the winning hand in the room that the declaration panel, when `besideDialog`, leaves it.
     void layOutWinningHand(bool besideDialog);
@@ -114,10 +138,13 @@ private:
     void showNocs(bool shown);
     void showBtnXemNoc();
     void hideBtnXemNoc();
+    void createXuongCuocButton(ButtonSlot slot);
+    void createHuyButton(ButtonSlot slot);
     void xuongCuoc();
     void huyCallback();
     void uCallback();
     void khongUCallback();
+    void createChanSettingButton(ButtonSlot slot);
     void chanSettingCallback();
     void startXuongCuocTimer();
     void setThongBaoText(const std::string& text);

@@ -15,10 +15,17 @@ constexpr int kOn = 1;
 
 ChanSettingDialog::ChanSettingDialog(const ChanSettings& settings)
     : BaseDialog(kStandardPanel, ui::height(1.15f), ui::height(0.86f)) {
+    initWithDefaultSetting(settings);
+}
+
+void ChanSettingDialog::initWithDefaultSetting(const ChanSettings& settings) {
     const float h = ui::height();
+    advancedValue_ = settings.advanced;
+    u411Value_ = settings.u411;
     ui::label(*this, "Luật chơi", 0.06f * h, Face::Bold).color({255, 233, 160}).at(panelPoint(0, 0.41f));
-    advanced_ = addCheckBox("Luật nâng cao", panelPoint(-0.4f, 0.27f), settings.advanced);
-    u411_ = addCheckBox("Ù 4-11", panelPoint(0.12f, 0.27f), settings.u411);
+    advanced_ = addCheckBox("Luật nâng cao", panelPoint(-0.4f, 0.27f), advancedValue_,
+                            &ChanSettingDialog::advanceModeCallback);
+    u411_ = addCheckBox("Ù 4-11", panelPoint(0.12f, 0.27f), u411Value_, &ChanSettingDialog::u411Callback);
     addRadioRow(ChanSettings::kChiBachThu, "Chì, bạch thủ:", "1 gà", "2 gà", 0.14f, settings.ga[0]);
     addRadioRow(ChanSettings::kBachThuChi, "Bạch thủ chi:", "có gà", "không gà", 0.02f, settings.ga[1]);
     addRadioRow(ChanSettings::kBachDinh, "1 gà:", "bạch định", "bạch định, tôm", -0.1f, settings.ga[2]);
@@ -28,28 +35,45 @@ ChanSettingDialog::ChanSettingDialog(const ChanSettings& settings)
         button->setPositionY(getPanel().y + 0.8f * button->getHeight());
 }
 
-Ref<MenuItemToggle> ChanSettingDialog::addCheckBox(const std::string& caption, Vec2 point, bool ticked) {
+Ref<MenuItemToggle> ChanSettingDialog::addCheckBox(const std::string& caption, Vec2 point, bool ticked,
+                                                   Callback callback) {
     const float h = ui::height();
-    Ref<MenuItemToggle> box = add(MenuItemToggle::create({"LoginCheckbox.png", "LoginCheckboxSelected.png"}))
+    Ref<MenuItemToggle> box = add(MenuItemToggle::create({"LoginCheckbox.png", "LoginCheckboxSelected.png"},
+                                                         [this, callback] { (this->*callback)(); }))
                                   .fitHeight(0.06f * h)
                                   .at(point);
     box->setSelectedIndex(ticked ? kOn : kOff);
-    add(MenuItemLabel::create(Label::create(caption, 0.045f * h),
-                              [toggle = box.get()] { toggle->activate(); }))
+    add(MenuItemLabel::create(Label::create(caption, 0.045f * h), [this, callback] { (this->*callback)(); }))
         .anchor(0, 0.5f)
         .at(point.x + 0.05f * h, point.y);
     return box;
 }
 
+void ChanSettingDialog::advanceModeCallback() {
+    advancedValue_ = !advancedValue_;
+    advanced_->setSelectedIndex(advancedValue_ ? kOn : kOff);
+}
+
+void ChanSettingDialog::u411Callback() {
+    u411Value_ = !u411Value_;
+    u411_->setSelectedIndex(u411Value_ ? kOn : kOff);
+}
+
 void ChanSettingDialog::addRadioRow(std::size_t option, const std::string& title, const std::string& first,
                                     const std::string& second, float y, int value) {
+    static constexpr Callback kCallbacks[4][2] = {
+        {&ChanSettingDialog::radio1Callback, &ChanSettingDialog::radio2Callback},
+        {&ChanSettingDialog::radio3Callback, &ChanSettingDialog::radio4Callback},
+        {&ChanSettingDialog::radio5Callback, &ChanSettingDialog::radio6Callback},
+        {&ChanSettingDialog::radio7Callback, &ChanSettingDialog::radio8Callback}};
     const float h = ui::height();
     ui::label(*this, title, 0.045f * h).anchor(0, 0.5f).at(panelPoint(-0.44f, y));
     const std::array<std::string, 2> captions = {first, second};
     const float columns[] = {-0.13f, 0.15f};
     for (int index = 0; index < 2; ++index) {
         const Vec2 point = panelPoint(columns[index], y);
-        const auto pick = [this, option, index] { choose(option, index); };
+        const Callback callback = kCallbacks[option][static_cast<std::size_t>(index)];
+        const auto pick = [this, callback] { (this->*callback)(); };
         radios_[option][static_cast<std::size_t>(index)] =
             add(MenuItemToggle::create({"radiobutton_2.png", "radiobutton_1.png"}, pick))
                 .fitHeight(0.05f * h)

@@ -34,10 +34,17 @@ std::vector<ChanCard> deckOnly(std::vector<ChanCard> cards) {
 // The win.
 
 void ChanBitmapTable::onCanU() {
-    GameControlButtonBar& bar = getControlBar();
-    bar.setBottomButton(ButtonSlot::kInnerLeft, "Báo Ù", [this] { uCallback(); });
-    bar.setBottomButton(ButtonSlot::kInnerRight, "Không Ù", [this] { khongUCallback(); });
-    bar.showBottomButton(1, 1);
+    createUButton(ButtonSlot::kInnerLeft);
+    createKhongUButton(ButtonSlot::kInnerRight);
+    getControlBar().showBottomButton(1, 1);
+}
+
+void ChanBitmapTable::createUButton(ButtonSlot slot) {
+    getControlBar().setBottomButton(slot, "Báo Ù", [this] { uCallback(); });
+}
+
+void ChanBitmapTable::createKhongUButton(ButtonSlot slot) {
+    getControlBar().setBottomButton(slot, "Không Ù", [this] { khongUCallback(); });
 }
 
 void ChanBitmapTable::uCallback() {
@@ -150,6 +157,14 @@ void ChanBitmapTable::huyCallback() {
     clearThongBaoText();
 }
 
+void ChanBitmapTable::createXuongCuocButton(ButtonSlot slot) {
+    getControlBar().setBottomButton(slot, "Xướng cước", [this] { xuongCuoc(); });
+}
+
+void ChanBitmapTable::createHuyButton(ButtonSlot slot) {
+    getControlBar().setBottomButton(slot, "Xóa", [this] { huyCallback(); });
+}
+
 void ChanBitmapTable::xuongCuoc() {
     SessionManager::getInstance().xuongCuoc(cuoc::declaredIds(counts_));
 }
@@ -202,10 +217,14 @@ bool ChanBitmapTable::onXuongCuoc(BufferReader& in) {
     getStopWatch().cancelWatch();
     place(refOf(&getStopWatch())).at(ui::point(0.5f, 0.6f)).z(0);
     setThongBaoText(resultNotice(result, getGameLogic().settings().u411));
-    getGameLogic().updateMoneyAfterXuongCuoc(result);
-    showAllPlayersAlertMoneyChange();
+    updateMoneyAfterXuongCuoc(result);
     endHand();
     return true;
+}
+
+void ChanBitmapTable::updateMoneyAfterXuongCuoc(const ChanDeclarationResult& result) {
+    getGameLogic().updateMoneyAfterXuongCuoc(result);
+    showAllPlayersAlertMoneyChange();
 }
 
 void ChanBitmapTable::showAllPlayersAlertMoneyChange() {
@@ -238,14 +257,18 @@ bool ChanBitmapTable::onLeaveWhenGameInProgress(BufferReader& in) {
     if (!leaver) return false;
     if (isDeclaring()) hideXuongCuocDialog();
     cancelTimer();
-    getGameLogic().updatePlayersMoneyAfterLeaveInGameProgress(seat, amount);
-    leaver->showAlertMoney("Phạt\n" + formatAlertMoney(leaver->getCurrentChangeCash()));
-    for (auto* player : getGameLogic().getReadyPlayers())
-        if (player != leaver) player->showAlertMoney(formatAlertMoney(player->getCurrentChangeCash()));
+    updatePlayersMoneyAfterLeaveInGameProgress(*leaver, amount);
     getGameLogic().updateGameStatusAfterFinishGame();
     if (auto* me = getMe()) me->dontAllowControlHandCards();
     changeButtonState();
     return true;
+}
+
+void ChanBitmapTable::updatePlayersMoneyAfterLeaveInGameProgress(ChanBitmapPlayer& leaver, int amount) {
+    getGameLogic().updatePlayersMoneyAfterLeaveInGameProgress(leaver.getSeat(), amount);
+    leaver.showAlertMoney("Phạt\n" + formatAlertMoney(leaver.getCurrentChangeCash()));
+    for (auto* player : getGameLogic().getReadyPlayers())
+        if (player != &leaver) player->showAlertMoney(formatAlertMoney(player->getCurrentChangeCash()));
 }
 
 void ChanBitmapTable::endHand() {
@@ -375,6 +398,10 @@ void ChanBitmapTable::showChanSetting() {
 void ChanBitmapTable::showGaConfig(bool shown) {
     if (!shown) return clearThongBaoText();
     setThongBaoText(getGameLogic().settings().gaList());
+}
+
+void ChanBitmapTable::createChanSettingButton(ButtonSlot slot) {
+    getControlBar().setBottomButton(slot, "Đổi luật", [this] { chanSettingCallback(); });
 }
 
 void ChanBitmapTable::chanSettingCallback() {

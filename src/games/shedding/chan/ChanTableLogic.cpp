@@ -57,14 +57,14 @@ void ChanTableLogic::apply(const ChanSeats& seats) {
 
 void ChanTableLogic::updatePlayersMoneyAfterLeaveInGameProgress(Seat seat, int amount) {
     ChanSeats seats = moneyOfSeats();
-    ChanMoneyLogic::leaveInGameProgress(seats, seat, amount);
+    ChanMoneyLogic::updatePlayersMoneyAfterLeaveInGameProgress(seats, seat, amount);
     apply(seats);
 }
 
 void ChanTableLogic::updateMoneyAfterXuongCuoc(const ChanDeclarationResult& result) {
     updateNumberOfReadyPlayer();
     ChanSeats seats = moneyOfSeats();
-    ChanMoneyLogic::afterXuongCuoc(seats, result.seat, getTableBetMoney(), result, settings_.u411);
+    ChanMoneyLogic::updateMoneyAfterXuongCuoc(seats, result.seat, getTableBetMoney(), result, settings_.u411);
     apply(seats);
 }
 

@@ -19,7 +19,7 @@ XuongCuocDialog::XuongCuocDialog(IXuongCuocDialogView* view) : view_(view) {
         row->setContentSize(cell);
         row->setTag(id);
         row->add(Label::create(ChanCardSuite::getCuocNameText(id),
-                               {.size = 0.6f * cell.height, .face = Face::Bold}))
+                               {.size = 0.6f * cell.height, .face = faceNamed("ChalkboardSE-Bold")}))
             .color(colors::kBlack)
             .at(0.45f * cell.width, 0.5f * cell.height);
         cells.push_back(std::move(row));

@@ -150,12 +150,12 @@ void PhomBitmapPlayer::dontAllowControlHandCards() {
 }
 
 void PhomBitmapPlayer::animateArrangeListCardInPhomOrder() {
-    handList_.findBestPhoms();
-    if (handList_.getBestPoints() >= arrangedPoints_) {
+    findBestPhoms();
+    if (getBestFinalPoint() >= arrangedPoints_) {
         pickArrange_ = false;
         return;
     }
-    arrangedPoints_ = handList_.getBestPoints();
+    arrangedPoints_ = getBestFinalPoint();
     removeAllPhomMark();
     SingleLineBitmapCardSuite& row = getHandRow();
     int slot = 0;
@@ -165,7 +165,7 @@ void PhomBitmapPlayer::animateArrangeListCardInPhomOrder() {
         row.moveCard(position, slot++);
         const auto view = row.get(slot - 1);
         view->meldId = card.group;
-        if (card.group != 0) view->addPhomMark(card.group);
+        if (card.group != 0) createPhomMark(*view, card.group);
     };
     for (int meld = 1; meld <= PhomCardSuite::kMaxMeld; ++meld) {
         for (const Card& card : handList_)
@@ -185,7 +185,7 @@ int PhomBitmapPlayer::findInserPositionInPhomBitmapListCard(int number) const {
 }
 
 void PhomBitmapPlayer::recommendPhoms() {
-    handList_.findBestPhoms();
+    findBestPhoms();
     SingleLineBitmapCardSuite& row = getHandRow();
     row.unselecCards();
     row.allowMultiSelect = true;
@@ -200,6 +200,19 @@ PhomCardSuite PhomBitmapPlayer::getSelectedCards() const {
     for (const Card& card : getHandRow().getSelectedCards())
         cards.addCardInOrder(Card::create(card.number, card.suit));
     return cards;
+}
+
+PhomCardSuite PhomBitmapPlayer::createPhomsAndRemoveItFromHandCardSuite() {
+    PhomCardSuite melds;
+    for (int i = handList_.count() - 1; i >= 0; --i) {
+        const Card card = handList_.get(i);
+        if (card.group == 0) continue;
+        melds.addCardInOrder(card);
+        handList_.removeAt(i);
+        getHandRow().removeCardFromScreen(card.number, card.suit);
+    }
+    getHandRow().animateArrangeCard();
+    return melds;
 }
 
 void PhomBitmapPlayer::removeAllPhomMark() {
@@ -271,15 +284,22 @@ void PhomBitmapPlayer::animateShowPhoms(const BaseCardSuite& melds) {
     repositionTableListCardAfterShowPhoms();
 }
 
-bool PhomBitmapPlayer::animateSendCard(Vec2 from, int number, int suit, int meld) {
-    int last = -1;
+std::optional<PhomBitmapPlayer::PhomInsertPosition> PhomBitmapPlayer::findInserPositionInPhoms(
+    int meld) const {
+    std::optional<PhomInsertPosition> position;
     for (int i = 0; i < meldRows_->count(); ++i)
-        if (meldRows_->get(i)->meldId == meld) last = i;
-    if (last < 0) return false;
+        if (meldRows_->get(i)->meldId == meld)
+            position = PhomInsertPosition{i + 1, meldRows_->get(i)->getTag()};
+    return position;
+}
+
+bool PhomBitmapPlayer::animateSendCard(Vec2 from, int number, int suit, int meld) {
+    const auto position = findInserPositionInPhoms(meld);
+    if (!position) return false;
     auto view = TouchableBitmapCard::createWithTextureType(CardTexture::Whole, number, suit);
     view->meldId = meld;
     view->setPosition(from);
-    meldRows_->addCardAndRearrange(last + 1, meldRows_->get(last)->getTag(), view);
+    meldRows_->addCardAndRearrange(position->index, position->line, view);
     return true;
 }
 

@@ -56,6 +56,7 @@ public:
     /// Puts the melds of the best split first, when that split is better than the one last shown.
     void animateArrangeListCardInPhomOrder();
     int findInserPositionInPhomBitmapListCard(int number) const;
+    void createPhomMark(TouchableBitmapCard& view, int meld) const { view.addPhomMark(meld); }
     /// Selects the meld cards of the best split.
     void recommendPhoms();
     PhomCardSuite getSelectedCards() const;
@@ -63,6 +64,10 @@ public:
         return handList_.getSelectedPhoms(getSelectedCards());
     }
     void removeAllPhomMark();
+    /// Takes the meld cards out of my hand, list and row alike, and answers them with their melds.
+    PhomCardSuite createPhomsAndRemoveItFromHandCardSuite();
+    void findBestPhoms() { handList_.findBestPhoms(); }
+    int getBestFinalPoint() const { return handList_.getBestPoints(); }
     bool isU() { return handList_.isU(); }
     bool hasSendAllCard() const { return handList_.count() <= 1; }
     bool ableToDiscard(int number, int suit) { return handList_.ableToDiscard(number, suit); }
@@ -79,6 +84,12 @@ public:
     void removeCardsInHandList(const BaseCardSuite& cards);
     /// Adds the melds to the meld rows, each on a row of its own, flying in from the seat.
     void animateShowPhoms(const BaseCardSuite& melds);
+    /// Where a card sent onto a shown meld goes: just after the meld's last card, and in that card's line.
+    struct PhomInsertPosition {
+        int index;
+        int line;
+    };
+    std::optional<PhomInsertPosition> findInserPositionInPhoms(int meld) const;
     /// False, and no change, when the seat shows no such meld.
     bool animateSendCard(Vec2 from, int number, int suit, int meld);
     void repositionTableListCardAfterShowPhoms();

@@ -204,12 +204,11 @@ bool PhomBitmapTable::onDiscard(BufferReader& in) {
     if (!isValidGameTableWhenReceiveDiscard(card)) return false;
     PhomTableLogic& logic = getGameLogic();
     const bool mine = isMyTurn();
-    Vec2 from = getActivePlayer()->getPosition();
+    const Vec2 from = getStartDiscardPosition(card);
     int meld = 0;
     if (mine) {
         SingleLineBitmapCardSuite& hand = getMe()->getHandRow();
         if (const auto view = hand.findCard(card.number, card.suit)) {
-            from = view->getPosition();
             meld = view->meldId;
             hand.removeCardFromScreen(card.number, card.suit);
         }
@@ -231,6 +230,13 @@ bool PhomBitmapTable::onDiscard(BufferReader& in) {
     return true;
 }
 
+Vec2 PhomBitmapTable::getStartDiscardPosition(Card card) const {
+    if (isMyTurn())
+        if (const auto view = getMe()->getHandRow().findCard(card.number, card.suit))
+            return view->getPosition();
+    return getActivePlayer()->getPosition();
+}
+
 void PhomBitmapTable::animateDiscard(Card card, Vec2 from) {
     SingleLineBitmapCardSuite& row = getActivePlayer()->getDiscardRow();
     row.addCard(card.number, card.suit)->setPosition(from);
@@ -245,16 +251,20 @@ bool PhomBitmapTable::onLeaveWhenGameInProgress(BufferReader& in) {
     auto* leaver = getPlayer(seat);
     if (!leaver || !leaver->isReady() || getGameLogic().notInGameProgress() || in.hasOverrun()) return false;
     cancelTimer();
-    PhomTableLogic& logic = getGameLogic();
-    logic.updatePlayersMoneyAfterLeaveInGameProgress(seat, amount);
-    leaver->showAlertMoney("Phạt\n" + formatAlertMoney(leaver->getCurrentChangeCash()));
-    for (auto* other : logic.getReadyPlayers())
-        if (other != leaver) other->showAlertMoney(formatAlertMoney(other->getCurrentChangeCash()));
+    updatePlayersMoneyAfterLeaveInGameProgress(*leaver, amount);
     forgetHand();
-    updateGameStatus(GameStatus::Finished);
+    getGameLogic().updateGameStatusAfterFinishGame();
     if (getMe()) getMe()->dontAllowControlHandCards();
     changeButtonState();
     return true;
+}
+
+void PhomBitmapTable::updatePlayersMoneyAfterLeaveInGameProgress(PhomBitmapPlayer& leaver, int amount) {
+    PhomTableLogic& logic = getGameLogic();
+    logic.updatePlayersMoneyAfterLeaveInGameProgress(leaver.getSeat(), amount);
+    leaver.showAlertMoney("Phạt\n" + formatAlertMoney(leaver.getCurrentChangeCash()));
+    for (auto* other : logic.getReadyPlayers())
+        if (other != &leaver) other->showAlertMoney(formatAlertMoney(other->getCurrentChangeCash()));
 }
 
 // The table sync.
@@ -276,7 +286,7 @@ void PhomBitmapTable::onTableSyn(BufferReader& in) {
         if (isMyTurn() && getGameStatus() == kPhomShowing) prepareToShowPhoms();
         // The sync does not say whether a card of mine fits onto a meld: look again, as after showing.
         if (isMyTurn() && getGameStatus() == kPhomDiscarding && getMe()->hasShownPhoms())
-            logic.setHasSendableCard(logic.recommendSendedCard());
+            logic.setHasSendedCard(logic.recommendSendedCard());
         startTimer();
     }
     changeButtonState();
@@ -308,8 +318,13 @@ void PhomBitmapTable::readSyncedSeat(BufferReader& in) {
         return player->synOtherInfor(BaseCardSuite(discards), BaseCardSuite(melds), BaseCardSuite(taken));
     PhomCardSuite ordered;
     ordered.addCardsInOrder(hand);
-    player->synMyInfor(BaseCardSuite(discards), BaseCardSuite(melds), BaseCardSuite(taken), ordered);
-    player->allowControlHandCards(this);
+    synMyInfor(BaseCardSuite(discards), BaseCardSuite(melds), BaseCardSuite(taken), ordered);
+}
+
+void PhomBitmapTable::synMyInfor(const BaseCardSuite& discards, const BaseCardSuite& melds,
+                                 const BaseCardSuite& taken, const PhomCardSuite& hand) {
+    getMe()->synMyInfor(discards, melds, taken, hand);
+    getMe()->allowControlHandCards(this);
 }
 
 // Between hands.
@@ -344,7 +359,7 @@ void PhomBitmapTable::changeButtonState() {
         buttons.push_back(&PhomBitmapTable::createDiscardButton);
         if (getMe()->isU())
             buttons.push_back(&PhomBitmapTable::createShowUButton);
-        else if (getGameLogic().hasSendableCard())
+        else if (getGameLogic().hasSendedCard())
             buttons.push_back(&PhomBitmapTable::createAutoSendButton);
     } else {
         buttons.push_back(&PhomBitmapTable::createShowPhomButton);

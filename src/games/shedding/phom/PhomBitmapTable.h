@@ -57,9 +57,15 @@ private:
     void rearrangeTableListCardAfterTakeCard();
     void updatePlayersMoneyAfterTakeCard(Seat taker);
     bool onDiscard(BufferReader& in);
+    /// Where a discard flies from: its place in my hand, or the seat of another player.
+    Vec2 getStartDiscardPosition(Card card) const;
     void animateDiscard(Card card, Vec2 from);
     bool onLeaveWhenGameInProgress(BufferReader& in);
+    void updatePlayersMoneyAfterLeaveInGameProgress(PhomBitmapPlayer& leaver, int amount);
     void readSyncedSeat(BufferReader& in);
+    /// My seat from a sync, whose hand then takes touches again.
+    void synMyInfor(const BaseCardSuite& discards, const BaseCardSuite& melds, const BaseCardSuite& taken,
+                    const PhomCardSuite& hand);
     bool isValidGameTableWhenReceivePickCard(Card card, bool mine) const;
     bool isValidGameTableWhenReceiveTakeCard() const;
     bool isValidGameTableWhenReceiveDiscard(Card card) const;
@@ -100,8 +106,13 @@ private:
     void showU();
     bool onShowU(BufferReader& in);
     void updatePlayersMoneyAfterU(Seat winner, Seat payer);
+    void updatePlayersMoneyAfterUDen(Seat winner, Seat payer);
+    /// "Đền" over the seat that pays for everybody, when one does.
+    void showUSplash(PhomBitmapPlayer& winner, Seat payer);
     bool onFinishGame(BufferReader& in);
     void onShowResult();
+    void updatePlayersMoneyAfterFinishGame();
+    void showSplashRank();
     void showAllPlayersAlertMoneyChange();
     /// Pairs of card and meld to the end; nothing when one of them is no card or names no meld.
     static std::optional<BaseCardSuite> readPhoms(BufferReader& in);

@@ -82,7 +82,7 @@ void PhomBitmapTable::actionAfterAnimateShowPhom() {
     if (!getMe()) return;
     getMe()->removeAllPhomMark();
     updateGameStatus(kPhomDiscarding);
-    getGameLogic().setHasSendableCard(getGameLogic().recommendSendedCard());
+    getGameLogic().setHasSendedCard(getGameLogic().recommendSendedCard());
     changeButtonState();
 }
 
@@ -211,9 +211,9 @@ void PhomBitmapTable::actionAfterAnimateSendCard() {
         if (getMe()->hasSendAllCard()) return SessionManager::getInstance().baoU({});
         if (logic.isAutoSend()) {
             autoSend();
-            logic.setHasSendableCard(false);
+            logic.setHasSendedCard(false);
         } else {
-            logic.setHasSendableCard(logic.recommendSendedCard());
+            logic.setHasSendedCard(logic.recommendSendedCard());
         }
     }
     changeButtonState();
@@ -239,9 +239,8 @@ bool PhomBitmapTable::onShowU(BufferReader& in) {
     winner->removeAllHandBitmapCardSuite();
     winner->animateShowPhoms(*melds);
     updatePlayersMoneyAfterU(winnerSeat, payerSeat);
-    if (payerSeat != kNoSeat) getPlayer(payerSeat)->showDenSplash();
-    winner->showUSplash();
-    updateGameStatus(GameStatus::Finished);
+    showUSplash(*winner, payerSeat);
+    getGameLogic().updateGameStatusAfterFinishGame();
     changeButtonState();
     return true;
 }
@@ -252,10 +251,19 @@ void PhomBitmapTable::updatePlayersMoneyAfterU(Seat winner, Seat payer) {
         logic.updatePlayersMoneyAfterU(winner);
         return showAllPlayersAlertMoneyChange();
     }
-    logic.updatePlayersMoneyAfterUDen(winner, payer);
+    updatePlayersMoneyAfterUDen(winner, payer);
+}
+
+void PhomBitmapTable::updatePlayersMoneyAfterUDen(Seat winner, Seat payer) {
+    getGameLogic().updatePlayersMoneyAfterUDen(winner, payer);
     const int change = getPlayer(payer)->getCurrentChangeCash();
     getPlayer(winner)->showAlertMoney(formatAlertMoney(-static_cast<std::int64_t>(change)));
     getPlayer(payer)->showAlertMoney(formatAlertMoney(change));
+}
+
+void PhomBitmapTable::showUSplash(PhomBitmapPlayer& winner, Seat payer) {
+    if (auto* paying = getPlayer(payer)) paying->showDenSplash();
+    winner.showUSplash();
 }
 
 // The end of a hand.
@@ -279,11 +287,19 @@ bool PhomBitmapTable::onFinishGame(BufferReader& in) {
 void PhomBitmapTable::onShowResult() {
     forgetHand();
     GameBitmapTable::onFinishGame();
-    getGameLogic().updatePlayersMoneyAfterFinishGame();
-    showAllPlayersAlertMoneyChange();
-    for (auto* player : getGameLogic().getReadyPlayers()) player->showRankSplash();
+    updatePlayersMoneyAfterFinishGame();
+    showSplashRank();
     if (getMe()) getMe()->dontAllowControlHandCards();
     changeButtonState();
+}
+
+void PhomBitmapTable::updatePlayersMoneyAfterFinishGame() {
+    getGameLogic().updatePlayersMoneyAfterFinishGame();
+    showAllPlayersAlertMoneyChange();
+}
+
+void PhomBitmapTable::showSplashRank() {
+    for (auto* player : getGameLogic().getReadyPlayers()) player->showRankSplash();
 }
 
 void PhomBitmapTable::showAllPlayersAlertMoneyChange() {

@@ -25,8 +25,9 @@ public:
     void setLastDiscard(std::optional<Card> card) { lastDiscard_ = card; }
     Seat getFirstFinishPlayer() const { return firstFinish_; }
     void updateFistFinishPlayer(Seat seat) { firstFinish_ = seat; }
-    bool hasSendableCard() const { return hasSendable_; }
-    void setHasSendableCard(bool sendable) { hasSendable_ = sendable; }
+    /// Whether the last look found a card of my hand that fits onto a shown meld.
+    bool hasSendedCard() const { return hasSendable_; }
+    void setHasSendedCard(bool sendable) { hasSendable_ = sendable; }
     bool isAutoSend() const { return autoSend_; }
     void setAutoSend(bool autoSend) { autoSend_ = autoSend; }
 
@@ -38,6 +39,7 @@ public:
     void updateFirstFinishPlayerAfterTakeCard() { firstFinish_ = nextReadyPosition(firstFinish_); }
     void updateStateAfterDiscard(int number, int suit);
     void updateGameStatusAfterDiscard();
+    void updateGameStatusAfterFinishGame() { updateGameStatus(GameStatus::Finished); }
     bool isLastTakeCard() const { return pickedCount_ >= 3 * getNumberOfReadyPlayers(); }
     bool isReceiveAllFinishEvent() const;
 

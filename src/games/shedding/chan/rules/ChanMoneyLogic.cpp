@@ -35,7 +35,7 @@ void share(ChanSeats& seats, int winner, int paid, int receivers) {
 
 }  // namespace
 
-void ChanMoneyLogic::leaveInGameProgress(ChanSeats& seats, int leaver, int amount) {
+void ChanMoneyLogic::updatePlayersMoneyAfterLeaveInGameProgress(ChanSeats& seats, int leaver, int amount) {
     reset(seats);
     if (!isIndex(leaver)) return;
     const int ready = static_cast<int>(std::ranges::count_if(seats, &ChanSeatMoney::ready));
@@ -48,23 +48,25 @@ void ChanMoneyLogic::leaveInGameProgress(ChanSeats& seats, int leaver, int amoun
     }
 }
 
-void ChanMoneyLogic::afterXuongCuoc(ChanSeats& seats, int winner, int bet,
-                                    const ChanDeclarationResult& result, bool u411) {
+void ChanMoneyLogic::updateMoneyAfterXuongCuoc(ChanSeats& seats, int winner, int bet,
+                                               const ChanDeclarationResult& result, bool u411) {
     reset(seats);
     if (!isIndex(winner)) return;
     const int least = u411 ? 11 : 0;
     const int points = result.points();
     if (result.code == ChanDeclarationResult::kCorrect) {
-        if (result.isUnderFour(u411)) return sai(seats, winner, bet, 11, result.penalty);
-        return dung(seats, winner, bet, points);
+        if (result.isUnderFour(u411))
+            return updateMoneyAfterXuongCuocSai(seats, winner, bet, 11, result.penalty);
+        return updateMoneyAfterXuongCuocDung(seats, winner, bet, points);
     }
     if (result.code == ChanDeclarationResult::kWrong)
-        return sai(seats, winner, bet, std::max(points, least), result.penalty);
+        return updateMoneyAfterXuongCuocSai(seats, winner, bet, std::max(points, least), result.penalty);
     if (result.forfeitsWin()) return;
-    sai(seats, winner, bet, std::max({points, least, result.penalty}), result.penalty);
+    updateMoneyAfterXuongCuocSai(seats, winner, bet, std::max({points, least, result.penalty}),
+                                 result.penalty);
 }
 
-void ChanMoneyLogic::dung(ChanSeats& seats, int winner, int bet, int points) {
+void ChanMoneyLogic::updateMoneyAfterXuongCuocDung(ChanSeats& seats, int winner, int bet, int points) {
     const int faulted = static_cast<int>(
         std::ranges::count_if(seats, [](const ChanSeatMoney& seat) { return seat.ready && seat.faulted; }));
     const int due = multiplyMoney(bet, points);
@@ -93,7 +95,8 @@ void ChanMoneyLogic::dung(ChanSeats& seats, int winner, int bet, int points) {
     won.shownChange = addMoney(won.shownChange, gross - net);
 }
 
-void ChanMoneyLogic::sai(ChanSeats& seats, int winner, int bet, int points, int penalty) {
+void ChanMoneyLogic::updateMoneyAfterXuongCuocSai(ChanSeats& seats, int winner, int bet, int points,
+                                                  int penalty) {
     int receivers = 0;
     for (int j = 0; j < static_cast<int>(seats.size()); ++j) {
         const ChanSeatMoney& seat = seats[static_cast<std::size_t>(j)];

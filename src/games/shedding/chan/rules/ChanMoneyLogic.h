@@ -23,14 +23,14 @@ using ChanSeats = std::array<ChanSeatMoney, 4>;
 /// The payments of Chắn, which table and dealer compute alike. Each starts from no change at any seat.
 struct ChanMoneyLogic {
     /// A player left a running hand and pays `amount` to each other ready player.
-    static void leaveInGameProgress(ChanSeats& seats, int leaver, int amount);
+    static void updatePlayersMoneyAfterLeaveInGameProgress(ChanSeats& seats, int leaver, int amount);
     /// After the result of a declaration by `winner`.
-    static void afterXuongCuoc(ChanSeats& seats, int winner, int bet, const ChanDeclarationResult& result,
-                               bool u411);
+    static void updateMoneyAfterXuongCuoc(ChanSeats& seats, int winner, int bet,
+                                          const ChanDeclarationResult& result, bool u411);
     /// A correct declaration worth `points`.
-    static void dung(ChanSeats& seats, int winner, int bet, int points);
+    static void updateMoneyAfterXuongCuocDung(ChanSeats& seats, int winner, int bet, int points);
     /// A wrong declaration or a foul: the winner pays `points`, faulted players `penalty`.
-    static void sai(ChanSeats& seats, int winner, int bet, int points, int penalty);
+    static void updateMoneyAfterXuongCuocSai(ChanSeats& seats, int winner, int bet, int points, int penalty);
     /// What a player is told it will pay for leaving a running hand.
     static int punishExit(int bet, int readyPlayers) {
         return multiplyMoney(multiplyMoney(bet, 20), readyPlayers - 1);

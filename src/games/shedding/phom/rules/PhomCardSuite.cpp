@@ -39,31 +39,43 @@ bool PhomCardSuite::isPhomOrCa() const {
 
 bool PhomCardSuite::isValidListCard() {
     valid_ = false;
-    if (fits()) startSearch(Search::Validity);
+    if (!fits()) return false;
+    scratch_.fill(0);
+    Building none;
+    tryCheckValidListCard(0, 0, none, 1);
     return valid_;
 }
 
 void PhomCardSuite::findBestPhoms() {
     bestPoints_ = kNoSplit;
-    if (fits()) startSearch(Search::BestSplit);
-}
-
-void PhomCardSuite::startSearch(Search search) {
+    if (!fits()) return;
     scratch_.fill(0);
     Building none;
-    step(search, 0, 0, none, 1);
+    tryFindBestPhoms(0, 0, none, 1);
 }
 
 // Closing a meld is tried before extending it, and a meld starts after the first card of the one before.
 // This order decides between splits of equal points, so it must not change.
-void PhomCardSuite::step(Search search, int start, int next, Building& current, int meld) {
-    if (search == Search::Validity && valid_) return;
+template <PhomCardSuite::Search search>
+void PhomCardSuite::explore(int start, int next, Building& current, int meld) {
+    const auto step = [this](int from, int after, Building& building, int id) {
+        if constexpr (search == Search::Validity)
+            tryCheckValidListCard(from, after, building, id);
+        else
+            tryFindBestPhoms(from, after, building, id);
+    };
+    const auto evaluateLeaf = [this](int id) {
+        if constexpr (search == Search::Validity)
+            updateValidListCardResult(id);
+        else
+            updateBestPhomsResult(id);
+    };
     if (!current.isPhomOrCa()) return;
     if (current.size >= 3) {
         Building none;
-        step(search, start + 1, start + 1, none, meld + 1);
+        step(start + 1, start + 1, none, meld + 1);
     } else if (next >= count()) {
-        return evaluateLeaf(search, meld);
+        return evaluateLeaf(meld);
     }
     bool foundFree = false;
     for (int i = next; i < count(); ++i) {
@@ -72,14 +84,20 @@ void PhomCardSuite::step(Search search, int start, int next, Building& current, 
         if (current.size == 0) start = i;
         Building extended = current.with(get(i));
         scratch_[i] = static_cast<std::int8_t>(meld);
-        step(search, start, i + 1, extended, meld);
+        step(start, i + 1, extended, meld);
         scratch_[i] = 0;
     }
-    if (!foundFree) evaluateLeaf(search, meld);
+    if (!foundFree) evaluateLeaf(meld);
 }
 
-void PhomCardSuite::evaluateLeaf(Search search, int meld) {
-    search == Search::Validity ? updateValidListCardResult(meld) : updateBestPhomsResult(meld);
+void PhomCardSuite::tryCheckValidListCard(int start, int next, Building& current, int meld) {
+    // The first success ends the whole search.
+    if (valid_) return;
+    explore<Search::Validity>(start, next, current, meld);
+}
+
+void PhomCardSuite::tryFindBestPhoms(int start, int next, Building& current, int meld) {
+    explore<Search::BestSplit>(start, next, current, meld);
 }
 
 bool PhomCardSuite::isValidPhomFlag(int meld) const {

@@ -65,9 +65,13 @@ private:
     struct Building;
 
     bool fits() const { return count() <= kMaxCards; }
-    void startSearch(Search search);
-    void step(Search search, int start, int next, Building& current, int meld);
-    void evaluateLeaf(Search search, int meld);
+    /// The recursive steps of the two searches, from meld `meld` whose cards so far are `current`, the first
+    /// of them at `start`; the cards from `next` on are still to be weighed.
+    void tryCheckValidListCard(int start, int next, Building& current, int meld);
+    void tryFindBestPhoms(int start, int next, Building& current, int meld);
+    /// What the two steps share: the search's own step is called for each way on.
+    template <Search search>
+    void explore(int start, int next, Building& current, int meld);
     bool isValidPhomFlag(int meld) const;
     void updateValidListCardResult(int meld);
     void updateBestPhomsResult(int meld);
