@@ -24,10 +24,10 @@ SessionManager& session() {
     return SessionManager::getInstance();
 }
 
-int betStepOf(RoomType room) {
+int betStepOf(RoomTypes room) {
     switch (room) {
-        case RoomType::Rich: return 10'000;
-        case RoomType::Vip: return 15'000;
+        case RoomTypes::Rich: return 10'000;
+        case RoomTypes::Vip: return 15'000;
         default: return 200;
     }
 }
@@ -95,7 +95,7 @@ void GameBitmapTable::createInviteSprite(ViewPosition position, Vec2 point) {
 }
 
 void GameBitmapTable::createInviteSprites(int seatCount, Vec2 (*seatPoint)(ViewPosition)) {
-    const int stride = session().roomType == RoomType::Solo ? seatCount / 2 : 1;
+    const int stride = session().roomType == RoomTypes::Solo ? seatCount / 2 : 1;
     for (ViewPosition position = 0; position < seatCount; position += stride)
         createInviteSprite(position, seatPoint(position));
 }
@@ -282,7 +282,7 @@ void GameBitmapTable::sendLeaveTableToServer(bool inGame) {
 
 void GameBitmapTable::leaveTable(LeaveReason reason) {
     closeBusy();
-    if (getRoomTypeById(session().roomId) == RoomType::Random) session().roomId = SessionManager::kNone;
+    if (getRoomTypeById(session().roomId) == RoomTypes::Random) session().roomId = SessionManager::kNone;
     session().tableId = SessionManager::kNone;
     stopReceivingEvents();
     SwitchScene::switchBackToGameScreen(static_cast<int>(reason));

@@ -55,7 +55,7 @@ void GameBitmapTable::napteh(std::int8_t carrier, const std::string& code, const
 }
 
 void GameBitmapTable::inviteCallBack() {
-    if (SessionManager::getInstance().roomType != RoomType::Random) send<GetWaitingPlayersCommand>();
+    if (SessionManager::getInstance().roomType != RoomTypes::Random) send<GetWaitingPlayersCommand>();
 }
 
 void GameBitmapTable::inviteMenuCallback(std::int8_t list) {
@@ -83,8 +83,8 @@ void GameBitmapTable::changeButtonState() {
 
 void GameBitmapTable::showOwnerButtons() {
     switch (SessionManager::getInstance().roomType) {
-        case RoomType::Solo: return createSoloGameReadyButton();
-        case RoomType::Random: return createRandomGameReadyButton();
+        case RoomTypes::Solo: return createSoloGameReadyButton();
+        case RoomTypes::Random: return createRandomGameReadyButton();
         default: return createNormalGameReadyButton();
     }
 }

@@ -8,9 +8,9 @@ namespace pelvaro::standin {
 namespace {
 
 /// The rooms under the tab that shows this type.
-std::vector<int> roomsOf(RoomType type) {
-    if (type == RoomType::Solo) return {41, 42, 43, 44};
-    if (type == RoomType::Random) return {81};
+std::vector<int> roomsOf(RoomTypes type) {
+    if (type == RoomTypes::Solo) return {41, 42, 43, 44};
+    if (type == RoomTypes::Random) return {81};
     return {1, 2, 3, 4, 5, 31, 32, 36};
 }
 
@@ -61,7 +61,7 @@ void Rooms::joinGame(Client& client, GameId game) {
 
 void Rooms::joinRoom(Client& client, BufferReader& in) {
     const auto game = in.readAs<GameId>();
-    const auto rooms = roomsOf(in.readAs<RoomType>());
+    const auto rooms = roomsOf(in.readAs<RoomTypes>());
     const int wanted = in.readByte();
     client.screen = Screen::Lobby;
     client.game = game;

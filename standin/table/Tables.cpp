@@ -29,16 +29,16 @@ TableSetup setupOf(GameId game, int room, int id) {
 
 }  // namespace
 
-std::array<int, kBetOptionCount> stakesOf(RoomType type) {
-    if (type == RoomType::Rich)
+std::array<int, kBetOptionCount> stakesOf(RoomTypes type) {
+    if (type == RoomTypes::Rich)
         return {5'000, 10'000, 15'000, 20'000, 30'000, 50'000, 100'000, 200'000, 500'000};
-    if (type == RoomType::Vip)
+    if (type == RoomTypes::Vip)
         return {10'000, 15'000, 30'000, 50'000, 100'000, 150'000, 200'000, 500'000, 1'000'000};
     return {100, 200, 500, 1'000, 2'000, 5'000, 10'000, 20'000, 50'000};
 }
 
 int seatsOf(GameId game, int room) {
-    return getRoomTypeById(room) == RoomType::Solo ? 2 : getNumberOfSeats(game);
+    return getRoomTypeById(room) == RoomTypes::Solo ? 2 : getNumberOfSeats(game);
 }
 
 bool areFriends(const Account& viewer, const Account& other) {

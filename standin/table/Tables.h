@@ -13,7 +13,7 @@ inline constexpr auto kLosses = "table.losses";
 inline constexpr auto kMillisPlayed = "table.millis";
 
 /// The stakes that a type of room offers, lowest first.
-std::array<int, kBetOptionCount> stakesOf(RoomType type);
+std::array<int, kBetOptionCount> stakesOf(RoomTypes type);
 /// The most players that a table of this game admits in this room.
 int seatsOf(GameId game, int room);
 bool areFriends(const Account& viewer, const Account& other);

@@ -27,9 +27,9 @@ protected:
 TEST_F(ControlsTest, ButtonsFollowRoomAndStatus) {
     sitAsOwner();
     EXPECT_EQ(buttons(), (Captions{"Thiết lập", "Tiền cược", "Bắt đầu"}));
-    sitAsOwner(RoomType::Solo);
+    sitAsOwner(RoomTypes::Solo);
     EXPECT_EQ(buttons(), (Captions{"Tiền cược", "Bắt đầu"}));
-    sitAsOwner(RoomType::Random);
+    sitAsOwner(RoomTypes::Random);
     EXPECT_EQ(buttons(), Captions{"Bắt đầu"});
     tapImage("invite.png");
     EXPECT_EQ(sent(Request::GetWaitingPlayers), 0);

@@ -75,7 +75,7 @@ protected:
     static Packet joins(const Sitter& sitter) {
         return Packet(Event::PlayerJoined).each(std::vector{sitter}, writeSitter);
     }
-    static int roomOf(RoomType type) {
+    static int roomOf(RoomTypes type) {
         int room = 0;
         while (getRoomTypeById(room) != type) ++room;
         return room;
@@ -95,13 +95,13 @@ protected:
     }
 
     /// A new table, which knows nothing yet.
-    void enter(RoomType room = RoomType::Normal) {
+    void enter(RoomTypes room = RoomTypes::Normal) {
         leftFor_.reset();
         push(Packet(Event::JoinTableSuccess).bytes(kGame, roomOf(room), 1));
         ASSERT_TRUE(waitForScreen<Table>());
         wait(0.2);
     }
-    void sit(const std::vector<Sitter>& sitters, RoomType room = RoomType::Normal,
+    void sit(const std::vector<Sitter>& sitters, RoomTypes room = RoomTypes::Normal,
              GameStatus status = GameStatus::Waiting) {
         enter(room);
         push(tableInfo(sitters));
@@ -125,11 +125,11 @@ protected:
 
 class PlainTableTest : public ScriptedTableTest<PlainTable, GameId::TLMN> {
 protected:
-    void sitAsOwner(RoomType room = RoomType::Normal) {
+    void sitAsOwner(RoomTypes room = RoomTypes::Normal) {
         sit({{kName, 2, SeatStatus::Owner}, {"Lan", 3}}, room);
     }
     void sitAsGuest(SeatStatus status, GameStatus game = GameStatus::Waiting) {
-        sit({{"Lan", 0, SeatStatus::Owner}, {kName, 1, status}}, RoomType::Normal, game);
+        sit({{"Lan", 0, SeatStatus::Owner}, {kName, 1, status}}, RoomTypes::Normal, game);
     }
 };
 

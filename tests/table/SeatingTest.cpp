@@ -37,7 +37,7 @@ TEST_F(SeatingTest, SeatsTurnAboutMeAndEmptyOnesInvite) {
     EXPECT_FALSE(sees("Lan"));
     EXPECT_EQ(countImages("invite.png"), 3);
 
-    sit({{kName, 0}}, RoomType::Solo);
+    sit({{kName, 0}}, RoomTypes::Solo);
     EXPECT_EQ(countImages("invite.png"), 1);
 }
 
@@ -123,9 +123,9 @@ TEST_F(LeavingTest, TheLobbyIsToldWhy) {
         push(event);
         EXPECT_EQ(leftFor_, reason);
         EXPECT_EQ(session().tableId, SessionManager::kNone);
-        EXPECT_EQ(session().roomId, roomOf(RoomType::Normal));
+        EXPECT_EQ(session().roomId, roomOf(RoomTypes::Normal));
     }
-    enter(RoomType::Random);
+    enter(RoomTypes::Random);
     push(Packet(Event::LeaveTableSuccess));
     EXPECT_EQ(session().roomId, SessionManager::kNone);
 }

@@ -146,7 +146,7 @@ public:
     void leaveGame();
     /// In the session's game and room type; `kNone` lets the server choose.
     void joinRoomNew(std::int8_t room);
-    void getRoomsList(RoomType type);
+    void getRoomsList(RoomTypes type);
     void getTables();
     void leaveRoom();
     void joinTable(std::int8_t table, const std::string& password = {});

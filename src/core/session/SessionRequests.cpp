@@ -70,7 +70,7 @@ void SessionManager::joinRoomNew(std::int8_t room) {
     send<JoinRoomCommand>(room, gameId, roomType);
 }
 
-void SessionManager::getRoomsList(RoomType type) {
+void SessionManager::getRoomsList(RoomTypes type) {
     send<GetRoomsListCommand>(type);
 }
 

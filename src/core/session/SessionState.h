@@ -15,7 +15,7 @@ namespace pelvaro {
 class Node;
 class Texture;
 
-inline constexpr RoomType kNoRoomType{-1};
+inline constexpr RoomTypes kNoRoomType{-1};
 
 /// What the session holds with no rule attached: where the player is, what the login granted, and the values
 /// that one screen leaves for another.
@@ -31,7 +31,7 @@ struct SessionState {
 
     // Where the player is.
     GameId gameId = GameId::None;
-    RoomType roomType = kNoRoomType;
+    RoomTypes roomType = kNoRoomType;
     std::int8_t roomId = kNone;
     std::int8_t tableId = kNone;
     /// Oldest first.

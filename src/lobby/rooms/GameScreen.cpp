@@ -27,7 +27,7 @@ using HMQCommon::CMButton;
 enum Question { kTopUp = 10, kBuyKickShield = 11, kInviteFriends = 12 };
 enum Depth { kRoomsZ = 1, kTablesZ, kStakesZ };
 
-constexpr std::array kTabTypes = {RoomType::Normal, RoomType::Solo, RoomType::Random};
+constexpr std::array kTabTypes = {RoomTypes::Normal, RoomTypes::Solo, RoomTypes::Random};
 constexpr int kSoloSeats = 2;
 
 SessionManager& session() {
@@ -127,9 +127,9 @@ void GameScreen::showPendingWins() {
 void GameScreen::joinRoom(int roomId) {
     if (roomId > 0)
         session().roomType = getRoomTypeById(roomId);
-    else if (session().roomType < RoomType::Normal)
-        session().roomType = RoomType::Normal;
-    if (session().roomType == RoomType::Random) return updateRoomTypeUI();
+    else if (session().roomType < RoomTypes::Normal)
+        session().roomType = RoomTypes::Normal;
+    if (session().roomType == RoomTypes::Random) return updateRoomTypeUI();
     showBusy();
     setBusy(true);
     session().joinRoomNew(static_cast<std::int8_t>(roomId));
@@ -149,19 +149,19 @@ bool GameScreen::goToRoom(int roomId) {
     return true;
 }
 
-void GameScreen::selectTab(RoomType type) {
+void GameScreen::selectTab(RoomTypes type) {
     if (std::exchange(session().roomType, type) != type) joinRoom(kAnyRoom);
     updateRoomTypeUI();
 }
 
 void GameScreen::updateRoomTypeUI() {
-    const RoomType type = session().roomType;
-    if (type != RoomType::Random)
+    const RoomTypes type = session().roomType;
+    if (type != RoomTypes::Random)
         removeChild(std::exchange(stakeChooser_, nullptr).get());
     else if (!stakeChooser_)
         stakeChooser_ = add(ChooseBetMoneyLayer::create(Settings::kStakes, this)).z(kStakesZ);
 
-    const RoomType tabType = type == RoomType::Solo || type == RoomType::Random ? type : RoomType::Normal;
+    const RoomTypes tabType = type == RoomTypes::Solo || type == RoomTypes::Random ? type : RoomTypes::Normal;
     for (std::size_t i = 0; i < tabs_.size(); ++i) tabs_[i]->setSelected(kTabTypes[i] == tabType);
 }
 
@@ -246,7 +246,7 @@ void GameScreen::onRoomJoined(BufferReader& in) {
     const std::int8_t roomId = in.readByte();
     const int roomCount = in.readByte();
     auto rooms = readList(in, roomCount, readRoom);
-    const RoomType type = getRoomTypeById(roomId);
+    const RoomTypes type = getRoomTypeById(roomId);
     session().roomType = type;
     session().roomId = roomId;
 
@@ -269,7 +269,7 @@ void GameScreen::onTables(BufferReader& in) {
     closeBusy();
     const int tableCount = in.readByte();
     const GameId game = session().gameId;
-    const int seats = session().roomType == RoomType::Solo ? kSoloSeats : getNumberOfSeats(game);
+    const int seats = session().roomType == RoomTypes::Solo ? kSoloSeats : getNumberOfSeats(game);
     if (!tableList_) tableList_ = add(make<TableListView>(*this, game)).z(kTablesZ);
     tableList_->swapTable(readList(in, TableInfo::read), seats, tableCount);
 }

@@ -56,7 +56,7 @@ private:
     void buildHeader();
     void explainReason();
     void showPendingWins();
-    void selectTab(RoomType type);
+    void selectTab(RoomTypes type);
     void updateRoomTypeUI();
     bool goToRoom(int roomId);
     void menuCallback();

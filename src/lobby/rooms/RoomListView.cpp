@@ -65,7 +65,7 @@ Ref<Node> makeCell(const RoomInfo& room, int number, Size size) {
 
 }  // namespace
 
-RoomListView::RoomListView(GameScreen& lobby, RoomType type, std::vector<RoomInfo> rooms)
+RoomListView::RoomListView(GameScreen& lobby, RoomTypes type, std::vector<RoomInfo> rooms)
     : lobby_(lobby), type_(type) {
     const Size cell = nominalCellSize();
     auto play = add(make<HMQCommon::CMButton>("button_play.png", "button_play_pressed.png"))

@@ -19,13 +19,13 @@ class RoomListView : public LobbyPane {
 public:
     static constexpr int kNoRoom = -1;
 
-    RoomListView(GameScreen& lobby, RoomType type, std::vector<RoomInfo> rooms);
+    RoomListView(GameScreen& lobby, RoomTypes type, std::vector<RoomInfo> rooms);
 
     std::string screenName() const override { return "RoomListScreen"; }
     static std::string formatRoomName(int number);
 
-    RoomType getRoomType() const { return type_; }
-    void setRoomType(RoomType type) { type_ = type; }
+    RoomTypes getRoomType() const { return type_; }
+    void setRoomType(RoomTypes type) { type_ = type; }
     void setRoomInfo(std::vector<RoomInfo> rooms);
     /// Marks the session's room and scrolls it into view, with its neighbours.
     void updateLayout();
@@ -42,7 +42,7 @@ private:
     void playNow();
 
     GameScreen& lobby_;
-    RoomType type_;
+    RoomTypes type_;
     /// In display order.
     std::vector<RoomInfo> rooms_;
     Ref<TableView> strip_;

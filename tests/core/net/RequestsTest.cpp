@@ -55,7 +55,7 @@ const Case kCases[] = {
     {kPlain, -45, "", [] { session().getMainProfile(); }},
     {kRedoable, 69, "11", [] { session().joinGame(GameId::Chan); }},
     {kRedoable, 71, "", [] { session().leaveGame(); }},
-    {kRedoable, -24, "03", [] { session().getRoomsList(RoomType::Solo); }},
+    {kRedoable, -24, "03", [] { session().getRoomsList(RoomTypes::Solo); }},
     {kRedoable, -100, "04 00 05", [] { session().joinRoomNew(5); }},
     {kRedoable, -14, "01", [] { send<JoinRoomListCommand>(1); }},
     {kPlain, -90, "000003E8", [] { send<JoinRandomRoomCommand>(1000); }},
@@ -192,7 +192,7 @@ using Requests = NetFixture;
 
 TEST_F(Requests, EachLeavesAsItsExactBytesAndOnlyTheRedoableOnesAreRemembered) {
     session().gameId = GameId::TLMN;
-    session().roomType = RoomType::Normal;
+    session().roomType = RoomTypes::Normal;
     session().roomId = 2;
     session().tableId = 9;
 

@@ -65,7 +65,7 @@ TEST_F(GameScreenTest, LeadsFromTheMainScreenToARoomAndBack) {
     shot("rooms");
     EXPECT_EQ(peer().count(Request::GetOfferRandomTable), 1);
     EXPECT_EQ(peer().count(Request::GetTables), 1);
-    expectRequest(Packet(Request::JoinRoom).bytes(GameId::TLMN, RoomType::Normal, -1));
+    expectRequest(Packet(Request::JoinRoom).bytes(GameId::TLMN, RoomTypes::Normal, -1));
 
     back();
     ASSERT_TRUE(waitForText("Nạp tiền"));
@@ -139,7 +139,7 @@ TEST_F(GameScreenTest, OrdersCompletesAndUpdatesTheTables) {
 
 TEST_F(GameScreenTest, ChangesRoomByStripSwipeAndTab) {
     enterLobby(GameId::Poker);
-    const auto expectRoom = [&](RoomType type, int room) {
+    const auto expectRoom = [&](RoomTypes type, int room) {
         expectRequest(Packet(Request::JoinRoom).bytes(GameId::Poker, type, room));
         wait(0.5);
     };
@@ -150,13 +150,13 @@ TEST_F(GameScreenTest, ChangesRoomByStripSwipeAndTab) {
     EXPECT_EQ(peer().count(Request::JoinRoom), 0);
 
     drag({700, 400}, {300, 420});
-    expectRoom(RoomType::Normal, 2);
+    expectRoom(RoomTypes::Normal, 2);
     tapText("PHÒNG 4");
-    expectRoom(RoomType::Normal, 4);
+    expectRoom(RoomTypes::Normal, 4);
     EXPECT_TRUE(sees("PHÒNG 5")) << "the next room is scrolled into view";
     shot("rooms-poker");
     tapText("SOLO");
-    expectRoom(RoomType::Solo, -1);
+    expectRoom(RoomTypes::Solo, -1);
     EXPECT_TRUE(seesImage("icon_table2_1.png"));
 }
 

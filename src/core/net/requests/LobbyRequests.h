@@ -18,12 +18,12 @@ struct LeaveGameCommand : RedoableNetworkCommand {
 };
 
 struct GetRoomsListCommand : RedoableNetworkCommand {
-    explicit GetRoomsListCommand(RoomType roomType)
+    explicit GetRoomsListCommand(RoomTypes roomType)
         : RedoableNetworkCommand(Request::GetRoomsList, roomType) {}
 };
 
 struct JoinRoomCommand : RedoableNetworkCommand {
-    JoinRoomCommand(std::int8_t roomId, GameId game, RoomType roomType)
+    JoinRoomCommand(std::int8_t roomId, GameId game, RoomTypes roomType)
         : RedoableNetworkCommand(Request::JoinRoom, game, roomType, roomId) {}
 };
 

@@ -103,12 +103,12 @@ int getTopIdByGameId(GameId id) {
     return gameOf(id).board;
 }
 
-RoomType getRoomTypeById(int roomId) {
-    if (roomId <= 30 || roomId > 120) return RoomType::Normal;
-    if (roomId <= 35) return RoomType::Rich;
-    if (roomId <= 40) return RoomType::Vip;
-    if (roomId <= 80) return RoomType::Solo;
-    return RoomType::Random;
+RoomTypes getRoomTypeById(int roomId) {
+    if (roomId <= 30 || roomId > 120) return RoomTypes::Normal;
+    if (roomId <= 35) return RoomTypes::Rich;
+    if (roomId <= 40) return RoomTypes::Vip;
+    if (roomId <= 80) return RoomTypes::Solo;
+    return RoomTypes::Random;
 }
 
 }  // namespace pelvaro

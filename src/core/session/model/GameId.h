@@ -70,7 +70,7 @@ int getNumberOfSeats(GameId id);
 int getTopIdByGameId(GameId id);
 
 /// The class of a room, which follows from its id.
-enum class RoomType : std::int8_t {
+enum class RoomTypes : std::int8_t {
     Normal = 0,
     Rich = 1,
     Vip = 2,
@@ -78,6 +78,6 @@ enum class RoomType : std::int8_t {
     Random = 4,  ///< the player picks a stake and the server picks the table
 };
 
-RoomType getRoomTypeById(int roomId);
+RoomTypes getRoomTypeById(int roomId);
 
 }  // namespace pelvaro
