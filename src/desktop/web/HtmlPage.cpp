@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "desktop/web/DefaultStyle.h"
 #include "desktop/web/PageResources.h"
@@ -15,6 +17,11 @@ constexpr int kBoldWeight = 600;
 constexpr int kLargestFont = 300;
 constexpr int kMostTiles = 400;
 const litehtml::web_color kPaper(255, 255, 255);
+
+int clampToInt(std::int64_t value) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 int pixels(float length) {
     return static_cast<int>(std::lround(length));
@@ -166,14 +173,19 @@ void HtmlPage::draw_background(Handle, const litehtml::background_paint& backgro
 }
 
 void HtmlPage::draw_borders(Handle, const litehtml::borders& borders, const litehtml::position& box, bool) {
-    const auto side = [&](const litehtml::border& border, const litehtml::position& strip) {
+    // A page may give any width, and any box: the far edges are worked out wide, so that nothing overflows.
+    const std::int64_t right = std::int64_t{box.x} + box.width;
+    const std::int64_t bottom = std::int64_t{box.y} + box.height;
+    const auto side = [&](const litehtml::border& border, auto strip) {
         if (border.width > 0 && border.style > litehtml::border_style_hidden)
-            painter_->fill(strip, border.color);
+            painter_->fill(strip(border.width), border.color);
     };
-    side(borders.top, {box.x, box.y, box.width, borders.top.width});
-    side(borders.bottom, {box.x, box.bottom() - borders.bottom.width, box.width, borders.bottom.width});
-    side(borders.left, {box.x, box.y, borders.left.width, box.height});
-    side(borders.right, {box.right() - borders.right.width, box.y, borders.right.width, box.height});
+    side(borders.top, [&](int width) { return litehtml::position(box.x, box.y, box.width, width); });
+    side(borders.bottom,
+         [&](int width) { return litehtml::position(box.x, clampToInt(bottom - width), box.width, width); });
+    side(borders.left, [&](int width) { return litehtml::position(box.x, box.y, width, box.height); });
+    side(borders.right,
+         [&](int width) { return litehtml::position(clampToInt(right - width), box.y, width, box.height); });
 }
 
 void HtmlPage::set_clip(const litehtml::position& box, const litehtml::border_radiuses&, bool, bool) {
