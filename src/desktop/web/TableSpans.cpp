@@ -33,7 +33,8 @@ std::string limitTableSpans(std::string_view html) {
         if (c == '>') inTag = false;
         const std::string_view rest = html.substr(at);
         const bool named = startsWithName(rest, "colspan") || startsWithName(rest, "rowspan");
-        const bool standsAlone = at == 0 || isSpace(html[at - 1]) || html[at - 1] == '"' || html[at - 1] == '\'';
+        const bool standsAlone =
+            at == 0 || isSpace(html[at - 1]) || html[at - 1] == '"' || html[at - 1] == '\'';
         if (!inTag || !named || !standsAlone) {
             out += c;
             ++at;
@@ -55,9 +56,11 @@ std::string limitTableSpans(std::string_view html) {
         out.append(html.substr(at, digits - at));
         const std::string_view number = html.substr(digits, end - digits);
         // Leading zeros do not make a number large.
-        const std::string_view significant = number.substr(std::min(number.find_first_not_of('0'), number.size()));
-        const bool tooMany = significant.size() > 4 || (!significant.empty() && std::stol(std::string(significant)) >
-                                                                                  kMostSpannedCells);
+        const std::string_view significant =
+            number.substr(std::min(number.find_first_not_of('0'), number.size()));
+        const bool tooMany =
+            significant.size() > 4 ||
+            (!significant.empty() && std::stol(std::string(significant)) > kMostSpannedCells);
         if (tooMany) {
             out += std::to_string(kMostSpannedCells);
         } else {
