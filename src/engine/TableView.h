@@ -35,8 +35,13 @@ public:
 protected:
     /// How many cells stand side by side across the scrolling direction; a grid has more than one.
     virtual int lanes(Size /*cellSize*/) const { return 1; }
-    /// How far from the left (or top) edge a cell `breadth` across begins in that lane.
-    virtual float laneStart(int lane, int /*lanes*/, float breadth) const { return lane * breadth; }
+    /// How far the content reaches across the scrolling direction, for cells `breadth` across.
+    virtual float contentBreadth(int lanes, float breadth) const;
+    /// How far from the left (or top) edge a cell `breadth` across begins in that lane, in content `room`
+    /// across.
+    virtual float laneStart(int lane, int /*lanes*/, float breadth, float /*room*/) const {
+        return lane * breadth;
+    }
     void onTap(Vec2 point) override;
 
 private:

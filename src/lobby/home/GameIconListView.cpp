@@ -80,6 +80,9 @@ GameIconListView::GameIconListView(BaseScene& screen) : screen_(screen) {
         cells.push_back(make<IconCell>(id, [this, id] { open(id); }));
         if (id == GameId::ThongBao) unbadgedNotices_ = cells.back();
     }
+    if (cells.size() % 2 != 0) cells.push_back(Node::create());
+    // The grid fills each column from its lower row; swapping each pair puts the earlier entry on top.
+    for (std::size_t i = 0; i < cells.size(); i += 2) std::swap(cells[i], cells[i + 1]);
     const float side = cellSide();
     add(GXMultiColumnTableView::create({ui::width(), 2 * side}, Direction::Horizontal))
         .at(0, ui::height(0.15f))

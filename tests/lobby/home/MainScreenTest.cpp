@@ -96,6 +96,16 @@ TEST_F(MainScreenTest, ARecommendationComesBeforeItsGame) {
     configure("recommendgames",
               "force;http://127.0.0.1/poker;Hãy tải Poker;3,suggest;http://127.0.0.1/chan;Hãy tải Chắn;17");
     logIn();
+    // Each column shows its earlier entry on top; the odd one out stands over an empty place.
+    const auto at = [&](const std::string& caption) {
+        const std::vector<ShownItem> items = look();
+        const auto shown = std::ranges::find(items, caption, &ShownItem::text);
+        return shown == items.end() ? Vec2{-1, -1} : Vec2{shown->box.x, shown->box.y};
+    };
+    EXPECT_LT(at("Poker").y, at("Chắn").y);
+    EXPECT_NEAR(at("Poker").x, at("Chắn").x, 20);
+    EXPECT_GT(at("Bang hội").x, at("Poker").x);
+    EXPECT_EQ(at("Bang hội").y, at("Poker").y);
     tapText("Bang hội");
     EXPECT_TRUE(sees("Chức năng đang được phát triển"));
     tapText("Poker");
