@@ -1,11 +1,17 @@
 #include "engine/TableView.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pelvaro {
 
 Ref<TableView> TableView::create(Size viewSize, Direction direction) {
     return make<TableView>(viewSize, direction);
+}
+
+float TableView::evenCellLength(float room, float nominal) {
+    if (nominal <= 0) return room;
+    return room / std::max(1.0f, std::round(room / nominal));
 }
 
 void TableView::setCells(std::vector<Ref<Node>> cells, Size cellSize) {

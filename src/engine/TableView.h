@@ -17,6 +17,12 @@ public:
 
     using ScrollView::ScrollView;
     static Ref<TableView> create(Size viewSize, Direction direction = Direction::Vertical);
+    /// As near to `nominal` as lets a whole number of cells fill `room`: with cells of that length and
+    /// `settleOnCells`, a list at rest cuts no cell in two.
+    static float evenCellLength(float room, float nominal);
+
+    /// Comes to rest on a whole number of cells of this length from the start.
+    void settleOnCells(float cellLength) { setSettleStep(cellLength); }
 
     /// Takes effect at the next `reloadData`.
     void setSource(Source source) { source_ = std::move(source); }

@@ -248,5 +248,42 @@ TEST_F(MainScreenTest, ANoticeOpensItsPageAndIsThenRead) {
     EXPECT_EQ(countImages("icon_new_msg.png"), 3);
 }
 
+/// The icon grid, at either window size.
+class IconGridTest : public MainScreenTest, public testing::WithParamInterface<Size> {
+protected:
+    IconGridTest() { options().size = GetParam(); }
+};
+
+TEST_P(IconGridTest, ComesToRestOnWholeColumns) {
+    logIn();
+    const auto icons = [&] {
+        std::vector<ShownItem> shown;
+        for (const ShownItem& item : look())
+            if (item.image.starts_with("icon_") && item.box.height > 100) shown.push_back(item);
+        return shown;
+    };
+    const float whole = icons().front().box.width;
+    const float y = GetParam().height / 2;
+    // Short and long drags both ways, with and without a fling.
+    for (const float by : {-130.0f, -420.0f, 90.0f, -700.0f, 260.0f}) {
+        drag({600, y}, {600 + by, y});
+        wait(2);
+        ASSERT_FALSE(icons().empty());
+        for (const ShownItem& icon : icons())
+            EXPECT_NEAR(icon.box.width, whole, 1) << icon.image << " is cut after a drag by " << by;
+    }
+    press({700, y});
+    for (int step = 1; step <= 3; ++step) moveTo({700 - 60.0f * step, y});
+    release({520, y});
+    wait(2);
+    for (const ShownItem& icon : icons())
+        EXPECT_NEAR(icon.box.width, whole, 1) << icon.image << " is cut after a fling";
+    shot(fmt::format("icon-grid-rest-{}x{}", GetParam().width, GetParam().height));
+}
+INSTANTIATE_TEST_SUITE_P(Sizes, IconGridTest, testing::Values(Size{960, 640}, Size{1280, 720}),
+                         [](const testing::TestParamInfo<Size>& size) {
+                             return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
+
 }  // namespace
 }  // namespace pelvaro
