@@ -62,6 +62,23 @@ TEST_F(MainScreenTest, ShowsThePlayerAndSwitchesPanels) {
     }
 }
 
+TEST_F(MainScreenTest, BackClosesTheOpenPanelBeforeItAsksToLeave) {
+    logIn();
+    const std::vector<std::function<void()>> panels = {[&] { tapText("Tiền thưởng"); },
+                                                       [&] { tapImage("settings_icon.png"); },
+                                                       [&] { tapText("Tải app(+xu)"); }};
+    for (const auto& open : panels) {
+        open();
+        ASSERT_FALSE(sees("Tiến lên MN"));
+        back();
+        wait(0.5);
+        EXPECT_TRUE(sees("Tiến lên MN") && sees("Nhiệm vụ"));
+        EXPECT_FALSE(seesPart("Bạn có muốn thoát không?"));
+    }
+    back();
+    EXPECT_TRUE(seesPart("Bạn có muốn thoát không?"));
+}
+
 TEST_F(MainScreenTest, HidesPaymentsAndPromotionsWhenTold) {
     showsHotNews = true;
     configure("promoteschemaapps", "vn.app;http://127.0.0.1/app;Ứng dụng");
@@ -75,6 +92,7 @@ TEST_F(MainScreenTest, HidesPaymentsAndPromotionsWhenTold) {
     EXPECT_EQ(find<TableView>()->getCellCount(), 3);
     tapImage("settings_icon.png");
     EXPECT_FALSE(sees("Gửi thư góp ý"));
+    back();
     back();
     EXPECT_TRUE(seesPart("Bạn có muốn thoát không?"));
 }
