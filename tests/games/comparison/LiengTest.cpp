@@ -32,6 +32,20 @@ TEST_F(LiengScreen, EverybodyAntesAndTheFirstSeatClosesTheRound) {
     EXPECT_EQ(bettingTable().getGameStatus(), GameStatus::BettingOver);
 }
 
+TEST_F(LiengScreen, AQuestionAboutMyTurnGoesWithTheTurn) {
+    deal(0);
+    ASSERT_TRUE(bettingTable().isMyTurn());
+    tapText("Úp bỏ");
+    wait(1);
+    EXPECT_TRUE(sees("Bạn chắc chắn muốn úp bỏ?")) << "it stays while the turn lasts";
+    // My time ran out, and the dealer folded me.
+    fold();
+    EXPECT_FALSE(sees("Bạn chắc chắn muốn úp bỏ?"));
+    call(0);
+    announce(Packet(LiengEvent::Finish).bytes(1, 1).bytes(1).cards(cards("Jc Qd Kh")), 2);
+    EXPECT_FALSE(sees("Đồng ý"));
+}
+
 TEST_F(LiengScreen, TheFinishLabelsEveryHandAndSharesThePot) {
     deal(0);
     raise(3000);
