@@ -129,8 +129,14 @@ void GameBitmapTable::showDialog(Ref<Node> dialog) {
 void GameBitmapTable::askConfirmation(const std::string& question, int tag, QuestionOf about) {
     auto dialog = add(ConfirmDialog::createWithText(question));
     dialog->setView(this, tag);
+    closeWhenOver(*dialog, about);
+}
+
+void GameBitmapTable::closeWhenOver(Node& dialog, QuestionOf about) {
+    std::erase_if(questions_,
+                  [&dialog](const OpenQuestion& question) { return question.dialog.get() == &dialog; });
     const GameBitmapPlayer* me = getMe();
-    questions_.push_back({Weak<Node>(dialog), about, getGameStatus(), !logic_->notInGameProgress(),
+    questions_.push_back({Weak<Node>(&dialog), about, getGameStatus(), !logic_->notInGameProgress(),
                           me ? me->getRunningTimer() : 0});
 }
 
@@ -161,6 +167,8 @@ void GameBitmapTable::showBetDialog(int min, int max, int step) {
     betSlider_->setRange(min, max);
     betSlider_->setStep(step);
     addChild(betSlider_);
+    // The amount is my move, which the end of my turn takes away.
+    closeWhenOver(*betSlider_, QuestionOf::Turn);
 }
 
 // Loading and seating.

@@ -128,7 +128,9 @@ protected:
     };
     /// Asks a question whose answer comes to `okCallback` or `cancelCallback` with `tag`.
     void askConfirmation(const std::string& question, int tag, QuestionOf about);
-    /// The amount slider; its answer comes to `returnValue`.
+    /// Closes the dialog, telling nobody, once what it is about is over.
+    void closeWhenOver(Node& dialog, QuestionOf about);
+    /// The amount slider, for my turn; its answer comes to `returnValue`.
     void showBetDialog(int min, int max, int step);
 
     // Loading and seating.

@@ -3,6 +3,7 @@
 #include "tests/games/TableTest.h"
 #include "tests/games/comparison/BettingPlayer.h"
 #include "tests/games/comparison/BettingScreen.h"
+#include "ui/dialogs/BitmapScrollBar.h"
 #include "ui/widgets/BitmapPot.h"
 
 namespace pelvaro {
@@ -44,6 +45,14 @@ TEST_F(LiengScreen, AQuestionAboutMyTurnGoesWithTheTurn) {
     call(0);
     announce(Packet(LiengEvent::Finish).bytes(1, 1).bytes(1).cards(cards("Jc Qd Kh")), 2);
     EXPECT_FALSE(sees("Đồng ý"));
+}
+
+TEST_F(LiengScreen, TheAmountToRaiseIsAskedForMyTurnOnly) {
+    deal(0);
+    tapText("Tố");
+    ASSERT_NE(find<BitmapScrollBar>(), nullptr);
+    fold();
+    EXPECT_EQ(find<BitmapScrollBar>(), nullptr);
 }
 
 TEST_F(LiengScreen, TheFinishLabelsEveryHandAndSharesThePot) {
