@@ -143,8 +143,9 @@ void RoundBetGameBitmapTable::changeButtonState() {
 }
 
 void RoundBetGameBitmapTable::createForfeitButton(ButtonSlot slot) {
-    getControlBar().setBottomButton(
-        slot, "Úp bỏ", [this] { askConfirmation("Bạn chắc chắn muốn úp bỏ?", kForfeitConfirmTag); });
+    getControlBar().setBottomButton(slot, "Úp bỏ", [this] {
+        askConfirmation("Bạn chắc chắn muốn úp bỏ?", kForfeitConfirmTag, QuestionOf::Turn);
+    });
 }
 
 void RoundBetGameBitmapTable::createCallButton(ButtonSlot slot) {
@@ -156,8 +157,9 @@ void RoundBetGameBitmapTable::createRaiseButton(ButtonSlot slot) {
 }
 
 void RoundBetGameBitmapTable::createRaiseAllButton(ButtonSlot slot) {
-    getControlBar().setBottomButton(
-        slot, "Tố tất", [this] { askConfirmation("Bạn chắc chắn muốn tố tất?", kAllInConfirmTag); });
+    getControlBar().setBottomButton(slot, "Tố tất", [this] {
+        askConfirmation("Bạn chắc chắn muốn tố tất?", kAllInConfirmTag, QuestionOf::Turn);
+    });
 }
 
 void RoundBetGameBitmapTable::okCallback(int tag) {

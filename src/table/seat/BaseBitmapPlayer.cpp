@@ -172,6 +172,7 @@ void BaseBitmapPlayer::startTimer(float seconds) {
     constexpr float kLongestClock = 24 * 60 * 60;
     timeDuration_ = static_cast<int>(std::clamp(seconds, 0.0f, kLongestClock));
     clockTicks_ = 0;
+    ++timerRuns_;
     clock_ = add(ProgressTimer::create(place(Sprite::create("time_frame.png")).color(colors::kGreen)))
                  .centered()
                  .z(kClockZ);

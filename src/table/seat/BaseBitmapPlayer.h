@@ -60,6 +60,8 @@ public:
     void startTimer(float seconds);
     void cancelTimer();
     bool isTimerRunning() const { return clock_ != nullptr; }
+    /// Tells one run of the clock from every other: 0 while none runs.
+    unsigned getRunningTimer() const { return clock_ ? timerRuns_ : 0; }
 
     /// The size on the table.
     float getWidth() const;
@@ -96,6 +98,7 @@ private:
     Ref<Sprite> ownerBadge_;
     Ref<Sprite> avatar_;
     Ref<ProgressTimer> clock_;
+    unsigned timerRuns_ = 0;
 };
 
 }  // namespace pelvaro

@@ -324,6 +324,11 @@ TEST_P(RoomStripTest, ShowsOnlyWholeRoomsAtRest) {
         expectWholeRooms("after joining " + last);
     }
     EXPECT_EQ(roomNames().back().text, last) << "the strip never reached its end";
+    // A drag that stops between two rooms settles on one of them.
+    const Rect name = roomNames().front().box;
+    drag(name.center(), name.center() + Vec2{0.6f * name.width + 40, 0});
+    wait(1);
+    expectWholeRooms("after a drag");
     shot(fmt::format("room-strip-end-{}x{}", GetParam().width, GetParam().height));
 }
 INSTANTIATE_TEST_SUITE_P(Sizes, RoomStripTest, testing::Values(Size{960, 640}, Size{1280, 720}),
