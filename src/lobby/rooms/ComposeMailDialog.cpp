@@ -5,6 +5,7 @@
 #include "core/net/requests/SocialRequests.h"
 #include "ui/Ui.h"
 #include "ui/kit/CMEditBox.h"
+#include "ui/screen/BaseScene.h"
 
 namespace pelvaro {
 
@@ -46,9 +47,13 @@ void ComposeMailDialog::sendCallback() {
     if (title_->getText().empty()) return complain("Chưa nhập tiêu đề!");
     if (body_->getText().empty()) return complain("Chưa nhập nội dung!");
 
-    Node* screen = getParent();
-    removeFromParent();
-    BusyIndicator::getInstance().show(screen);
+    Node* parent = getParent();
+    if (auto* screen = dynamic_cast<BaseScene*>(parent)) {
+        screen->awaitMailAnswer(*this, [this](const std::string& why) { toast_->setText(why, 1, 5); });
+    } else {
+        removeFromParent();
+    }
+    BusyIndicator::getInstance().show(parent);
     send<SendMailCommand>(title_->getText(), body_->getText(), recipient_->getText());
 }
 
