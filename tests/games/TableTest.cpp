@@ -157,6 +157,7 @@ TEST_P(TableTest, ILeaveInMidHandWithTheMoneyTheServerLeavesMe) {
     // Some games keep a player until the hand is over.
     if (!waitUntil([&] { return !screen<GameBitmapTable>(); }, 5)) return;
     wait(1);
+    EXPECT_EQ(screenName(), "GameScreen");
     EXPECT_EQ(SessionManager::getInstance().getPlayer().money, account().money);
 }
 
