@@ -124,6 +124,7 @@ TEST_F(PokerScreen, AllInIPassOnTheLaterStreetsWithoutAClockOrButtons) {
     EXPECT_FALSE(player(0).isTimerRunning());
     EXPECT_EQ(bettingTable().getControlBar().getVisibleCaptions(), std::vector<std::string>{});
     EXPECT_EQ(peer().count(Request::Call), 1) << "the call goes out by itself";
+    shot("poker-all-in");
     call(0);
     EXPECT_TRUE(player(1).isTimerRunning()) << "the others still have their turns";
 }
