@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/net/requests/SocialRequests.h"
+#include "engine/Director.h"
 #include "ui/Ui.h"
 #include "ui/kit/CMEditBox.h"
 #include "ui/screen/BaseScene.h"
@@ -48,7 +49,8 @@ void ComposeMailDialog::sendCallback() {
     if (body_->getText().empty()) return complain("Chưa nhập nội dung!");
 
     Node* parent = getParent();
-    if (auto* screen = dynamic_cast<BaseScene*>(parent)) {
+    // The current screen hears the answer, wherever on it the composer stands.
+    if (auto* screen = dynamic_cast<BaseScene*>(Director::getInstance().getRunningScene())) {
         screen->awaitMailAnswer(*this, [this](const std::string& why) { toast_->setText(why, 1, 5); });
     } else {
         removeFromParent();
