@@ -120,8 +120,13 @@ void RoundBetGameBitmapTable::beginTurn() {
 }
 
 void RoundBetGameBitmapTable::startTimer() {
-    M6GameBitmapTable::startTimer();
-    if (auto* player = getActivePlayer()) player->unsetFrameText();
+    auto* player = getActivePlayer();
+    if (isAllIn(player)) {
+        cancelTimer();
+    } else {
+        M6GameBitmapTable::startTimer();
+    }
+    if (player) player->unsetFrameText();
 }
 
 void RoundBetGameBitmapTable::cancelPlayingPlayerFrame() {
@@ -134,7 +139,8 @@ void RoundBetGameBitmapTable::cancelPlayingPlayerFrame() {
 void RoundBetGameBitmapTable::changeButtonState() {
     M6GameBitmapTable::changeButtonState();
     if (getGameLogic().notInGameProgress()) return;
-    if (getGameStatus() != GameStatus::Betting || !isMyTurn()) return getControlBar().invisibleAllButton();
+    if (getGameStatus() != GameStatus::Betting || !isMyTurn() || isAllIn(getMe()))
+        return getControlBar().invisibleAllButton();
     createRaiseButton(ButtonSlot::kOuterLeft);
     createRaiseAllButton(ButtonSlot::kInnerLeft);
     createForfeitButton(ButtonSlot::kInnerRight);
@@ -180,7 +186,7 @@ void RoundBetGameBitmapTable::returnValue(int value) {
 }
 
 void RoundBetGameBitmapTable::processAutoCall() {
-    if (getGameStatus() == GameStatus::Betting && isMyTurn() && getMe() && getMe()->getCash() == 0) call();
+    if (getGameStatus() == GameStatus::Betting && isMyTurn() && isAllIn(getMe())) call();
 }
 
 void RoundBetGameBitmapTable::forfeit() {

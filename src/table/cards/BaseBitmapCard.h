@@ -70,6 +70,7 @@ private:
     Ref<TiledSprite> suitMark_;
     int flipStep_ = 0;
     int flipDirection_ = 1;
+    int uncoveredOpacity_ = 255;
 };
 
 }  // namespace pelvaro

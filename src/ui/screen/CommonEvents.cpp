@@ -43,11 +43,6 @@ void onInform(BaseScene& screen, BufferReader& in) {
     screen.onInformPlayer(informId, in.readString());
 }
 
-void onMailAnswer(BaseScene& screen, const std::string& text) {
-    screen.closeBusy();
-    screen.showToast(text);
-}
-
 std::string restartWarning(int minutes) {
     return fmt::format(
         "Máy chủ sẽ khởi động lại trong vòng {} phút, xin vui lòng thoát khỏi chương trình và quay lại sau.",
@@ -99,9 +94,9 @@ int BaseScene::onCustomEvent(const QZEvent& event) {
             addChild(AlertDialog::createWithText(restartWarning(in.readByte())));
             break;
         case Event::InformPlayer: onInform(*this, in); break;
-        case Event::MailSent: onMailAnswer(*this, "Thư đã gửi thành công"); break;
+        case Event::MailSent: onMailAnswer(true, "Thư đã gửi thành công"); break;
         case Event::MailRecipientUnknown:
-            onMailAnswer(*this, "Người chơi " + in.readString() + " không tồn tại.");
+            onMailAnswer(false, "Người chơi " + in.readString() + " không tồn tại.");
             break;
         case Event::Lode: processLodeReturn(in); break;
         case Event::DropWord: processDropWord(in); break;

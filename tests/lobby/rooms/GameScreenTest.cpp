@@ -4,6 +4,7 @@
 #include "core/session/SwitchScene.h"
 #include "core/session/model/Format.h"
 #include "engine/EditBox.h"
+#include "lobby/rooms/ComposeMailDialog.h"
 #include "lobby/rooms/PlayerListLayer.h"
 #include "lobby/rooms/PopupMenuDialog.h"
 #include "lobby/rooms/TableListView.h"
@@ -229,6 +230,7 @@ TEST_F(GameScreenTest, ListsWaitingPlayersAndActsOnThem) {
     tapText("Gửi");
     expectRequest(Packet(Request::SendMail, "Chào", "Chơi không?", "Anh"));
     EXPECT_TRUE(waitUntil([&] { return !isWaiting(); }, 1));
+    EXPECT_TRUE(findAll<ComposeMailDialog>().empty()) << "the letter is sent";
 
     push(Packet(Event::TableList).byte(4));
     EXPECT_EQ(find<PlayerListLayer>(), nullptr);

@@ -65,6 +65,26 @@ TEST_F(CardViewTest, AFlipLeavesNoCoverBehindEvenWhenRestarted) {
     EXPECT_TRUE(heard("deal_card.wav"));
 }
 
+TEST_F(CardViewTest, ATintGivenBeforeOrDuringAFlipSurvivesIt) {
+    constexpr Color kGrey{180, 180, 180};
+    for (const float tintAt : {-1.0f, 0.05f}) {
+        SCOPED_TRACE(tintAt);
+        auto& card = addCard(CardTexture::Whole, 5, 2);
+        card.setFaceState(FaceState::Down);
+        if (tintAt < 0) card.setColor(kGrey);
+        card.animateReverseFace();
+        if (tintAt >= 0) {
+            wait(tintAt);
+            card.setColor(kGrey);
+        }
+        wait(0.3);
+        EXPECT_EQ(card.getFaceState(), FaceState::Up);
+        EXPECT_EQ(card.getColor(), kGrey);
+        EXPECT_EQ(card.getOpacity(), 255);
+        card.removeFromParent();
+    }
+}
+
 TEST_F(CardViewTest, AJitteryTapSelectsAndADragOnlyMoves) {
     auto& card =
         addCard(CardTexture::Whole, 5, 0,
