@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/session/model/GameId.h"
 
@@ -42,6 +43,28 @@ struct Destination {
 std::span<const Destination> screens();
 /// The selector of the screen with this name; none when there is no such destination.
 int selectorOf(std::string_view screenName);
+
+/// A script cut into its steps, so that a change to one step leaves the others whole.
+struct Script {
+    struct Part {
+        /// As it stands in the script: its step is this modulo `Step::Count`.
+        std::uint8_t operation = 0;
+        /// A push's event type.
+        std::uint8_t type = 0;
+        /// The bytes after the operation byte; of a push, its payload alone.
+        std::string operands;
+
+        Step step() const { return static_cast<Step>(operation % static_cast<int>(Step::Count)); }
+    };
+
+    /// As the events fuzzer reads it: a step whose operands are cut short ends the script.
+    static Script parse(std::string_view bytes);
+    /// A push's length field, and a raw step's, say the length of what follows them.
+    std::string bytes() const;
+
+    std::uint8_t selector = 0;
+    std::vector<Part> parts;
+};
 
 /// Writes a script, step by step.
 class ScriptWriter {
