@@ -75,12 +75,16 @@ public:
         logIn();
         const std::uint8_t selector = script.byte();
         if (selector & fuzz::kTableSelector)
-            sitDown(static_cast<GameId>(selector & ~fuzz::kTableSelector));
+            sitDown(static_cast<GameId>(selector & ~(fuzz::kTableSelector | fuzz::kHandSelector)),
+                    selector & fuzz::kHandSelector);
         else
             open(selector);
         // PELVARO_FUZZ_SCREENS lists where each script stood, to show that a corpus reaches every screen.
-        if (std::getenv("PELVARO_FUZZ_SCREENS"))
-            std::fprintf(stderr, "==fuzz-events== stands at %s\n", driver_.screenName().c_str());
+        if (std::getenv("PELVARO_FUZZ_SCREENS")) {
+            const auto* table = dynamic_cast<const GameBitmapTable*>(driver_.scene());
+            std::fprintf(stderr, "==fuzz-events== stands at %s%s\n", driver_.screenName().c_str(),
+                         table && isHandInProgress(table->getGameStatus()) ? ", in a hand" : "");
+        }
         while (!script.empty() && !driver_.hasEnded()) step(script);
         check();
     }
@@ -109,7 +113,7 @@ private:
         driver_.wait(0.25);
     }
 
-    void sitDown(GameId wanted) {
+    void sitDown(GameId wanted, bool inHand) {
         const auto& tables = ScreenFactories::getInstance().tables;
         if (tables.empty()) return;
         GameId game = wanted;
@@ -127,6 +131,19 @@ private:
             return screen && screen->getNumberOfPlayerInTabler() == players;
         };
         if (!waitUntil(seated, kSeatingPatience)) fail("the player cannot sit down", driver_);
+        if (inHand) startHand(*table);
+    }
+
+    /// As the owner, once the others are ready; a game whose hand does not come this way stays between hands.
+    void startHand(standin::Table& table) {
+        const auto dealt = [&] {
+            const auto* screen = dynamic_cast<const GameBitmapTable*>(driver_.scene());
+            return table.isPlaying() && screen && isHandInProgress(screen->getGameStatus());
+        };
+        for (double waited = 0; waited < kSeatingPatience && !dealt(); waited += 0.5) {
+            table.start(table.seatOf(*account_));
+            std::ignore = waitUntil(dealt, 0.5);
+        }
     }
 
     void send(const std::string& bytes) {

@@ -11,9 +11,9 @@
 namespace pelvaro::fuzz {
 
 /// A script for the client that the events fuzzer plays. Its first byte chooses where the player stands: a
-/// byte with the top bit set is the table of the game whose id is in the low bits, any other byte a screen of
-/// `screens()`, both wrapping round. Steps follow, each an operation byte and its operands, until the bytes
-/// run out; an operand cut short reads as zeros.
+/// byte with the top bit set is the table of the game whose id is in the low six bits, in a hand when
+/// `kHandSelector` is set too, and any other byte a screen of `screens()`, both wrapping round. Steps follow,
+/// each an operation byte and its operands, until the bytes run out; an operand cut short reads as zeros.
 enum class Step : std::uint8_t {
     /// A packet from the server: its type byte, a 2-byte big-endian payload length and the payload.
     Push,
@@ -33,6 +33,7 @@ enum class Step : std::uint8_t {
 };
 
 inline constexpr std::uint8_t kTableSelector = 0x80;
+inline constexpr std::uint8_t kHandSelector = 0x40;
 
 /// A screen that the player can be sent to from the main screen.
 struct Destination {
