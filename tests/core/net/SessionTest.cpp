@@ -120,14 +120,14 @@ TEST_F(Session, TheKeyMovesIntoAKeyringAndBackWithEverySavedAccount) {
     EXPECT_THAT(accounts(), ElementsAre("an/mot", "binh/hai"));
     EXPECT_FALSE(exists(keyFile));
 
-    // A run without the keyring makes a key of its own in the data folder; once the keyring is back it holds
-    // both, and what either sealed opens.
+    // A run without the keyring cannot open those, but keeps them as they are, and makes a key of its own in
+    // the data folder for what it saves; once the keyring is back it holds both, and every account opens.
     runWith(false, true);
-    const std::string sealedMeanwhile = credentials::seal("bon");
+    EXPECT_THAT(accounts(), ElementsAre("an/", "binh/"));
+    session().addAccountToList("chi", "ba");
     EXPECT_TRUE(exists(keyFile));
     runWith(true, true);
-    EXPECT_THAT(accounts(), ElementsAre("an/mot", "binh/hai"));
-    EXPECT_EQ(credentials::unseal(sealedMeanwhile), "bon");
+    EXPECT_THAT(accounts(), ElementsAre("an/mot", "binh/hai", "chi/ba"));
     EXPECT_FALSE(exists(keyFile));
     expectInNoFile("mot");
 }
