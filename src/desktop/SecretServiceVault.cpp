@@ -52,8 +52,9 @@ std::optional<std::string> SecretServiceVault::load(const std::string& folder) {
 bool SecretServiceVault::store(const std::string& folder, const std::string& keys) {
     if (!reachBus()) return false;
     GError* error = nullptr;
-    const gboolean stored = secret_password_store_sync(&schema(), SECRET_COLLECTION_DEFAULT, kLabel, keys.c_str(),
-                                                       nullptr, &error, "folder", folder.c_str(), nullptr);
+    const gboolean stored =
+        secret_password_store_sync(&schema(), SECRET_COLLECTION_DEFAULT, kLabel, keys.c_str(), nullptr,
+                                   &error, "folder", folder.c_str(), nullptr);
     return !failed(error, "store the key") && stored;
 }
 
