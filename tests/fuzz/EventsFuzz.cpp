@@ -228,7 +228,7 @@ public:
             return;
         }
         fuzz::Script::Part& push = parts[pushes[below(pushes.size())]];
-        switch (below(7)) {
+        switch (below(8)) {
             case 0: push.type = anotherType(parts, pushes); break;
             case 1: resize(push.operands); break;
             case 2:
@@ -241,6 +241,7 @@ public:
                 std::swap(parts[at], parts[below(parts.size())]);
                 break;
             }
+            case 6: parts.insert(parts.begin() + below(parts.size() + 1), aPush()); break;
             default: {
                 fuzz::Script::Part wait{.operation = static_cast<std::uint8_t>(Step::Wait)};
                 wait.operands = std::string(1, static_cast<char>(below(256)));
@@ -252,7 +253,11 @@ public:
 
 private:
     std::size_t below(std::size_t count) { return count == 0 ? 0 : random_() % count; }
-    char smallNumber() { return static_cast<char>(static_cast<int>(below(9)) - 1); }
+    /// Mostly a seat of a small table.
+    char smallNumber() {
+        const std::size_t kind = below(10);
+        return static_cast<char>(kind < 6 ? below(4) : kind < 9 ? 4 + below(4) : -1);
+    }
 
     fuzz::Script::Part aPush() {
         fuzz::Script::Part push{.operation = static_cast<std::uint8_t>(Step::Push)};
@@ -272,7 +277,7 @@ private:
 
     void resize(std::string& payload) {
         const std::size_t size = payload.size();
-        switch (below(4)) {
+        switch (size == 0 ? 2 : below(4)) {
             case 0: payload.resize(below(size + 1)); break;
             case 1: payload.clear(); break;
             default:
