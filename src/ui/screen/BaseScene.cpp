@@ -69,7 +69,7 @@ void BaseScene::onJoinTableFailure(std::int8_t code) {
 }
 
 void BaseScene::showAlertDialog(const std::string& text) {
-    addChild(AlertDialog::createWithText(text));
+    AlertQueue::of(*this).add(text, 0, nullptr);
 }
 
 void BaseScene::showToast(const std::string& text, int lines, float seconds) {

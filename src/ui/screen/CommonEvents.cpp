@@ -89,10 +89,8 @@ int BaseScene::onCustomEvent(const QZEvent& event) {
         case Event::InviteKey: session.socialCheckByte = in.readByte(); break;
 
         case Event::ServerSuggest: onServerSuggestion(event, in); break;
-        case Event::ServerMessage: addChild(AlertDialog::createWithText(in.readString())); break;
-        case Event::ServerRestart:
-            addChild(AlertDialog::createWithText(restartWarning(in.readByte())));
-            break;
+        case Event::ServerMessage: showAlertDialog(in.readString()); break;
+        case Event::ServerRestart: showAlertDialog(restartWarning(in.readByte())); break;
         case Event::InformPlayer: onInform(*this, in); break;
         case Event::MailSent: onMailAnswer(true, "Thư đã gửi thành công"); break;
         case Event::MailRecipientUnknown:

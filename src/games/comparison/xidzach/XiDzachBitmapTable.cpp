@@ -218,7 +218,7 @@ void XiDzachBitmapTable::changeButtonState() {
     M6GameBitmapTable::changeButtonState();
     if (!inGameProgress()) return;
     GameControlButtonBar& bar = getControlBar();
-    if (!isMyTurn() || !getMe()) return bar.invisibleAllButton();
+    if (!isMyTurn()) return bar.invisibleAllButton();
     if (getMe()->isTableOwner()) {
         createRutButton(ButtonSlot::kInnerLeft);
         if (!isDuTuoi()) return bar.showBottomButton(1, 0);
