@@ -5,6 +5,7 @@
 
 #include "desktop/services/Answer.h"
 #include "desktop/services/Services.h"
+#include "desktop/web/PageNesting.h"
 #include "engine/Http.h"
 
 namespace pelvaro::desktop {
@@ -65,8 +66,9 @@ std::string fragmentText(const std::string& html, const std::string& attribute) 
     GumboOptions options = kGumboDefaultOptions;
     options.max_errors = 0;
     const auto destroy = [&](GumboOutput* output) { gumbo_destroy_output(&options, output); };
+    const std::string limited = limitNesting(html);
     const std::unique_ptr<GumboOutput, decltype(destroy)> page(
-        gumbo_parse_with_options(&options, html.data(), html.size()), destroy);
+        gumbo_parse_with_options(&options, limited.data(), limited.size()), destroy);
 
     const GumboNode* element = findNode(page->root, [&](const GumboNode& node) {
         if (node.type != GUMBO_NODE_ELEMENT) return false;
