@@ -44,8 +44,8 @@ void SessionManager::download(const http::Request& request, DownloadCallback cal
                [this, callback](const http::Response& response) { (this->*callback)(response); });
 }
 
-void SessionManager::onLoadHotNewsHTML(const http::Response& response) {
-    if (response.succeeded()) hotNewsPage = response.body;
+void SessionManager::onLoadHotNewsHTML(std::vector<std::string> news) {
+    if (!news.empty()) hotNews = std::move(news);
 }
 
 void SessionManager::onLoadAppInvites(const http::Response& response) {

@@ -103,9 +103,10 @@ public:
     // SessionDownloads.cpp: web answers that outlive the screen that asked.
 
     using DownloadCallback = void (SessionManager::*)(const http::Response&);
-    /// `download({.url = url}, &SessionManager::onLoadHotNewsHTML)`.
+    /// `download({.url = url}, &SessionManager::onLoadAppInvites)`.
     void download(const http::Request& request, DownloadCallback callback);
-    void onLoadHotNewsHTML(const http::Response& response);
+    /// `news` is empty when the page did not come.
+    void onLoadHotNewsHTML(std::vector<std::string> news);
     void onLoadAppInvites(const http::Response& response);
     void onLoadAppImages(const std::string& appId, const http::Response& response);
     void callBackMethodImageLoad(const http::Response& response);
