@@ -112,6 +112,10 @@ public:
     void callBackMethodImageLoad(const http::Response& response);
     void callBackMethodGiaidauImageLoad(const http::Response& response);
     void callBackDeepLinkRequest(const http::Response& response);
+    /// Gives `use` the page that describes the notices: at once when it is kept, otherwise once it has come,
+    /// fetched once for all who wait. It is empty when it could not be had, and then fetched again the next
+    /// time. Nothing waits on the main thread.
+    void withEventPage(const Tracked& owner, std::function<void(const std::string& page)> use);
 
     // SessionReceipts.cpp: a store receipt stays stored until the server has answered for it.
 

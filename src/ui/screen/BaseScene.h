@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/Layer.h"
@@ -66,6 +67,8 @@ private:
 
     Ref<InforScrollBoard> marquee_;
     Ref<BitmapToast> toast_;
+    /// The notice that waits for the page that describes it.
+    std::optional<int> waitingInform_;
 };
 
 }  // namespace pelvaro
