@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/Layer.h"
@@ -73,6 +74,8 @@ private:
     Ref<BitmapToast> toast_;
     Weak<Node> mailComposer_;
     std::function<void(const std::string&)> mailRefused_;
+    /// The notice that waits for the page that describes it.
+    std::optional<int> waitingInform_;
 };
 
 }  // namespace pelvaro

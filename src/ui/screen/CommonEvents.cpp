@@ -150,9 +150,15 @@ void BaseScene::processDropWord(BufferReader& in) {
 void BaseScene::onInformPlayer(int informId, const std::string&) {
     SessionManager& session = SessionManager::getInstance();
     if (!session.paymentsEnabled) return;
-    std::string& page = session.htmlMetaContent;
-    if (page.empty()) page = HTMLContentLoader::loadFromURL(newsUrl("/metadata/eventhtmls.html"));
-    if (!page.empty()) marquee_->show(informId, HTMLContentLoader::getInformDescription(page, informId));
+    // The strip shows one notice at a time, a newer one in place of an older: of the notices that come while
+    // the page is on its way, the last is shown.
+    const bool alreadyWaiting = waitingInform_.has_value();
+    waitingInform_ = informId;
+    if (alreadyWaiting) return;
+    session.withEventPage(*this, [this](const std::string& page) {
+        const int shown = *std::exchange(waitingInform_, std::nullopt);
+        if (!page.empty()) marquee_->show(shown, HTMLContentLoader::getInformDescription(page, shown));
+    });
 }
 
 }  // namespace pelvaro

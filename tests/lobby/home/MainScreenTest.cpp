@@ -1,5 +1,8 @@
 #include "lobby/home/MainScreen.h"
 
+#include <atomic>
+#include <thread>
+
 #include "core/session/SessionManager.h"
 #include "core/session/SwitchScene.h"
 #include "engine/EditBox.h"
@@ -136,6 +139,23 @@ TEST_F(MainScreenTest, ARecommendationComesBeforeItsGame) {
     ASSERT_TRUE(waitForRequest(Request::JoinGame));
     EXPECT_EQ(peer().last(Request::JoinGame).readAs<GameId>(), GameId::Chan);
     EXPECT_EQ(peer().count(Request::JoinGame), 1);
+}
+
+TEST_F(MainScreenTest, TheNewsPageIsReadOnceAndOffTheFrames) {
+    showsHotNews = true;
+    const auto frames = std::this_thread::get_id();
+    std::atomic<int> reads = 0;
+    std::atomic<bool> readDuringFrames = false;
+    answerJava("getTagValue", [&](const JavaArgs& args) {
+        ++reads;
+        readDuringFrames = readDuringFrames || std::this_thread::get_id() == frames;
+        return std::get<std::string>(args[1]) == R"(newsId="2")" ? std::string("2;Tin;Nội dung")
+                                                                 : std::string();
+    });
+    logIn();
+    ASSERT_TRUE(waitForText("Tin"));
+    EXPECT_EQ(reads, 9);
+    EXPECT_FALSE(readDuringFrames);
 }
 
 TEST_F(MainScreenTest, HotNewsShowUntilSwitchedOffForTheDay) {
