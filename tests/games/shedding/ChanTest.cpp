@@ -377,7 +377,7 @@ TEST_F(ChanDealerTest, ARejoinedScreenStillOffersAChiuWhileAWinIsAskedFirst) {
         takeOut({ChanCard::create(6, 0), ChanCard::create(10, 0), ChanCard::create(10, 0),
                  ChanCard::create(2, 2), ChanCard::create(2, 2)});
     for (const int number : {2, 3, 4, 5, 7, 8, 9}) {
-        const auto pair = takeOut({ChanCard::create(number, 0), ChanCard::create(number, 1)});
+        const auto pair = takeOut({ChanCard::create(number, 0), ChanCard::create(number, 0)});
         winner.insert(winner.end(), pair.begin(), pair.end());
     }
     const std::vector<ChanCard> stockTop = takeOut({six});
@@ -427,6 +427,7 @@ TEST_F(ChanDealerTest, ARejoinedScreenStillOffersAChiuWhileAWinIsAskedFirst) {
 
 TEST_F(ChanDealerTest, HandsEndInDeclarationsAndSometimesInADraw) {
     sitDown(GameId::Chan, {});
+    dynamic_cast<standin::ChanDealer&>(*serverTable().dealer()).setStackingWins(true);
     std::map<std::string, int> endings;
     bool declaredMyself = false;
     for (int hand = 0; hand < 12 && !HasFailure(); ++hand) {
