@@ -61,7 +61,8 @@ std::optional<LastWin> lastWin(const Account& account) {
     const std::int64_t at = numberOf(account, kLastWinAt);
     if (at == 0) return std::nullopt;
     return LastWin{static_cast<GameId>(numberOf(account, kLastWinGame)),
-                   static_cast<int>(std::min<std::int64_t>(numberOf(account, kLastWinAmount), INT32_MAX)), at};
+                   static_cast<int>(std::min<std::int64_t>(numberOf(account, kLastWinAmount), INT32_MAX)),
+                   at};
 }
 
 }  // namespace pelvaro::standin
