@@ -45,7 +45,8 @@ void pokerRaisesAreNoLimit(TableFixture& at) {
     ask(at, 0, Packet(Request::Raise).int32(TableFixture::kStake));
     EXPECT_EQ(at.serverTable().cash(0), before) << "a raise below the big blind";
     ask(at, 0, Packet(Request::Raise).int32(2 * TableFixture::kStake));
-    EXPECT_EQ(at.serverTable().cash(0), before - 3 * TableFixture::kStake) << "the small blind's call and a raise";
+    EXPECT_EQ(at.serverTable().cash(0), before - 3 * TableFixture::kStake)
+        << "the small blind's call and a raise";
 }
 
 void samLeaverPaysAtMostWhatHeHas(TableFixture& at) {
@@ -69,21 +70,23 @@ void maubinhTakesTheArrangementOnScreenWhenTimeIsUp(TableFixture& at) {
               MaubinhCardSuite(shown.cards()).cards());
 }
 
-/// I hold nine chắn, eight red cards among them, and a 7 whose twin the other seat draws first: I win, and let
-/// the time for the declaration run out. Nothing declared is a plain win, which my eight red cards belie.
+/// I hold nine chắn, eight red cards among them, and a 7 whose twin the other seat draws first: I win, and
+/// let the time for the declaration run out. Nothing declared is a plain win, which my eight red cards belie.
 void aChanDeclarationLeftToTimeOutIsJudged(TableFixture& at) {
     std::vector<ChanCard> pool;
     for (int copy = 0; copy < 4; ++copy) {
         pool.push_back(ChanCard::create(ChanCard::kChiChi, 0));
         for (int number = ChanCard::kLowestNumber; number < ChanCard::kChiChi; ++number)
-            for (int suit = 0; suit < ChanCard::kSuitCount; ++suit) pool.push_back(ChanCard::create(number, suit));
+            for (int suit = 0; suit < ChanCard::kSuitCount; ++suit)
+                pool.push_back(ChanCard::create(number, suit));
     }
     const auto takeOut = [&](ChanCard card) {
         pool.erase(std::ranges::find(pool, card));
         return card;
     };
     std::vector<ChanCard> stacked;
-    for (const auto& [number, suit] : {std::pair{8, 1}, {9, 1}, {8, 2}, {9, 2}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}})
+    for (const auto& [number, suit] :
+         {std::pair{8, 1}, {9, 1}, {8, 2}, {9, 2}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}})
         for (int twice = 0; twice < 2; ++twice) stacked.push_back(takeOut(ChanCard::create(number, suit)));
     const ChanCard seven = ChanCard::create(7, 0);
     const ChanCard extra = ChanCard::create(2, 1);
@@ -158,15 +161,26 @@ void everyGameCountsInThePlayersRecord(TableFixture& at) {
 const RuleCase kCases[] = {
     {"PokerRaisesAreNoLimit", GameId::Poker, {.players = 2}, pokerRaisesAreNoLimit},
     {"SamLeaverPaysAtMostWhatHeHas", GameId::Xam, {.players = 4}, samLeaverPaysAtMostWhatHeHas},
-    {"MaubinhTakesTheArrangementOnScreenWhenTimeIsUp", GameId::Maubinh, {.players = 2},
+    {"MaubinhTakesTheArrangementOnScreenWhenTimeIsUp",
+     GameId::Maubinh,
+     {.players = 2},
      maubinhTakesTheArrangementOnScreenWhenTimeIsUp},
-    {"AChanDeclarationLeftToTimeOutIsJudged", GameId::Chan, {.players = 2}, aChanDeclarationLeftToTimeOutIsJudged,
+    {"AChanDeclarationLeftToTimeOutIsJudged",
+     GameId::Chan,
+     {.players = 2},
+     aChanDeclarationLeftToTimeOutIsJudged,
      3},
-    {"BoardGamesAreDealtOnlyToReadyPlayers", GameId::Cotuong, {.players = 2, .owner = false},
+    {"BoardGamesAreDealtOnlyToReadyPlayers",
+     GameId::Cotuong,
+     {.players = 2, .owner = false},
      boardGamesAreDealtOnlyToReadyPlayers},
-    {"ABoardPlayerWhoLosesOnTimeStandsUp", GameId::Coup, {.players = 2, .owner = false},
+    {"ABoardPlayerWhoLosesOnTimeStandsUp",
+     GameId::Coup,
+     {.players = 2, .owner = false},
      aBoardPlayerWhoLosesOnTimeStandsUp},
-    {"EveryGameCountsInThePlayersRecord", GameId::Cotuong, {.players = 2, .owner = false},
+    {"EveryGameCountsInThePlayersRecord",
+     GameId::Cotuong,
+     {.players = 2, .owner = false},
      everyGameCountsInThePlayersRecord},
 };
 

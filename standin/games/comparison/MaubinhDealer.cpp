@@ -94,8 +94,7 @@ void MaubinhDealer::finish() {
     for (const auto& [seat, hand] : hands_) finish.byte(seat).byte(hand.count()).cards(hand);
     table_.broadcast(finish);
     settleRows();
-    // Each row of each player, then each row's money, the scoops and the end.
-    const double steps = static_cast<double>(MaubinhCardSuite::kRowCount * (hands_.size() + 1) + 2);
+    const double steps = static_cast<double>(MaubinhCardSuite::kRowCount * (hands_.size() + 1) + 1);
     table_.finishHand(steps * kRevealStepSeconds);
 }
 

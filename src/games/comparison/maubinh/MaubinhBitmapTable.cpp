@@ -143,12 +143,7 @@ void MaubinhBitmapTable::onFinishGame(BufferReader& in) {
 }
 
 void MaubinhBitmapTable::revealTask() {
-    // After the rows, one more step pays those who took all three rows from another.
-    if (chiIndex_ == MaubinhCardSuite::kRowCount) {
-        updateMoneyForEachChi(chiIndex_++);
-        return;
-    }
-    if (chiIndex_ > MaubinhCardSuite::kRowCount) {
+    if (chiIndex_ >= MaubinhCardSuite::kRowCount) {
         unschedule(kRevealTask);
         if (auto* me = getMe()) me->resetMaubinhCard();
         updateGameStatus(GameStatus::Finished);
@@ -172,9 +167,7 @@ void MaubinhBitmapTable::updateMoneyForEachChi(int row) {
     getGameLogic().updateMoneyForEachChi(row);
     for (Seat seat = 0; seat < M4GameBitmapPlayer::kSeatCount; ++seat) {
         auto* player = getPlayer(seat);
-        const bool paid =
-            player && (row < MaubinhCardSuite::kRowCount || player->getCurrentChangeCash() != 0);
-        if (paid && !getGameLogic().outOfGame.isOut(seat)) player->showMoneyChange();
+        if (player && !getGameLogic().outOfGame.isOut(seat)) player->showMoneyChange();
     }
 }
 

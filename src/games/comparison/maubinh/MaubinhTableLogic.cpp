@@ -40,13 +40,15 @@ void checkResultWith(int bet, MaubinhBitmapPlayer& a, MaubinhBitmapPlayer& b, in
 }
 
 void MaubinhTableLogic::updateMoneyForEachChi(int row) {
-    resetAllCurrentChangeCash();
+    if (row < MaubinhCardSuite::kRowCount) resetAllCurrentChangeCash();
     for (Seat i = 0; i < getMaxGamePlayer(); ++i) {
         for (Seat j = i + 1; j < getMaxGamePlayer(); ++j) {
             if (outOfGame.isOut(i) || outOfGame.isOut(j) || !getPlayer(i) || !getPlayer(j)) continue;
             checkResultWith(getTableBetMoney(), *getPlayer(i), *getPlayer(j), row);
         }
     }
+    // The last row's money comes with the scoops.
+    if (row == MaubinhCardSuite::kRowCount - 1) updateMoneyForEachChi(MaubinhCardSuite::kRowCount);
 }
 
 void MaubinhTableLogic::updateAutoWinMoney(int kind) {

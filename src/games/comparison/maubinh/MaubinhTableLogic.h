@@ -33,7 +33,8 @@ public:
     void onDealCard(const MaubinhCardSuite& hand);
     /// Every player of the hand finds out whether the hand that it shows is fouled.
     void onFinishGame();
-    /// Settles one row between every two players of the hand; the row after the last settles the scoops.
+    /// Settles one row between every two players of the hand; the last comes with the scoops, which the row
+    /// after the last settles alone.
     void updateMoneyForEachChi(int row);
     /// Every instant winner collects from every other player.
     void updateAutoWinMoney(int kind);
