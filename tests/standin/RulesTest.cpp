@@ -73,13 +73,7 @@ void maubinhTakesTheArrangementOnScreenWhenTimeIsUp(TableFixture& at) {
 /// I hold nine chắn, eight red cards among them, and a 7 whose twin the other seat draws first: I win, and
 /// let the time for the declaration run out. Nothing declared is a plain win, which my eight red cards belie.
 void aChanDeclarationLeftToTimeOutIsJudged(TableFixture& at) {
-    std::vector<ChanCard> pool;
-    for (int copy = 0; copy < 4; ++copy) {
-        pool.push_back(ChanCard::create(ChanCard::kChiChi, 0));
-        for (int number = ChanCard::kLowestNumber; number < ChanCard::kChiChi; ++number)
-            for (int suit = 0; suit < ChanCard::kSuitCount; ++suit)
-                pool.push_back(ChanCard::create(number, suit));
-    }
+    std::vector<ChanCard> pool = chanDeck();
     const auto takeOut = [&](ChanCard card) {
         pool.erase(std::ranges::find(pool, card));
         return card;

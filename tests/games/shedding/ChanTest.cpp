@@ -361,13 +361,7 @@ TEST_F(ChanDealerTest, ARejoinedScreenStillOffersAChiuWhileAWinIsAskedFirst) {
     // it is asked about the win while the screens already offer me the chíu.
     const ChanCard six = ChanCard::create(6, 1);
     const ChanCard nine = ChanCard::create(9, 2);
-    std::vector<ChanCard> pool;
-    for (int copy = 0; copy < 4; ++copy) {
-        pool.push_back(ChanCard::create(ChanCard::kChiChi, 0));
-        for (int number = ChanCard::kLowestNumber; number < ChanCard::kChiChi; ++number)
-            for (int suit = 0; suit < ChanCard::kSuitCount; ++suit)
-                pool.push_back(ChanCard::create(number, suit));
-    }
+    std::vector<ChanCard> pool = chanDeck();
     const auto takeOut = [&](std::vector<ChanCard> cards) {
         for (const ChanCard card : cards) pool.erase(std::ranges::find(pool, card));
         return cards;
