@@ -173,8 +173,13 @@ void ChanDealer::awaitMove() {
         active_, [this, seat = active_] { moveFor(seat); }, turnSeconds());
 }
 
+// A take is followed by a discard: the last card in hand pairs off only in a win.
+bool ChanDealer::mayTake(Seat seat) const {
+    return !faulted_.contains(seat) && hands_.contains(seat) && hands_.at(seat).size() > 1;
+}
+
 std::optional<ChanCard> ChanDealer::partnerFor(Seat seat, ChanCard card) const {
-    if (faulted_.contains(seat) || !hands_.contains(seat)) return std::nullopt;
+    if (!mayTake(seat)) return std::nullopt;
     const std::vector<ChanCard>& held = hands_.at(seat);
     const auto found = std::ranges::find_if(held, [&](ChanCard mine) {
         return mine.number == card.number && countNumber(held, mine.number) % 2 == 1;
@@ -484,7 +489,7 @@ bool ChanDealer::onRequest(Seat seat, Request request, BufferReader& in) {
             return true;
         case Request::TakeCard: {
             const ChanCard card = readCard<ChanCard>(in);
-            const bool fits = offer_ && card.number == offer_->number && !faulted_.contains(seat);
+            const bool fits = offer_ && card.number == offer_->number && mayTake(seat);
             if (myTurn && (status_ == GameStatus{2} || status_ == GameStatus{3}) && inHand(card) && fits)
                 take(card);
             return true;

@@ -80,6 +80,7 @@ private:
     void declare(Seat seat, std::vector<std::int8_t> ids);
     /// The card a computer player or a late one lets go of: one without a partner, if it has one.
     ChanCard chooseDiscard(Seat seat) const;
+    bool mayTake(Seat seat) const;
     std::optional<ChanCard> partnerFor(Seat seat, ChanCard card) const;
     ChanSeats moneyOfSeats() const;
     void pay(const ChanSeats& seats);
