@@ -34,6 +34,10 @@ DailyTasks::DailyTasks(Server& server) : Feature(server) {
                 [this](Client& client, BufferReader& in) { claim(client, in.readByte()); });
 }
 
+void DailyTasks::onArrived(Client& client, Arrival) {
+    startDay(client.account());
+}
+
 void DailyTasks::startDay(Account& account) {
     const std::int64_t today = server_.now() / kDayMillis;
     if (number(account, kDay) == today) return;
