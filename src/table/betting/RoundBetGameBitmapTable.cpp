@@ -18,7 +18,6 @@ constexpr int kAllInConfirmTag = 3;
 /// In place of an amount.
 constexpr int kAllIn = -1;
 /// The slider reaches so many table stakes.
-constexpr int kLargestRaise = 20;
 constexpr int kTablePotZ = 500;
 constexpr float kPotFlightSeconds = 0.5f;
 constexpr auto kPotsArriveTimer = "pots arrive";
@@ -176,9 +175,9 @@ void RoundBetGameBitmapTable::okCallback(int tag) {
 
 void RoundBetGameBitmapTable::showBetDialog() {
     if (!canRaise()) return showToast("Bạn không đủ tiền", 1, 0);
-    const int stake = getTableBetMoney();
-    GameBitmapTable::showBetDialog(
-        stake, std::min(multiplyMoney(kLargestRaise, stake), getGameLogic().getMaxBet()), stake);
+    const auto& logic = getGameLogic();
+    const int most = logic.getMostRaise();
+    GameBitmapTable::showBetDialog(std::min(logic.getMinRaise(), most), most, getTableBetMoney());
 }
 
 void RoundBetGameBitmapTable::returnValue(int value) {
@@ -238,12 +237,8 @@ void RoundBetGameBitmapTable::finishBetting(std::span<const Seat> winners) {
 // The pots.
 
 void RoundBetGameBitmapTable::updateMoneyAfterFinishGame(std::span<const Seat> winners) {
-    auto& logic = getGameLogic();
-    logic.updateMoneyReturnToPlayers(winners);
+    getGameLogic().settlePots(winners);
     showAlertMoneyBaseOnCurrentChangeCash();
-    logic.updateMoneyForWinPlayers(winners);
-    for (auto* winner : logic.findWinners(winners))
-        winner->showAlertMoney(formatAlertMoney(winner->getCurrentChangeCash()));
 }
 
 void RoundBetGameBitmapTable::animatePotAndUpdateTablePot() {

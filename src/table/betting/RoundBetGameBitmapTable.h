@@ -55,7 +55,7 @@ protected:
     /// Pays the winners, who show that they won, and ends the hand.
     void finishBetting(std::span<const Seat> winners);
 
-    /// Refunds and winnings, each with its alert.
+    /// Refunds and pots, each with its alert.
     void updateMoneyAfterFinishGame(std::span<const Seat> winners);
     /// The seats' pots fly to the middle, where the table pot then shows the total.
     void animatePotAndUpdateTablePot();

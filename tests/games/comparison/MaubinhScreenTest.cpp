@@ -103,8 +103,9 @@ TEST_F(MaubinhScreenTest, RevealsRowByRowAndSettlesOnlyThoseWhoShowedAWholeHand)
     EXPECT_EQ(table().getGameStatus(), GameStatus::Finished);
     EXPECT_FALSE(SessionManager::getInstance().isNetworkLocked());
     shot("maubinh-settled");
-    // The fouled seat loses all three rows, each for one stake, and the winner keeps 95 %.
-    EXPECT_THAT(gains(), testing::ElementsAre(3 * 950, -3000, 0, 0));
+    // The fouled seat loses all three rows, each for one stake, and pays them once more as a scoop; the
+    // winner keeps 95 %.
+    EXPECT_THAT(gains(), testing::ElementsAre(6 * 950, -6000, 0, 0));
     EXPECT_EQ(peer().count(Request::GetGameTableInfor), 0);
 }
 

@@ -392,13 +392,7 @@ TEST_F(ChanDealerTest, ARejoinedScreenStillOffersAChiuWhileAWinIsAskedFirst) {
     // it is asked about the win while the screens already offer me the chíu.
     const ChanCard six = ChanCard::create(6, 1);
     const ChanCard nine = ChanCard::create(9, 2);
-    std::vector<ChanCard> pool;
-    for (int copy = 0; copy < 4; ++copy) {
-        pool.push_back(ChanCard::create(ChanCard::kChiChi, 0));
-        for (int number = ChanCard::kLowestNumber; number < ChanCard::kChiChi; ++number)
-            for (int suit = 0; suit < ChanCard::kSuitCount; ++suit)
-                pool.push_back(ChanCard::create(number, suit));
-    }
+    std::vector<ChanCard> pool = chanDeck();
     const auto takeOut = [&](std::vector<ChanCard> cards) {
         for (const ChanCard card : cards) pool.erase(std::ranges::find(pool, card));
         return cards;
@@ -408,7 +402,7 @@ TEST_F(ChanDealerTest, ARejoinedScreenStillOffersAChiuWhileAWinIsAskedFirst) {
         takeOut({ChanCard::create(6, 0), ChanCard::create(10, 0), ChanCard::create(10, 0),
                  ChanCard::create(2, 2), ChanCard::create(2, 2)});
     for (const int number : {2, 3, 4, 5, 7, 8, 9}) {
-        const auto pair = takeOut({ChanCard::create(number, 0), ChanCard::create(number, 1)});
+        const auto pair = takeOut({ChanCard::create(number, 0), ChanCard::create(number, 0)});
         winner.insert(winner.end(), pair.begin(), pair.end());
     }
     const std::vector<ChanCard> stockTop = takeOut({six});
@@ -458,6 +452,7 @@ TEST_F(ChanDealerTest, ARejoinedScreenStillOffersAChiuWhileAWinIsAskedFirst) {
 
 TEST_F(ChanDealerTest, HandsEndInDeclarationsAndSometimesInADraw) {
     sitDown(GameId::Chan, {});
+    dynamic_cast<standin::ChanDealer&>(*serverTable().dealer()).setStackingWins(true);
     std::map<std::string, int> endings;
     bool declaredMyself = false;
     for (int hand = 0; hand < 12 && !HasFailure(); ++hand) {
