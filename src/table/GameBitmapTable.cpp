@@ -197,6 +197,8 @@ bool GameBitmapTable::isValidGameTableWhenReceiveDealCard() const {
 
 bool GameBitmapTable::onDealCard() {
     const bool valid = isValidGameTableWhenReceiveDealCard();
+    if (valid)
+        for (auto* player : logic_->getReadyPlayers()) player->beginHandResult();
     if (valid && amIReady()) {
         goldBox_->startGoldBoxCountDown();
         FacebookLog::logEvent("joingame", "gameId", IntegerToString(toInt(session().gameId)));

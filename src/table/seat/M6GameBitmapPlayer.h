@@ -33,9 +33,8 @@ protected:
     float narrowCardStep() const { return 0.2f * getWidth(); }
     float wideCardStep() const { return 0.4f * getWidth(); }
 
-    // One of these runs once the seat stands in its place, with the splash point on it. They keep the alerts
-    // on the seat's plate, since cards lie beside every seat of six and the next seat is close; a game goes
-    // on to lay out its rows.
+    float sideOfPlaces() const override;
+    // One of these runs once the seat stands in its place; a game lays out its rows there.
     virtual void setPosition0();
     virtual void setPosition1();
     virtual void setPosition2();

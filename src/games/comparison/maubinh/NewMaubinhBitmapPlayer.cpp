@@ -14,7 +14,6 @@ constexpr int kMoneyZ = 9999999;
 constexpr int kResultPictureTag = 475332;
 constexpr int kResultNumberTag = 475333;
 constexpr int kResultZ = 9999;
-constexpr int kCoverZ = 100;
 constexpr int kSeatZ = 110;
 constexpr float kMoneyRiseSeconds = 2;
 constexpr float kResultGrowSeconds = 0.8f;
@@ -23,9 +22,6 @@ constexpr float kResultHeight = 0.6f;
 /// How far the frame of my seat reaches above it, in window heights.
 constexpr float kBottomFrameTop = 0.056f;
 constexpr float kAutoWinSplashSeconds = 1;
-/// A side seat's splash, 0.3 window heights high, stands on the seat with its top below the header's
-/// buttons, clock and chest.
-constexpr float kSideSplashY = 0.64f;
 constexpr std::string_view kShowCardsTimer = "showAllCards";
 constexpr std::string_view kBannerTimer = "autoWinBanner";
 
@@ -43,7 +39,6 @@ NewMaubinhBitmapPlayer::NewMaubinhBitmapPlayer(const GamePlayer& player)
                  .atFraction(0.5f, 0.6f)
                  .z(kResultZ)
                  .hidden();
-    cover_ = add(Sprite::create("avatarhide.png")).centered().z(kCoverZ).hidden();
     setZOrder(kSeatZ);
 }
 
@@ -299,7 +294,6 @@ void NewMaubinhBitmapPlayer::prepareANewGame() {
     autoWinKind_ = result_ = 0;
     rowMoney_ = {};
     removeItemWhenFinishGame();
-    cover_->setVisible(false);
     cardView_->showText(false);
     if (getTablePosition() == kBottom) {
         cardView_->setCardSize(ui::height(0.2f));
@@ -328,25 +322,21 @@ void NewMaubinhBitmapPlayer::removePlayerItems() {
 void NewMaubinhBitmapPlayer::setPosition0() {
     M4GameBitmapPlayer::setPosition0();
     cardView_->setSelectedChange(0, ui::height(0.04f));
-    setSplashPoint({ui::width(0.5f) - ui::height(0.25f), ui::height(0.38f)});
 }
 
 void NewMaubinhBitmapPlayer::setPosition1() {
     M4GameBitmapPlayer::setPosition1();
     cardView_->showText(false);
-    setSplashPoint({ui::width() - ui::height(0.13f), kSideSplashY * ui::height()});
 }
 
 void NewMaubinhBitmapPlayer::setPosition2() {
     M4GameBitmapPlayer::setPosition2();
     cardView_->showText(false);
-    setSplashPoint({ui::width(0.5f) - ui::height(0.21f), ui::height(0.72f)});
 }
 
 void NewMaubinhBitmapPlayer::setPosition3() {
     M4GameBitmapPlayer::setPosition3();
     cardView_->showText(false);
-    setSplashPoint({ui::height(0.13f), kSideSplashY * ui::height()});
 }
 
 }  // namespace pelvaro

@@ -60,7 +60,6 @@ public:
     void showResult(int row);
     void animateShowAllCards();
     void removeItemWhenFinishGame();
-    void showCover(bool shown) { cover_->setVisible(shown); }
 
     // Layouts.
 
@@ -109,7 +108,6 @@ private:
     float opponentHeight2_;
     float myHeight_;
     Ref<Sprite> scoop_;
-    Ref<Sprite> cover_;
     Weak<Sprite> autoWinSplash_;
 };
 

@@ -29,8 +29,6 @@ constexpr float kSideWidth = 0.23f;
 constexpr float kMiddleWidth = 0.19f;
 /// In seat widths: the gap between a seat and its rows, which its splash overhangs.
 constexpr float kSplashClear = 0.3f;
-/// In seat heights: where the top seat's alerts start, under the seat.
-constexpr float kTopAlertBelow = 1.6f;
 
 }  // namespace
 
@@ -409,9 +407,6 @@ void PhomBitmapPlayer::setPosition0() {
                  .handZ = 50,
                  .discardZ = 30,
                  .meldZ = 40});
-    setSplashPoint({0.5f * w, 0.2f * h});
-    // Clear of the splash in the middle of my hand, and of my seat, which steps aside once cards are dealt.
-    setAlertPoint({0.8f * w, 0.2f * h});
 }
 
 void PhomBitmapPlayer::setPosition1() {
@@ -437,8 +432,6 @@ void PhomBitmapPlayer::setPosition2() {
                  .handZ = 20,
                  .discardZ = 0,
                  .meldZ = 10});
-    // Rising over the seat's own rows, clear of its badge.
-    setAlertPoint({seat.x, seat.y - kTopAlertBelow * getHeight()});
 }
 
 void PhomBitmapPlayer::setPosition3() {
@@ -468,8 +461,6 @@ void PhomBitmapPlayer::layOutBesideSeat(float toMiddle) {
                  .handZ = 20,
                  .discardZ = 0,
                  .meldZ = 10});
-    // Rising from the seat's own area, clear of its badge and of the header.
-    setAlertPoint({x, seat.y});
 }
 
 }  // namespace pelvaro
