@@ -71,11 +71,12 @@ constexpr auto kPassMark = "lostturn.png";
 constexpr std::array kSeatDecorations = {"player_frames.png", "level_icon.png", "table_owner.png",
                                          "time_frame.png"};
 
-constexpr std::array kHeaderButtons = {"btn_gameback.png", "btn_chat.png", "btn_setting.png", "btn_payment.png"};
+constexpr std::array kHeaderButtons = {"btn_gameback.png", "btn_chat.png", "btn_setting.png",
+                                       "btn_payment.png"};
 
 /// Plays a hand of a card game at a full table and looks, all through it and at its end, at what stands
-/// beside the seats: no word, amount, ribbon or card lies over a seat's name, avatar or cash, over a button of
-/// the header, or past the window's edge.
+/// beside the seats: no word, amount, ribbon or card lies over a seat's name, avatar or cash, over a button
+/// of the header, or past the window's edge.
 class SeatLayout : public TableFixture, public testing::WithParamInterface<SeatLayoutCase> {
 protected:
     SeatLayout() { options().size = GetParam().window; }
@@ -101,7 +102,8 @@ protected:
                 one.placed = true;
                 const Rect places = windowBox(seat->getWordPlace(), seat->getRibbonPlace());
                 EXPECT_TRUE(places.contains(item.box.center()))
-                    << when << ": " << describe(item) << " stands away from the places of seat " << seat->getSeat();
+                    << when << ": " << describe(item) << " stands away from the places of seat "
+                    << seat->getSeat();
             }
             one.placed = one.placed || ancestor<BitmapAlertText>(item.node);
             one.card = ancestor<BaseBitmapCard>(item.node) || ancestor<ChanBitmapCard>(item.node);
@@ -124,15 +126,17 @@ protected:
             for (std::size_t j = 0; j < seen.size(); ++j) {
                 const Seen& other = seen[j];
                 // A seat hides its own face only behind its own decorations.
-                const bool own = one.seat && one.seat == other.seat && !one.face && !one.item->image.empty() &&
-                                 std::ranges::find(kSeatDecorations, one.item->image) == kSeatDecorations.end();
+                const bool own =
+                    one.seat && one.seat == other.seat && !one.face && !one.item->image.empty() &&
+                    std::ranges::find(kSeatDecorations, one.item->image) == kSeatDecorations.end();
                 if (own && other.face && j < i && overlap(box, other.item->box))
                     ADD_FAILURE() << when << ": seat " << one.seat->getSeat() << " hides its "
                                   << describe(*other.item) << " behind " << describe(*one.item);
                 if (!one.seat && other.face && j < i && overlap(box, other.item->box))
                     ADD_FAILURE() << when << ": " << describe(*one.item) << " lies over seat "
                                   << other.seat->getSeat() << "'s " << describe(*other.item);
-                const bool header = std::ranges::find(kHeaderButtons, other.item->image) != kHeaderButtons.end();
+                const bool header =
+                    std::ranges::find(kHeaderButtons, other.item->image) != kHeaderButtons.end();
                 if (header && (one.placed || one.card) && overlap(box, other.item->box))
                     ADD_FAILURE() << when << ": " << describe(*one.item) << " lies over the header's "
                                   << describe(*other.item);
@@ -169,9 +173,9 @@ TEST_P(SeatLayout, NothingCoversAPlayerOrTheHeader) {
 }
 
 std::vector<SeatLayoutCase> cases() {
-    constexpr GameId kGames[] = {GameId::TLMN,    GameId::TLMNDemla, GameId::Xam,   GameId::Phom,
-                                 GameId::Chan,    GameId::Maubinh,   GameId::NewMaubinh, GameId::XiDzach,
-                                 GameId::Poker,   GameId::Lieng,     GameId::Xito,  GameId::Bacay};
+    constexpr GameId kGames[] = {GameId::TLMN,  GameId::TLMNDemla, GameId::Xam,        GameId::Phom,
+                                 GameId::Chan,  GameId::Maubinh,   GameId::NewMaubinh, GameId::XiDzach,
+                                 GameId::Poker, GameId::Lieng,     GameId::Xito,       GameId::Bacay};
     std::vector<SeatLayoutCase> all;
     for (const Size window : {Size{960, 640}, Size{1280, 720}})
         for (const GameId game : kGames) all.push_back({game, window});
