@@ -84,6 +84,11 @@ void M6GameBitmapPlayer::setPotPosition() {
         pot_->setPosition(getPosition() + Vec2{-2.3f * getWidth(), -0.1f * getHeight()});
         return;
     }
+    // The top seat's row of cards comes down to its left: its pot stands to the right, under its places.
+    if (getTablePosition() == kTop) {
+        pot_->setPosition(getPosition() + Vec2{1.1f * getWidth(), -0.7f * getHeight()});
+        return;
+    }
     float x = -0.15f;
     if (isOnTheRight()) x -= 0.1f;
     if (getTablePosition() == kUpperLeft || getTablePosition() == kLowerLeft) x += 0.1f;

@@ -21,6 +21,7 @@ public:
 
 protected:
     int handRowCards() const override { return LiengCardSuite::kHandSize; }
+    float topRowDrop() const override { return kShortTopRowDrop; }
 };
 
 }  // namespace pelvaro
