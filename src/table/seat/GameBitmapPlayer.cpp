@@ -86,7 +86,7 @@ void GameBitmapPlayer::beginHandResult() {
 }
 
 void GameBitmapPlayer::showHandResult() {
-    if (!handStartCash_ || sideOfPlaces() == 0) return;
+    if (!handStartCash_ || sideOfPlaces() == 0 || showsItsOwnResult()) return;
     resultShown_ = true;
     updateHandResult();
 }

@@ -78,6 +78,8 @@ protected:
     /// and the bottom, away from the seat's cards: 1 to the right, -1 to the left; 0 keeps them on the
     /// plate, for a seat with no room beside it.
     virtual float sideOfPlaces() const { return 0; }
+    /// For a game that puts a result of its own in the seat's places: the net result then stays away.
+    virtual bool showsItsOwnResult() const { return false; }
     /// The splash in place at its final size, for a game that animates it in its own way.
     Sprite& addSplash(Splash splash);
     /// For a seat that has just moved: what stands in its places moves with it.

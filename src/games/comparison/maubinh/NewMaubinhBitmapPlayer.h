@@ -79,6 +79,8 @@ public:
     void removePlayerItems() override;
 
 protected:
+    /// Its result plate, in the seat's places.
+    bool showsItsOwnResult() const override { return true; }
     void setPosition0() override;
     void setPosition1() override;
     void setPosition2() override;
@@ -95,7 +97,8 @@ private:
     /// The scale that keeps a number within `width`; never larger than 1.
     static float fitToSeat(const GameBitmapNumber& number, float width);
     /// Where the result plate of this size stands, in the seat's own coordinates.
-    Vec2 resultCentre(Size plate) const;
+    /// Both of the seat's places, in the seat's own coordinates.
+    Rect placesInSeat() const;
     void showAutoWinBanner();
 
     Ref<NewMaubinhBitmapCardSuite> cardView_;
