@@ -50,7 +50,8 @@ void GameBitmapTable::init() {
     controlBar_ = add(make<GameControlButtonBar>());
     betSlider_ = BitmapScrollBar::create();
     betSlider_->setView(this);
-    toast_ = add(BitmapToast::create()).at(ui::point(0.5f, 0.35f));
+    // Above my raised cards, whose ranks a refusal must leave in sight.
+    toast_ = add(BitmapToast::create()).at(ui::point(0.5f, 0.42f));
     stopWatch_ = add(make<StopWatch>()).at(ui::point(0.5f, 0.6f));
     pingWatch_ = add(ReconnectHandler::create());
     initBetOptions();
@@ -232,6 +233,8 @@ bool GameBitmapTable::isValidGameTableWhenReceiveDealCard() const {
 
 bool GameBitmapTable::onDealCard() {
     const bool valid = isValidGameTableWhenReceiveDealCard();
+    if (valid)
+        for (auto* player : logic_->getReadyPlayers()) player->beginHandResult();
     if (valid && amIReady()) {
         goldBox_->startGoldBoxCountDown();
         FacebookLog::logEvent("joingame", "gameId", IntegerToString(toInt(session().gameId)));

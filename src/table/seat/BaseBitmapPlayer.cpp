@@ -105,6 +105,7 @@ void BaseBitmapPlayer::setCash(int cash) {
     cash_ = std::max(cash, 0);
     setFittedText(cashLabel_, formatAvatarMoney(cash_));
     if (isMe_) SessionManager::getInstance().getPlayer().money = cash_;
+    onCashChanged();
 }
 
 void BaseBitmapPlayer::increaseCash(int amount) {

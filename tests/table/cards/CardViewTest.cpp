@@ -92,6 +92,7 @@ TEST_F(CardViewTest, AJitteryTapSelectsAndADragOnlyMoves) {
     drag(middle_, middle_ + Vec2{20, 20});
     EXPECT_TRUE(card.isSelected());
     EXPECT_EQ(card.getPosition(), (Vec2{480, 340}));
+    EXPECT_EQ(card.getOpacity(), 255) << "raised, and as plain as the others, not faded as if disabled";
 
     drag(middle_, {600, 320});
     EXPECT_TRUE(card.isSelected());
