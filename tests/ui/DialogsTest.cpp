@@ -51,6 +51,19 @@ TEST_F(Dialogs, OnlyTheDialogThatPlacedTheDimmingLayerRemovesIt) {
     EXPECT_EQ(BaseDialog::getOverlayLayer().getParent(), nullptr);
 }
 
+TEST_F(Dialogs, TheDimmingPassesToTheDialogsStillOpenWhenTheFirstCloses) {
+    // A wait, and a notice that arrives during it: the wait ends first.
+    AlertDialog& wait = *stage().add(AlertDialog::createWithText("một"));
+    stage().add(AlertDialog::createWithText("hai"));
+    stage().add(AlertDialog::createWithText("ba"));
+    wait.removeFromParent();
+    EXPECT_TRUE(BaseDialog::getOverlayLayer().isShown());
+    back();
+    EXPECT_TRUE(BaseDialog::getOverlayLayer().isShown()) << "ba leaves hai undimmed";
+    back();
+    EXPECT_EQ(BaseDialog::getOverlayLayer().getParent(), nullptr);
+}
+
 TEST_F(Dialogs, ASilentServerGetsOneReconnectAndThenTheLoginScreen) {
     peer().setSilent(true);
     peer().forgetRequests();
