@@ -12,6 +12,7 @@
 #include "lobby/rooms/PasswordToJoinTableDialog.h"
 #include "lobby/rooms/PlayerListLayer.h"
 #include "ui/Layout.h"
+#include "ui/Palette.h"
 #include "ui/widgets/GXMultiColumnTableView.h"
 
 namespace pelvaro {
@@ -125,10 +126,9 @@ float TableListView::leftOfStake(const Node& cell) const {
 void TableListView::setTableMoney(int position, int stake) {
     Node* cell = clearPart(position, kStake);
     if (!cell || stake == 0) return;
-    constexpr Color kGold{255, 224, 130};
     // Under the middle of its table; the lock and the seat count stand left of it.
     ui::label(*cell, formatNumber(stake), unit(0.22f), Face::Bold)
-        .color(kGold)
+        .color(palette::kGoldLight)
         .anchor(0.5f, 0)
         .at(inCell(tableCentre(), 0).x, unit(0.08f))
         .maxWidth(unit(1.2f))
