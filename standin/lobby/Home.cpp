@@ -29,7 +29,7 @@ constexpr Notice kNotices[] = {
     {2, 6, "Bảo vệ tài khoản của bạn",
      "Ban quản trị không bao giờ hỏi mật khẩu. Hãy đặt mật khẩu riêng trong mục Thiết lập tài khoản."},
     {1, 14, "Chào mừng bạn đến với Pelvaro",
-     "Mười ba trò chơi bài và cờ đang chờ bạn. Đăng nhập mỗi ngày để nhận tiền thưởng."},
+     "Mười bốn trò chơi bài và cờ đang chờ bạn. Đăng nhập mỗi ngày để nhận tiền thưởng."},
 };
 
 constexpr auto kHotNews = R"(<html><body>
