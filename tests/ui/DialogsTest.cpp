@@ -17,6 +17,8 @@ TEST_F(Dialogs, AQuestionTellsItsViewTheAnswerAndThenThatItClosed) {
     };
     ask();
     shot("confirm");
+    EXPECT_EQ(countImages("btn_dialog_normal.png"), 1) << "the main action is gold";
+    EXPECT_EQ(countImages("btn_dialog_red.png"), 1) << "and the refusal red";
     tapText("Đồng ý");
     EXPECT_THAT(stage().heard, ElementsAre("ok 7", "onClosed"));
 
