@@ -420,7 +420,7 @@ TEST_F(SoccerTest, PicturesAreDownloadedOnceAndKeptAsFiles) {
     ASSERT_TRUE(waitForText("Trận cầu đinh (3 trận)"));
     wait(2);
     EXPECT_FALSE(stored(team));
-    EXPECT_TRUE(seesImage("icon_soccer.png"));
+    EXPECT_TRUE(seesImage("soccer_logo_waiting.png"));
     shot("soccer-default-picture");
 }
 

@@ -218,10 +218,10 @@ TEST_F(CommonEvents, LettersAreADialogForTheWinnerAndANoticeForTheOthers) {
         return Packet(Event::DropWord, name).byte(2).string("P").string("E");
     };
     push(letters("an"));
-    EXPECT_TRUE(waitForText("Chúc mừng an vừa nhận được chữ P E "));
+    EXPECT_TRUE(waitForText("Chúc mừng an vừa nhận được chữ P E"));
 
     push(letters(kName));
-    EXPECT_TRUE(seesPart("Bạn vừa nhận được chữ P E . Chúc"));
+    EXPECT_TRUE(seesPart("Bạn vừa nhận được chữ P E. Chúc"));
     EXPECT_TRUE(sees("Xem"));
     shot("letters");
     tapText("Thôi");

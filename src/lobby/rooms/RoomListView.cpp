@@ -9,6 +9,7 @@
 #include "engine/TableView.h"
 #include "lobby/rooms/GameScreen.h"
 #include "ui/Layout.h"
+#include "ui/Palette.h"
 #include "ui/kit/CMButton.h"
 
 namespace pelvaro {
@@ -28,7 +29,7 @@ Size roomCellSize(float stripWidth) {
 }
 
 Color fillColor(int percent) {
-    return percent < 50 ? colors::kGreen : percent < 80 ? colors::kYellow : colors::kRed;
+    return percent < 50 ? palette::kGreen : percent < 80 ? palette::kYellow : palette::kRed;
 }
 
 Ref<Node> makeCell(const RoomInfo& room, int number, Size size) {

@@ -11,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "sidegames/lottery/LotteResult.h"
 #include "ui/Layout.h"
+#include "ui/Palette.h"
 #include "ui/dialogs/AlertDialog.h"
 #include "ui/kit/CMCryptoUtil.h"
 #include "ui/kit/CMLabelTTF.h"
@@ -69,7 +70,7 @@ void LotteResultScene::initNavigation() {
                 .at(ui::width(0.5f) + 3 * icon_, y);
 
     dateLabel_ = add(HMQCommon::CMLabelTTF::create(formatDate(shownDate_, kPickedFormat), "", font_))
-                     .color(colors::kYellow)
+                     .color(palette::kYellow)
                      .at(ui::width(0.5f), y);
     dateLabel_->setEventListener(this);
 }
@@ -94,8 +95,8 @@ float LotteResultScene::addPrizeRows(Node& content, float top) {
         auto caption = ui::label(content, kPrizeNames[row], rowFont_, Face::Bold).anchor(0, 0.5f);
         caption.at(ui::width(0.04f), y);
         prizes_[row] =
-            ui::label(content, "", rowFont_, Face::Bold).color(colors::kYellow).at(ui::width(0.58f), y);
-        if (row == 0) caption.color(colors::kRed);
+            ui::label(content, "", rowFont_, Face::Bold).color(palette::kYellow).at(ui::width(0.58f), y);
+        if (row == 0) caption.color(palette::kRed);
     }
     return top - kPrizes * rowHeight_;
 }
@@ -104,7 +105,7 @@ float LotteResultScene::addTailTables(Node& content, float top) {
     const float headingY = top - 0.6f * rowHeight_;
     ui::label(content, "Thống kê theo " + CMCryptoUtil::decrypt("IhASMi8rPmsTFwkIPjkVajsLZ2c="), rowFont_,
               Face::Bold)
-        .color(colors::kYellow)
+        .color(palette::kYellow)
         .at(ui::width(0.5f), headingY);
 
     struct Column {
@@ -122,10 +123,10 @@ float LotteResultScene::addTailTables(Node& content, float top) {
             frame(content, ui::width(0.38f), frameHeight).at(ui::width(column.tail), y);
             if (row == 0) {
                 ui::label(content, "Đầu", rowFont_, Face::Bold)
-                    .color(colors::kYellow)
+                    .color(palette::kYellow)
                     .at(ui::width(column.head), y);
                 ui::label(content, "Đuôi", rowFont_, Face::Bold)
-                    .color(colors::kYellow)
+                    .color(palette::kYellow)
                     .at(ui::width(column.tail), y);
                 continue;
             }

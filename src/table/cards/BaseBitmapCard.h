@@ -65,6 +65,7 @@ private:
     CardTexture texture_;
     Vec2 lastTarget_;
     Vec2 shift_;
+    Ref<TiledSprite> centre_;
     Ref<TiledSprite> blackNumber_;
     Ref<TiledSprite> redNumber_;
     Ref<TiledSprite> suitMark_;

@@ -135,8 +135,9 @@ void BaseScene::processDropWord(BufferReader& in) {
     if (!ServerSettings::current()->hasEvent) return;
     const std::string name = in.readString();
     const int count = in.readByte();
-    std::string letters;
-    for (const std::string& letter : readList(in, count, &BufferReader::readString)) letters += letter + " ";
+    // Spaces stand between the letters only, so that the sentence's full stop follows the last one.
+    const std::string letters =
+        fmt::format("{}", fmt::join(readList(in, count, &BufferReader::readString), " "));
 
     if (name == SessionManager::getInstance().getPlayer().getName()) {
         addChild(

@@ -32,11 +32,18 @@ protected:
 
 TEST_F(CardViewTest, AComposedCardPicksItsTilesByNumberAndSuit) {
     auto& card = addCard(CardTexture::Composed, Card::kAce, 3);
-    EXPECT_THAT(shownTiles(), ElementsAre(Tile{"vedivizodu_bg_card.png", 5},
-                                          Tile{"card_black_number.png", 12}, Tile{"card_type.png", 3}));
+    EXPECT_THAT(shownTiles(), ElementsAre(Tile{"vedivizodu_bg_card.png", 5}, Tile{"card_centre.png", 3},
+                                          Tile{"card_black_number.png", 12}));
     card.setValue(2, 2);
     EXPECT_THAT(shownTiles(), ElementsAre(Tile{"vedivizodu_bg_card.png", 5}, Tile{"card_red_number.png", 0},
                                           Tile{"card_type.png", 2}));
+    // A court card has its figure, as in the deck of whole cards, and no large sign.
+    card.setValue(Card::kQueen, 1);
+    EXPECT_THAT(shownTiles(), ElementsAre(Tile{"vedivizodu_bg_card.png", 5}, Tile{"card_centre.png", 9},
+                                          Tile{"card_red_number.png", 10}));
+    card.setValue(Card::kJack, 3);
+    EXPECT_THAT(shownTiles(), ElementsAre(Tile{"vedivizodu_bg_card.png", 5}, Tile{"card_centre.png", 7},
+                                          Tile{"card_black_number.png", 9}));
     card.animateReverseFace();
     wait(0.2);
     EXPECT_THAT(shownTiles(), ElementsAre(Tile{"vedivizodu_bg_card.png", 0}));
