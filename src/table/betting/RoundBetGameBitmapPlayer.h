@@ -31,6 +31,8 @@ public:
 
     /// What a sync tells of the seat: its bet, shown beside it when there is one, and whether it is still in.
     void restoreBet(int bet, bool inRound);
+    /// At the end of a hand: 1 when this seat's cards beat the other's, -1 when they lose, 0 for a tie.
+    virtual int compareHandWith(const RoundBetGameBitmapPlayer& /*other*/) const { return 0; }
     /// Adds cards face down at their places until the hand row holds `count`.
     void fillHandRow(int count);
     /// Row card i turns face up as card i; the row is filled up first.

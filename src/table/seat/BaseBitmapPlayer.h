@@ -60,6 +60,8 @@ public:
     void startTimer(float seconds);
     void cancelTimer();
     bool isTimerRunning() const { return clock_ != nullptr; }
+    /// Tells one run of the clock from every other: 0 while none runs.
+    unsigned getRunningTimer() const { return clock_ ? timerRuns_ : 0; }
 
     /// Whether the node is the name, the avatar or the cash: what nothing else at the table may cover.
     bool isFacePart(const Node& node) const {
@@ -103,6 +105,7 @@ private:
     Ref<Sprite> ownerBadge_;
     Ref<Sprite> avatar_;
     Ref<ProgressTimer> clock_;
+    unsigned timerRuns_ = 0;
 };
 
 }  // namespace pelvaro

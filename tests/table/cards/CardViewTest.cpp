@@ -32,11 +32,18 @@ protected:
 
 TEST_F(CardViewTest, AComposedCardPicksItsTilesByNumberAndSuit) {
     auto& card = addCard(CardTexture::Composed, Card::kAce, 3);
-    EXPECT_THAT(shownTiles(), ElementsAre(Tile{"vedivizodu_bg_card.png", 5},
-                                          Tile{"card_black_number.png", 12}, Tile{"card_type.png", 3}));
+    EXPECT_THAT(shownTiles(), ElementsAre(Tile{"vedivizodu_bg_card.png", 5}, Tile{"card_centre.png", 3},
+                                          Tile{"card_black_number.png", 12}));
     card.setValue(2, 2);
     EXPECT_THAT(shownTiles(), ElementsAre(Tile{"vedivizodu_bg_card.png", 5}, Tile{"card_red_number.png", 0},
                                           Tile{"card_type.png", 2}));
+    // A court card has its figure, as in the deck of whole cards, and no large sign.
+    card.setValue(Card::kQueen, 1);
+    EXPECT_THAT(shownTiles(), ElementsAre(Tile{"vedivizodu_bg_card.png", 5}, Tile{"card_centre.png", 9},
+                                          Tile{"card_red_number.png", 10}));
+    card.setValue(Card::kJack, 3);
+    EXPECT_THAT(shownTiles(), ElementsAre(Tile{"vedivizodu_bg_card.png", 5}, Tile{"card_centre.png", 7},
+                                          Tile{"card_black_number.png", 9}));
     card.animateReverseFace();
     wait(0.2);
     EXPECT_THAT(shownTiles(), ElementsAre(Tile{"vedivizodu_bg_card.png", 0}));
@@ -63,6 +70,26 @@ TEST_F(CardViewTest, AFlipLeavesNoCoverBehindEvenWhenRestarted) {
     EXPECT_EQ(card.getColor(), colors::kWhite);
     EXPECT_FALSE(seesImage("card_flip.png"));
     EXPECT_TRUE(heard("deal_card.wav"));
+}
+
+TEST_F(CardViewTest, ATintGivenBeforeOrDuringAFlipSurvivesIt) {
+    constexpr Color kGrey{180, 180, 180};
+    for (const float tintAt : {-1.0f, 0.05f}) {
+        SCOPED_TRACE(tintAt);
+        auto& card = addCard(CardTexture::Whole, 5, 2);
+        card.setFaceState(FaceState::Down);
+        if (tintAt < 0) card.setColor(kGrey);
+        card.animateReverseFace();
+        if (tintAt >= 0) {
+            wait(tintAt);
+            card.setColor(kGrey);
+        }
+        wait(0.3);
+        EXPECT_EQ(card.getFaceState(), FaceState::Up);
+        EXPECT_EQ(card.getColor(), kGrey);
+        EXPECT_EQ(card.getOpacity(), 255);
+        card.removeFromParent();
+    }
 }
 
 TEST_F(CardViewTest, AJitteryTapSelectsAndADragOnlyMoves) {

@@ -137,10 +137,13 @@ void ChanBitmapPlayer::setPosition0() {
     const float w = ChanBitmapCard::getWidth();
     const float h = ChanBitmapCard::getHeight();
     const int perRow = static_cast<int>(std::floor((0.5f * W - 1.3f * h) / (0.9f * w)));
-    layRows({.anchor = {0.5f * W + 1.2f * h, 0.8f * h}, .toward = 1, .perRow = perRow, .z = 40},
+    // Low enough that the card on offer, drawn larger, stays under the clock of the seat on the right.
+    layRows({.anchor = {0.5f * W + 1.2f * h, 0.77f * h}, .toward = 1, .perRow = perRow, .z = 40},
             {.anchor = {0.5f * W - 1.2f * h, std::max(0.8f * h, 0.5f * h + 1.2f * w + kEdge * H)},
              .toward = -1,
              .z = 40});
+    // The pairs close up rather than run into the seat's own plate, which stands at the left edge in a hand.
+    chanRow_->widest = chanRow_->anchor.x - (getWidth() + 0.6f * w);
     handRow_->anchor = {0.5f * W, 0.7f * h};
     handRow_->zIndex = 60;
 }
