@@ -4,6 +4,7 @@
 #include "sidegames/dropword/DropWordScreen.h"
 #include "sidegames/dropword/LogLayer.h"
 #include "sidegames/dropword/WeekLayer.h"
+#include "standin/table/Records.h"
 #include "tests/support/ClientTest.h"
 #include "ui/dialogs/BusyIndicator.h"
 #include "ui/popups/DropWordDialog.h"
@@ -19,12 +20,13 @@ protected:
     }
     void openWithNotice(int eventWeek) {
         logIn();
+        standin::countHand(account(), GameId::TLMN, 50'000, server().now());
         peer().forgetRequests();
         SessionManager::getInstance().dropWordWeek = eventWeek;
         SwitchScene::switchToDropWordScreen();
         ASSERT_NE(waitForScreen<DropWordScreen>(), nullptr);
         ASSERT_TRUE(waitForRequest(Request::DropWordInHand));
-        // The stand-in lets a letter fall to whoever first looks at the event each day.
+        // The stand-in lets a letter fall for a hand won at a table, when the player first looks each day.
         ASSERT_TRUE(waitUntil([this] { return seesPart("Bạn vừa nhận được chữ "); }));
         ASSERT_TRUE(waitUntil([this] { return find<BusyIndicator>() == nullptr; }));
     }

@@ -225,12 +225,12 @@ bool CoBitmapTable::isSeatedPlayer() const {
 void CoBitmapTable::offerDraw() {
     if (!isSeatedPlayer()) return;
     if (mySide_ != sideToMove_) return showToast("Bạn chỉ được đề nghị hòa khi đến lượt");
-    askConfirmation("Bạn chắc chắn muốn hòa không ?", DRAWREQUEST_TYPE);
+    askConfirmation("Bạn chắc chắn muốn hòa không ?", DRAWREQUEST_TYPE, QuestionOf::Turn);
 }
 
 void CoBitmapTable::surrender() {
     if (!isSeatedPlayer()) return;
-    askConfirmation("Bạn chắc chắn muốn chịu thua ?", SURRENDER_TYPE);
+    askConfirmation("Bạn chắc chắn muốn chịu thua ?", SURRENDER_TYPE, QuestionOf::Hand);
 }
 
 void CoBitmapTable::okCallback(int tag) {

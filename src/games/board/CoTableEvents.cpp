@@ -366,7 +366,8 @@ void CoBitmapTable::updatePlayerMoneyWhenFinishGame(CoBitmapPlayer& winner) {
 void CoBitmapTable::onOfferReturn(std::int8_t code) {
     switch (CoOffer{code}) {
         case CoOffer::DrawOffered:
-            return askConfirmation("Đối phương muốn hòa. Bạn có đồng ý không ?", OFFERDRAW_TYPE);
+            return askConfirmation("Đối phương muốn hòa. Bạn có đồng ý không ?", OFFERDRAW_TYPE,
+                                   QuestionOf::Hand);
         case CoOffer::DrawAgreed: return showToast("Hai đối thủ đã bắt tay nhau đồng ý hòa");
         case CoOffer::DrawRefused: return showToast("Đối phương đã từ chối hòa");
         default: return;

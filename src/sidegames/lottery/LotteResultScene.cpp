@@ -65,9 +65,9 @@ void LotteResultScene::initNavigation() {
     menu->add(MenuItemImage::create("prev_icon.png", "", [this] { previousCallback(); }))
         .fitHeight(icon_)
         .at(ui::width(0.5f) - 3 * icon_, y);
-    menu->add(MenuItemImage::create("next_icon.png", "", [this] { nextCallback(); }))
-        .fitHeight(icon_)
-        .at(ui::width(0.5f) + 3 * icon_, y);
+    next_ = menu->add(MenuItemImage::create("next_icon.png", "", [this] { nextCallback(); }))
+                .fitHeight(icon_)
+                .at(ui::width(0.5f) + 3 * icon_, y);
 
     dateLabel_ = add(HMQCommon::CMLabelTTF::create(formatDate(shownDate_, kPickedFormat), "", font_))
                      .color(palette::kYellow)
@@ -140,6 +140,10 @@ float LotteResultScene::addTailTables(Node& content, float top) {
 
 void LotteResultScene::onEnterTransitionDidFinish() {
     EventScene::onEnterTransitionDidFinish();
+    requestLatest();
+}
+
+void LotteResultScene::requestLatest() {
     showBusy();
     send<GetLatestLotteResultCommand>();
 }
@@ -149,8 +153,10 @@ void LotteResultScene::requestDay(std::int64_t millis) {
     send<GetLotteResultCommand>(millis);
 }
 
+// Today's draw is in the evening: until then the latest results are yesterday's, which are still the ones
+// a player means by today's.
 void LotteResultScene::todayCallback() {
-    requestDay(wallclock::millis());
+    requestLatest();
 }
 
 void LotteResultScene::previousCallback() {
@@ -158,6 +164,7 @@ void LotteResultScene::previousCallback() {
 }
 
 void LotteResultScene::nextCallback() {
+    if (shownDate_ >= newestDate_) return;
     requestDay(getOffsetDate(shownDate_, 1) * 1000);
 }
 
@@ -194,7 +201,13 @@ int LotteResultScene::onCustomEvent(const QZEvent& event) {
 }
 
 void LotteResultScene::showResult(const LotteResult& result) {
+    constexpr int kShutOpacity = 90;
     shownDate_ = result.date;
+    newestDate_ = std::max(newestDate_, shownDate_);
+    // No day after the latest draw has results yet.
+    const bool forward = shownDate_ < newestDate_;
+    next_->setEnabled(forward);
+    next_->setOpacity(forward ? 255 : kShutOpacity);
     dateLabel_->setString(result.getDateString());
     prizes_[0]->setString(result.special);
     prizes_[1]->setString(result.first);

@@ -111,6 +111,9 @@ void BaseBitmapCard::animateReverseFace(float delay) {
 }
 
 void BaseBitmapCard::coverWithFlipSheet() {
+    // The sheet hides the card by its opacity alone: a tint given before or during the turn is the card's own
+    // and shows again when the turn ends.
+    if (!getChildByTag(kFlipSheetTag)) uncoveredOpacity_ = getOpacity();
     removeChildByTag(kFlipSheetTag);
     add(TiledSprite::createWithFile("card_flip.png", 1, kFlipTiles))
         .fitHeight(1.1f * getContentSize().height)
@@ -118,7 +121,6 @@ void BaseBitmapCard::coverWithFlipSheet() {
         .tag(kFlipSheetTag)
         ->setCurrentTiled(0, flipStep_);
     setOpacity(0);
-    setColor(colors::kBlack);
 }
 
 void BaseBitmapCard::stepFlip() {
@@ -138,8 +140,7 @@ void BaseBitmapCard::cancelReverseFace() {
     if (texture_ != CardTexture::Whole) return;
 
     removeChildByTag(kFlipSheetTag);
-    setOpacity(255);
-    setColor(colors::kWhite);
+    setOpacity(uncoveredOpacity_);
 }
 
 void BaseBitmapCard::moveTo(float duration, Vec2 target) {

@@ -71,6 +71,7 @@ private:
     Ref<TiledSprite> suitMark_;
     int flipStep_ = 0;
     int flipDirection_ = 1;
+    int uncoveredOpacity_ = 255;
 };
 
 }  // namespace pelvaro

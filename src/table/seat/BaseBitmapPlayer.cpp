@@ -106,6 +106,7 @@ void BaseBitmapPlayer::setCash(int cash) {
     cash_ = std::max(cash, 0);
     setFittedText(cashLabel_, formatAvatarMoney(cash_));
     if (isMe_) SessionManager::getInstance().getPlayer().money = cash_;
+    onCashChanged();
 }
 
 void BaseBitmapPlayer::increaseCash(int amount) {
@@ -173,6 +174,7 @@ void BaseBitmapPlayer::startTimer(float seconds) {
     constexpr float kLongestClock = 24 * 60 * 60;
     timeDuration_ = static_cast<int>(std::clamp(seconds, 0.0f, kLongestClock));
     clockTicks_ = 0;
+    ++timerRuns_;
     clock_ = add(ProgressTimer::create(place(Sprite::create("time_frame.png")).color(palette::kGreen)))
                  .centered()
                  .z(kClockZ);

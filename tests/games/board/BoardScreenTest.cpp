@@ -486,6 +486,44 @@ TEST_F(BoardDialogs, TurnTheWindowBackWhileTheyAreOpen) {
 namespace pelvaro {
 namespace {
 
+using BoardClocks = TableFixture;
+
+/// Played against the practice server's computer player: both clocks run down a second at a time, and what
+/// each shows is the time its player has really spent.
+TEST_F(BoardClocks, CountDownSmoothlyAndAgreeWithTheServer) {
+    ASSERT_NO_FATAL_FAILURE(sitDown(GameId::Cotuong, {.players = 2, .owner = true}));
+    ASSERT_NO_FATAL_FAILURE(startHand());
+    auto& board = table<CoBitmapTable>();
+    constexpr double kStep = 0.25;
+    const int total = board.getGameLogic().getReadyPlayers().front()->getRemainTime();
+    std::map<int, double> spent;  // by colour
+    std::map<Seat, int> shown;
+    int myMoves = 0;
+    double thinking = 0;
+    for (double clock = 0; clock < 90 && myMoves < 5 && board.getGameStatus() == GameStatus::Playing;
+         clock += kStep) {
+        wait(kStep);
+        spent[board.getSideToMove()] += kStep;
+        for (const CoBitmapPlayer* player : board.getGameLogic().getReadyPlayers()) {
+            const int now = player->getRemainTime();
+            const int before = shown.try_emplace(player->getSeat(), now).first->second;
+            EXPECT_LE(now, before) << "seat " << int{player->getSeat()} << " at " << clock << " s";
+            EXPECT_GE(now, before - 1) << "seat " << int{player->getSeat()} << " at " << clock << " s";
+            EXPECT_NEAR(now, total - spent[player->getChessColor()], 1.5)
+                << "seat " << int{player->getSeat()} << " at " << clock << " s";
+            shown[player->getSeat()] = now;
+        }
+        if (board.getSideToMove() != board.getMySide()) continue;
+        thinking += kStep;
+        // Some seconds and a part of one, so that no move falls on a whole second.
+        if (thinking < 2.6 + 0.8 * (myMoves % 3)) continue;
+        playBoardTurn(*this);
+        thinking = 0;
+        ++myMoves;
+    }
+    EXPECT_GE(myMoves, 3);
+}
+
 using CoupDealer = TableFixture;
 
 TEST_F(CoupDealer, TurnsUpWhatIAmUnderTheRuleThatShowsCaptures) {

@@ -4,6 +4,7 @@
 #include "core/session/SwitchScene.h"
 #include "core/session/model/Format.h"
 #include "engine/EditBox.h"
+#include "lobby/rooms/ComposeMailDialog.h"
 #include "lobby/rooms/PlayerListLayer.h"
 #include "lobby/rooms/PopupMenuDialog.h"
 #include "lobby/rooms/TableListView.h"
@@ -262,6 +263,7 @@ TEST_F(GameScreenTest, ListsWaitingPlayersAndActsOnThem) {
     tapText("Gửi");
     expectRequest(Packet(Request::SendMail, "Chào", "Chơi không?", "Anh"));
     EXPECT_TRUE(waitUntil([&] { return !isWaiting(); }, 1));
+    EXPECT_TRUE(findAll<ComposeMailDialog>().empty()) << "the letter is sent";
 
     push(Packet(Event::TableList).byte(4));
     EXPECT_EQ(find<PlayerListLayer>(), nullptr);
@@ -357,6 +359,11 @@ TEST_P(RoomStripTest, ShowsOnlyWholeRoomsAtRest) {
         expectWholeRooms("after joining " + last);
     }
     EXPECT_EQ(roomNames().back().text, last) << "the strip never reached its end";
+    // A drag that stops between two rooms settles on one of them.
+    const Rect name = roomNames().front().box;
+    drag(name.center(), name.center() + Vec2{0.6f * name.width + 40, 0});
+    wait(1);
+    expectWholeRooms("after a drag");
     shot(fmt::format("room-strip-end-{}x{}", GetParam().width, GetParam().height));
 }
 INSTANTIATE_TEST_SUITE_P(Sizes, RoomStripTest, testing::Values(Size{960, 640}, Size{1280, 720}),

@@ -72,6 +72,26 @@ TEST_F(CardViewTest, AFlipLeavesNoCoverBehindEvenWhenRestarted) {
     EXPECT_TRUE(heard("deal_card.wav"));
 }
 
+TEST_F(CardViewTest, ATintGivenBeforeOrDuringAFlipSurvivesIt) {
+    constexpr Color kGrey{180, 180, 180};
+    for (const float tintAt : {-1.0f, 0.05f}) {
+        SCOPED_TRACE(tintAt);
+        auto& card = addCard(CardTexture::Whole, 5, 2);
+        card.setFaceState(FaceState::Down);
+        if (tintAt < 0) card.setColor(kGrey);
+        card.animateReverseFace();
+        if (tintAt >= 0) {
+            wait(tintAt);
+            card.setColor(kGrey);
+        }
+        wait(0.3);
+        EXPECT_EQ(card.getFaceState(), FaceState::Up);
+        EXPECT_EQ(card.getColor(), kGrey);
+        EXPECT_EQ(card.getOpacity(), 255);
+        card.removeFromParent();
+    }
+}
+
 TEST_F(CardViewTest, AJitteryTapSelectsAndADragOnlyMoves) {
     auto& card =
         addCard(CardTexture::Whole, 5, 0,
@@ -79,6 +99,7 @@ TEST_F(CardViewTest, AJitteryTapSelectsAndADragOnlyMoves) {
     drag(middle_, middle_ + Vec2{20, 20});
     EXPECT_TRUE(card.isSelected());
     EXPECT_EQ(card.getPosition(), (Vec2{480, 340}));
+    EXPECT_EQ(card.getOpacity(), 255) << "raised, and as plain as the others, not faded as if disabled";
 
     drag(middle_, {600, 320});
     EXPECT_TRUE(card.isSelected());
