@@ -22,7 +22,7 @@ constexpr float kAlertRiseSeconds = 1;
 constexpr float kAlertFadeSeconds = 0.5f;
 /// The column of the seat's places, in seat widths: its gap from the plate, and its width.
 constexpr float kPlacesGap = 0.04f;
-constexpr float kPlacesWidth = 1.2f;
+constexpr float kPlacesWidth = 1.0f;
 /// And in seat heights: as tall as the plate, less a margin above and below; the word place stands on the
 /// ribbon, and above it the column leaves the top corners of the seat's cards in sight.
 constexpr float kPlacesHeight = 0.9f;
