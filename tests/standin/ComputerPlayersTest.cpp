@@ -142,9 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BetCase{"Poker: K5 against an all in on J-9-4", poker("Kh 5c", "Js 9d 4c"), 87'000, 20'000, kCash,
                 Expect::Folds},
-        BetCase{"Poker: T5 against the same", poker("Th 5s", "Js 9d 4c"), 87'000, 20'000, kCash, Expect::Folds},
-        BetCase{"Poker: a pair on the table is everybody's", poker("Kh 5c", "Js Jd 4c"), 20'000, 20'000, kCash,
+        BetCase{"Poker: T5 against the same", poker("Th 5s", "Js 9d 4c"), 87'000, 20'000, kCash,
                 Expect::Folds},
+        BetCase{"Poker: a pair on the table is everybody's", poker("Kh 5c", "Js Jd 4c"), 20'000, 20'000,
+                kCash, Expect::Folds},
         BetCase{"Poker: a set of jacks calls it", poker("Jh Jd", "Js 9d 4c"), 87'000, 20'000, kCash,
                 Expect::StaysIn},
         BetCase{"Poker: a flush raises", poker("Ah Kh", "Qh 9h 4h"), 10'000, 20'000, kCash, Expect::Raises},
@@ -152,12 +153,12 @@ INSTANTIATE_TEST_SUITE_P(
                 Expect::Folds},
         BetCase{"Poker: A-K pays the big blind", poker("Ah Kd"), 2'000, 3'000, kCash, Expect::StaysIn},
         BetCase{"Poker: aces raise before the flop", poker("Ah Ad"), 0, 3'000, kCash, Expect::Raises},
-        BetCase{"Poker: nothing, and nothing to pay, is rarely a bluff", poker("8h 3c", "Ks Qd 4c"), 0, 10'000,
-                kCash, Expect::BluffsRarely},
+        BetCase{"Poker: nothing, and nothing to pay, is rarely a bluff", poker("8h 3c", "Ks Qd 4c"), 0,
+                10'000, kCash, Expect::BluffsRarely},
         BetCase{"Xì tố: high card against three open 10s", xito("Ah 8d Kc Qs", {"Ts Th Td"}), 90'000, 30'000,
                 kCash, Expect::Folds},
-        BetCase{"Xì tố: a pair of aces that the open 10s beat", xito("Ah As 8d", {"Ts Th Td"}), 20'000, 30'000,
-                kCash, Expect::Folds},
+        BetCase{"Xì tố: a pair of aces that the open 10s beat", xito("Ah As 8d", {"Ts Th Td"}), 20'000,
+                30'000, kCash, Expect::Folds},
         BetCase{"Xì tố: three aces above the open 10s", xito("Ah As Ad 8c", {"Ts Th 9d"}), 90'000, 30'000,
                 kCash, Expect::StaysIn},
         BetCase{"Liêng: 3 points against a bet of the pot", lieng("Ah Kd 2c"), 6'000, 6'000, kCash,
@@ -217,7 +218,8 @@ TEST_F(ComputerPlayers, SamLeadsHighOrPairsWhileTheNextPlayerHasOneCard) {
         BufferReader in(event);
         plays.push_back(readCards(in));
     }
-    // After my straight: its pass, my 3, and its answer, which is a 2, not its 5; then it leads several cards.
+    // After my straight: its pass, my 3, and its answer, which is a 2, not its 5; then it leads several
+    // cards.
     ASSERT_GE(plays.size(), 6u);
     EXPECT_TRUE(plays[1].empty());
     ASSERT_EQ(plays[3].size(), 1u);
@@ -274,9 +276,8 @@ protected:
 
 TEST_F(BoardComputer, DoesNotTradeAChariotForADefendedElephant) {
     // Its chariot can take an elephant on its column, which the other elephant guards.
-    startFrom(positionWith({{kChariot, 4, 2},
-                            {kSidePieceCount + kElephant, 4, 7},
-                            {kSidePieceCount + kOtherElephant, 2, 9}}));
+    startFrom(positionWith(
+        {{kChariot, 4, 2}, {kSidePieceCount + kElephant, 4, 7}, {kSidePieceCount + kOtherElephant, 2, 9}}));
     wait(3);
     const auto moves = heard(CoEvent::Move);
     ASSERT_EQ(moves.size(), 1u);
@@ -295,9 +296,8 @@ TEST_F(BoardComputer, TakesAnUndefendedElephant) {
 
 TEST_F(BoardComputer, FarBehindOffersADrawThatThePlayerCanTake) {
     // A soldier against two chariots.
-    startFrom(positionWith({{kSoldier, 0, 3},
-                            {kSidePieceCount + kChariot, 8, 8},
-                            {kSidePieceCount + kChariot + 1, 7, 8}}));
+    startFrom(positionWith(
+        {{kSoldier, 0, 3}, {kSidePieceCount + kChariot, 8, 8}, {kSidePieceCount + kChariot + 1, 7, 8}}));
     wait(3);
     const auto offers = heard(CoEvent::Offer);
     ASSERT_EQ(offers.size(), 1u);
@@ -313,9 +313,8 @@ TEST_F(BoardComputer, FarBehindOffersADrawThatThePlayerCanTake) {
 }
 
 TEST_F(BoardComputer, MovesOnOnceItsOfferIsRefusedAndDoesNotAskAgainAtOnce) {
-    startFrom(positionWith({{kSoldier, 0, 3},
-                            {kSidePieceCount + kChariot, 8, 8},
-                            {kSidePieceCount + kChariot + 1, 7, 8}}));
+    startFrom(positionWith(
+        {{kSoldier, 0, 3}, {kSidePieceCount + kChariot, 8, 8}, {kSidePieceCount + kChariot + 1, 7, 8}}));
     wait(3);
     ASSERT_EQ(heard(CoEvent::Offer).size(), 1u);
     ask(Packet(Request::ChessOffer).byte(ChessOffer::RefuseDraw));

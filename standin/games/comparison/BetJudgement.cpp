@@ -1,6 +1,7 @@
 #include "standin/games/comparison/BetJudgement.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace pelvaro::standin {
@@ -47,12 +48,21 @@ int raiseSize(const BetSituation& situation, double roll) {
     return stakes > left / stake ? left : stakes * stake;
 }
 
+/// By type: high card, a pair, two pairs, three of a kind, a straight, a flush, a full house, four of a kind
+/// and a straight flush.
+constexpr std::array<double, 9> kMadeHands = {0, 0, 0.62, 0.72, 0.8, 0.85, 0.92, 1, 1};
+
 }  // namespace
+
+double madeHandStrength(int type) {
+    return type >= 0 && type < std::ssize(kMadeHands) ? kMadeHands[static_cast<std::size_t>(type)] : 0;
+}
 
 BetChoice judgeBet(const BetSituation& situation, std::mt19937& random) {
     std::uniform_real_distribution<double> chance(0, 1);
     const double roll = chance(random);
-    const double strength = situation.strength + std::uniform_real_distribution<double>(-kWhim, kWhim)(random);
+    const double strength =
+        situation.strength + std::uniform_real_distribution<double>(-kWhim, kWhim)(random);
     const auto raise = [&] {
         const int amount = situation.mayRaise ? raiseSize(situation, chance(random)) : 0;
         return amount > 0 ? BetChoice{BetChoice::Raise, amount} : BetChoice{BetChoice::Call};

@@ -31,4 +31,8 @@ struct BetChoice {
 /// small bet out of curiosity or bluffs.
 BetChoice judgeBet(const BetSituation& situation, std::mt19937& random);
 
+/// How good a hand of the five-card ranking that Poker and Xì tố share looks by its type, from two pairs up;
+/// 0 below, where the cards themselves decide.
+double madeHandStrength(int type);
+
 }  // namespace pelvaro::standin

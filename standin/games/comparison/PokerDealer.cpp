@@ -5,6 +5,7 @@
 #include "core/session/model/Money.h"
 #include "games/comparison/poker/rules/PokerCardSuite.h"
 #include "games/comparison/poker/rules/PokerEvent.h"
+#include "standin/games/comparison/BetJudgement.h"
 
 namespace pelvaro::standin {
 namespace {
@@ -124,12 +125,7 @@ double PokerDealer::handStrength(const BaseCardSuite& hole, std::span<const Card
             // The top pair or one above the table; a lower one is worth less the lower it is.
             return pair >= top ? 0.5 + 0.05 * (pair - kLow) / kRanks : 0.3 + 0.15 * (pair - kLow) / kRanks;
         }
-        case PokerCardSuite::kThu: return 0.62;
-        case PokerCardSuite::kSamco: return 0.72;
-        case PokerCardSuite::kSanh: return 0.8;
-        case PokerCardSuite::kThung: return 0.85;
-        case PokerCardSuite::kCulu: return 0.92;
-        default: return 1;
+        default: return madeHandStrength(type);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "games/comparison/xito/rules/XitoCardSuite.h"
 #include "games/comparison/xito/rules/XitoEvent.h"
+#include "standin/games/comparison/BetJudgement.h"
 
 namespace pelvaro::standin {
 namespace {
@@ -151,8 +152,9 @@ double XitoDealer::handStrength(const BaseCardSuite& mine, const std::vector<Bas
     const XitoCardSuite hand(mine.cards());
     if (hand.empty()) return 0;
     const auto rankOf = [](const Card& card) { return XitoCardSuite::getXitoCardNumber(card); };
-    double strength = 1;
-    switch (hand.getListType()) {
+    const XitoCardSuite::Type type = hand.getListType();
+    double strength = madeHandStrength(type);
+    switch (type) {
         case XitoCardSuite::kMauthau:
             strength = 0.05 + 0.15 * (rankOf(hand.back()) - XitoCardSuite::kLowest) / kRanks;
             break;
@@ -164,11 +166,6 @@ double XitoDealer::handStrength(const BaseCardSuite& mine, const std::vector<Bas
             strength = 0.35 + 0.15 * (pair - XitoCardSuite::kLowest) / kRanks;
             break;
         }
-        case XitoCardSuite::kThu: strength = 0.62; break;
-        case XitoCardSuite::kSamco: strength = 0.72; break;
-        case XitoCardSuite::kSanh: strength = 0.8; break;
-        case XitoCardSuite::kThung: strength = 0.85; break;
-        case XitoCardSuite::kCulu: strength = 0.92; break;
         default: break;
     }
     // What lies open on the table already beats the whole hand.
