@@ -254,6 +254,7 @@ CoPosition positionWith(std::initializer_list<std::array<int, 3>> pieces) {
 constexpr int kChariot = 5;
 constexpr int kElephant = 3;
 constexpr int kOtherElephant = 4;
+constexpr int kHorse = 9;
 constexpr int kSoldier = 11;
 
 /// From and to, as column and row.
@@ -292,6 +293,22 @@ TEST_F(BoardComputer, TakesAnUndefendedElephant) {
     const auto moves = heard(CoEvent::Move);
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_THAT(squaresOf(moves.front()), testing::ElementsAre(4, 2, 4, 7));
+}
+
+TEST_F(BoardComputer, DoesNotTakeABaitThatLetsTheOtherSideMate) {
+    // Its chariot keeps the other chariot off its back row; one chariot of the other side holds the row
+    // above.
+    startFrom(positionWith({{0, 4, 0},
+                            {kChariot, 6, 3},
+                            {kElephant, 2, 0},
+                            {kOtherElephant, 2, 4},
+                            {kSidePieceCount + kChariot, 0, 1},
+                            {kSidePieceCount + kChariot + 1, 8, 7},
+                            {kSidePieceCount + kHorse, 1, 3}}));
+    wait(3);
+    const auto moves = heard(CoEvent::Move);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_THAT(squaresOf(moves.front()), testing::Not(testing::ElementsAre(6, 3, 1, 3)));
 }
 
 TEST_F(BoardComputer, FarBehindOffersADrawThatThePlayerCanTake) {

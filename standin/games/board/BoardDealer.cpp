@@ -18,7 +18,8 @@ constexpr int kCheckWorth = 5;
 /// A computer player takes a draw once the game has gone on this long, unless it is well ahead.
 constexpr int kPliesBeforeADraw = 60;
 constexpr double kAnswerSeconds = 1;
-/// Behind by this much, a computer player offers a draw; after a refusal, only after so many plies.
+/// Behind by this much, and with at most half the material of the other side, a computer player offers a
+/// draw; after a refusal, only after so many plies.
 constexpr int kFarBehind = 8;
 constexpr int kPliesBetweenOffers = 20;
 /// How long it waits for the answer before it moves.
@@ -135,16 +136,22 @@ int BoardDealer::leadOf(int side) const {
     return materialOf(side) - materialOf(1 - side);
 }
 
-// One ply of safety: what a move takes, less the dearest piece that the answer can take back.
+// One ply of safety: what a move takes, less the dearest piece that the answer can take back, or the king
+// when the answer mates.
 int BoardDealer::worthOf(const CoMove& move) const {
     CoPosition after = position_;
     const int taken = after.move(move.index, move.toColumn, move.toRow);
     const std::vector<CoMove> answers = after.legalMoves(1 - sideToMove_);
     if (answers.empty()) return kMateWorth;
     int risk = 0;
-    for (const CoMove& answer : answers)
+    for (const CoMove& answer : answers) {
         if (const int target = after.pieceAt(answer.toColumn, answer.toRow); target >= 0)
             risk = std::max(risk, kWorth[after.piece(target).kind]);
+        CoPosition answered = after;
+        answered.move(answer.index, answer.toColumn, answer.toRow);
+        if (answered.isChieutuong(1 - sideToMove_) && answered.legalMoves(sideToMove_).empty())
+            risk = kWorth[static_cast<int>(PieceKind::Vua)];
+    }
     const int gain = taken >= 0 ? kWorth[position_.piece(taken).kind] : 0;
     return 10 * (gain - risk) + (after.isChieutuong(sideToMove_) ? kCheckWorth : 0);
 }
@@ -162,7 +169,8 @@ bool BoardDealer::offersDraw() {
     const Seat mover = seatOf(sideToMove_);
     const Seat opponent = seatOf(1 - sideToMove_);
     if (drawOfferedBy_ != kNoSeat || table_.at(opponent)->isComputer() ||
-        plies_ - lastOfferAt_ < kPliesBetweenOffers || leadOf(sideToMove_) > -kFarBehind)
+        plies_ - lastOfferAt_ < kPliesBetweenOffers || leadOf(sideToMove_) > -kFarBehind ||
+        2 * materialOf(sideToMove_) > materialOf(1 - sideToMove_))
         return false;
     drawOfferedBy_ = mover;
     lastOfferAt_ = plies_;
