@@ -85,6 +85,8 @@ std::ostream& operator<<(std::ostream& out, const BetCase& row) {
 }
 
 constexpr int kCash = 200'000;
+/// As a game may ask of a raise that is not all in.
+constexpr int kLeastRaise = 5 * kStake;
 /// The same look at the same cards, many times over: a plain player is not always of one mind.
 constexpr int kLooks = 400;
 
@@ -110,13 +112,17 @@ TEST_P(BetJudgementTest, FoldsWeakHandsAgainstLargeBetsAndRaisesStrongOnes) {
     int folds = 0;
     int raises = 0;
     for (int look = 0; look < kLooks; ++look) {
-        const BetChoice choice = judgeBet(
-            {.strength = row.strength, .owed = row.owed, .pot = row.pot, .cash = row.cash, .stake = kStake},
-            random);
+        const BetChoice choice = judgeBet({.strength = row.strength,
+                                           .owed = row.owed,
+                                           .pot = row.pot,
+                                           .cash = row.cash,
+                                           .stake = kStake,
+                                           .leastRaise = kLeastRaise},
+                                          random);
         folds += choice.kind == BetChoice::Fold;
         if (choice.kind == BetChoice::Raise) {
             ++raises;
-            EXPECT_GE(choice.raise, 2 * kStake);
+            EXPECT_TRUE(choice.raise >= kLeastRaise || choice.raise == row.cash - row.owed) << choice.raise;
             EXPECT_LE(choice.raise, row.cash - row.owed);
         }
     }

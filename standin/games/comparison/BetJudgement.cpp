@@ -38,14 +38,15 @@ double pressureOf(const BetSituation& situation) {
     return std::min(1.0, std::max(kPotWeight * potShare, cashShare));
 }
 
-/// How much a raise adds above the call; 0 when there is no cash for one.
+/// How much a raise adds above the call, in whole stakes, or all that is left; 0 when nothing is.
 int raiseSize(const BetSituation& situation, double roll) {
     const int left = situation.cash - situation.owed;
     if (left <= 0) return 0;
-    const int stake = std::max(1, situation.stake);
-    const double wanted = situation.pot * (roll < 0.7 ? 1.0 : 1.5);
+    const double stake = std::max(1, situation.stake);
+    const double wanted =
+        std::max(situation.pot * (roll < 0.7 ? 1.0 : 1.5), static_cast<double>(situation.leastRaise));
     const int stakes = std::max(kLeastRaiseStakes, static_cast<int>(std::ceil(wanted / stake)));
-    return stakes > left / stake ? left : stakes * stake;
+    return stakes * stake >= left ? left : stakes * static_cast<int>(stake);
 }
 
 /// By type: high card, a pair, two pairs, three of a kind, a straight, a flush, a full house, four of a kind

@@ -15,6 +15,8 @@ struct BetSituation {
     /// What it has left.
     int cash = 0;
     int stake = 0;
+    /// The least that a raise may add, unless it is all the player has.
+    int leastRaise = 0;
     /// The round still allows it a raise.
     bool mayRaise = true;
 };

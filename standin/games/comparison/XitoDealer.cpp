@@ -138,6 +138,12 @@ void XitoDealer::finish(Seat winner, const std::vector<Seat>& shown) {
     table_.finishHand(kShowSeconds);
 }
 
+int XitoDealer::compareHands(Seat a, Seat b) const {
+    const XitoCardSuite first = fullHand(hidden_.at(a), visible_.at(a));
+    const XitoCardSuite second = fullHand(hidden_.at(b), visible_.at(b));
+    return first.biggerThan(second) ? 1 : second.biggerThan(first) ? -1 : 0;
+}
+
 double XitoDealer::strength(Seat seat) const {
     std::vector<BaseCardSuite> others;
     for (const Seat other : seatsInRound())
