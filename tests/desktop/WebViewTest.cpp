@@ -117,9 +117,12 @@ TEST_F(WebViewTest, APageOfAnyDepthOrSizeIsShownAtABoundedCost) {
 
 TEST_F(WebViewTest, APageIsLaidOutOnceItsChainOfSheetsIsIn) {
     constexpr int kSheets = 20;
-    for (int sheet = 1; sheet < kSheets; ++sheet)
-        publish(fmt::format("/sheets/{}.css", sheet),
-                fmt::format("@import url('{}.css'); p {{ margin: 2px }}", sheet + 1));
+    // Written both ways that a sheet may name another.
+    for (int sheet = 1; sheet < kSheets; ++sheet) {
+        const std::string next =
+            sheet % 2 != 0 ? fmt::format("url('{}.css')", sheet + 1) : fmt::format("\"{}.css\"", sheet + 1);
+        publish(fmt::format("/sheets/{}.css", sheet), "@import " + next + "; p { margin: 2px }");
+    }
     publish(fmt::format("/sheets/{}.css", kSheets), "/* cuối */ .hidden { display: none }");
     view->showWebView(publish("/sheets/page.html", "<link rel=stylesheet href=1.css><p class=hidden>Ẩn" +
                                                        repeat("<p>Đoạn văn.", 500)),
