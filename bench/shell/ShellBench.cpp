@@ -1,3 +1,4 @@
+#include <X11/Xlib.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -81,6 +83,14 @@ public:
         }
     }
 
+    /// The memory that it holds now, in megabytes.
+    double residentMegabytes() const {
+        std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+        return 0;
+    }
+
     /// Seconds of processor time that it has used so far, its own and the kernel's on its behalf.
     double cpuSeconds() const {
         FILE* stat = std::fopen(("/proc/" + std::to_string(pid_) + "/stat").c_str(), "r");
@@ -149,14 +159,14 @@ struct Stage {
 
     bool isReady() const { return !displayName.empty() && !addresses.empty(); }
 
-    /// The shell in a window of its own, with a fresh data folder, drawn by the software renderer.
+    /// The shell in a window of its own, with a fresh data folder, set up as a player has it: as
+    /// `scripts/run` starts it, with the renderer that it chooses for itself.
     Child startShell(const std::filesystem::path& data) const {
         std::vector<std::string> words{kShell};
         words.insert(words.end(), addresses.begin(), addresses.end());
         for (const char* word : {"--practice", "--size", "960x640", "--data-dir"}) words.emplace_back(word);
         words.push_back(data.string());
-        return Child(words, {"DISPLAY=" + displayName, "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=dummy",
-                             "PELVARO_LOG=debug"});
+        return Child(words, {"DISPLAY=" + displayName, "SDL_AUDIODRIVER=dummy", "PELVARO_LOG=debug"});
     }
 };
 
@@ -210,5 +220,93 @@ void StillScreen(benchmark::State& state) {
     }
 }
 BENCHMARK(StillScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Sees the display map its next top-level window.
+class MapWatch {
+public:
+    explicit MapWatch(const std::string& displayName) : display_(XOpenDisplay(displayName.c_str())) {
+        if (!display_) return;
+        XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+        XSync(display_, False);
+    }
+    ~MapWatch() {
+        if (display_) XCloseDisplay(display_);
+    }
+    MapWatch(const MapWatch&) = delete;
+    MapWatch& operator=(const MapWatch&) = delete;
+
+    bool waitForMap(Clock::duration limit) {
+        if (!display_) return false;
+        const auto end = Clock::now() + limit;
+        while (true) {
+            while (XPending(display_) > 0) {
+                XEvent event;
+                XNextEvent(display_, &event);
+                if (event.type == MapNotify && event.xmap.event == DefaultRootWindow(display_)) return true;
+            }
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+            if (left <= 0) return false;
+            pollfd wanted{ConnectionNumber(display_), POLLIN, 0};
+            poll(&wanted, 1, static_cast<int>(left));
+        }
+    }
+
+private:
+    ::Display* display_;
+};
+
+/// A desktop card game from the distribution, as the yardstick of what a window costs on this machine.
+constexpr auto kReference = "/usr/games/pokerth";
+
+/// From the start of the process to its window on the display, and the memory that it holds three seconds
+/// later: the shell in its default set-up and the yardstick, started by turns in the same run.
+void WindowBesideReference(benchmark::State& state) {
+    Stage& stage = Stage::get();
+    if (!stage.isReady()) return state.SkipWithError("no virtual display or no stand-in");
+    if (access(kReference, X_OK) != 0) return state.SkipWithError("PokerTH is not installed");
+    constexpr int kStarts = 7;
+    struct Figures {
+        std::vector<double> millis;
+        std::vector<double> megabytes;
+    };
+    Figures shell;
+    Figures reference;
+    const auto measure = [&](Figures& figures, const auto& start) {
+        MapWatch watch(stage.displayName);
+        const auto begin = Clock::now();
+        Child child = start();
+        if (!watch.waitForMap(20s)) return false;
+        figures.millis.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
+        std::this_thread::sleep_for(3s);
+        figures.megabytes.push_back(child.residentMegabytes());
+        return true;
+    };
+    for ([[maybe_unused]] auto _ : state) {
+        for (int run = 0; run < kStarts; ++run) {
+            const auto home = freshFolder(100 + run);
+            std::filesystem::create_directories(home);
+            if (!measure(shell, [&] { return stage.startShell(freshFolder(200 + run)); }))
+                return state.SkipWithError("the shell mapped no window");
+            // Its settings go to a home of its own, made afresh, as on a first start.
+            if (!measure(reference, [&] {
+                    return Child({kReference}, {"DISPLAY=" + stage.displayName, "HOME=" + home.string(),
+                                                "SDL_AUDIODRIVER=dummy", "QT_QPA_PLATFORM=xcb"});
+                }))
+                return state.SkipWithError("PokerTH mapped no window");
+        }
+    }
+    const auto median = [](std::vector<double> values) {
+        std::ranges::sort(values);
+        return values[values.size() / 2];
+    };
+    state.counters["shell_ms"] = median(shell.millis);
+    state.counters["reference_ms"] = median(reference.millis);
+    state.counters["shell_MB"] = median(shell.megabytes);
+    state.counters["reference_MB"] = median(reference.megabytes);
+    state.counters["time_share"] = median(shell.millis) / median(reference.millis);
+    state.counters["memory_share"] = median(shell.megabytes) / median(reference.megabytes);
+}
+BENCHMARK(WindowBesideReference)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

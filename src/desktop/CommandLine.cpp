@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <map>
 
 #include "core/session/Hosts.h"
 
@@ -57,6 +58,16 @@ std::optional<int> CommandLine::parse(const Program& program, int argc, const ch
         ->type_name("WxH")
         ->check(checkSize);
     app.add_flag("--practice", practice, "Offer a practice social-network account and a practice store");
+    if (program.drawsInWindow) {
+        const std::map<std::string, RendererChoice> renderers{{"auto", RendererChoice::Automatic},
+                                                              {"software", RendererChoice::Software},
+                                                              {"accelerated", RendererChoice::Accelerated}};
+        app.add_option("--renderer", renderer,
+                       "What draws the window: auto (the graphics card where there is one), software or "
+                       "accelerated (default: auto)")
+            ->type_name("auto|software|accelerated")
+            ->transform(CLI::CheckedTransformer(renderers, CLI::ignore_case).description(""));
+    }
     if (program.takesSeed) app.add_option("--seed", seed, "Seed of all chance (default: 1)")->type_name("N");
     try {
         app.parse(argc, argv);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Geometry.h"
+#include "engine/Renderers.h"
 
 namespace pelvaro {
 
@@ -17,6 +18,8 @@ struct CommandLine {
         std::string description;
         std::string defaultDataFolder;
         bool takesSeed = false;
+        /// Whether it opens a window.
+        bool drawsInWindow = false;
     };
 
     /// "HOST:PORT", or empty.
@@ -25,6 +28,7 @@ struct CommandLine {
     std::filesystem::path dataFolder;
     Size size{960, 640};
     bool practice = false;
+    RendererChoice renderer = RendererChoice::Automatic;
     std::uint32_t seed = 1;
 
     /// A status when the program is to end with it: after the help, or after a line about a bad option.

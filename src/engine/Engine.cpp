@@ -47,7 +47,7 @@ Size windowSize() {
     return service<DesignSize>().size;
 }
 
-Engine::Engine(const Options& options) {
+Engine::Engine(const Options& options) : renderer_(options.renderer) {
     // Pictures are decoded and scaled on several threads. With the threshold fixed, their buffers of a
     // megabyte or more are given back when freed, rather than each staying in the heap of the thread that
     // made it: half the memory of a tour of every screen.
@@ -70,7 +70,7 @@ bool Engine::runInWindow(Application& application, const std::string& title) {
     using Clock = std::chrono::steady_clock;
     // The first screen is built before the window opens, so that its pictures decode meanwhile.
     if (!application.applicationDidFinishLaunching()) return false;
-    Window window(title);
+    Window window(title, renderer_);
     if (!window.isOpen()) return false;
     step(0);
     window.show(Canvas::record());

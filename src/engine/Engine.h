@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Geometry.h"
+#include "engine/Renderers.h"
 
 namespace pelvaro {
 
@@ -45,6 +46,7 @@ public:
     struct Options {
         Size size{960, 640};
         std::filesystem::path dataFolder;
+        RendererChoice renderer = RendererChoice::Automatic;
     };
 
     explicit Engine(const Options& options);
@@ -66,6 +68,7 @@ public:
     Vec2 sceneToWindow(Vec2 point) const;
 
 private:
+    RendererChoice renderer_;
     std::unique_ptr<Display> offscreen_;
 };
 

@@ -1,7 +1,10 @@
 #include "engine/Window.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/Audio.h"
 #include "engine/Director.h"
@@ -47,9 +50,65 @@ bool startVideo() {
     return false;
 }
 
+/// Without a graphics card's device node, every accelerated renderer would draw on the processor too, and
+/// only after loading a GL driver of a hundred megabytes.
+bool hasGraphicsDevice() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("card") || name.starts_with("renderD")) return true;
+    }
+    return std::filesystem::exists("/dev/nvidia0", error);
+}
+
+/// What the GL driver behind the current context calls itself.
+std::string glRendererName() {
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kRendererName = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kRendererName) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+sdl::Renderer softwareRenderer(SDL_Window* window) {
+    return sdl::Renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+}
+
+/// The processor draws this client's frames faster itself than through a GL driver that draws on it, in a
+/// third of the memory, so an accelerated renderer is kept only where a graphics card is behind it.
+sdl::Renderer openRenderer(SDL_Window* window, RendererChoice choice) {
+    // A renderer named in SDL's own setting is the player's choice.
+    if (choice == RendererChoice::Automatic && SDL_GetHint(SDL_HINT_RENDER_DRIVER))
+        return sdl::Renderer(SDL_CreateRenderer(window, -1, 0));
+    if (choice == RendererChoice::Software || (choice == RendererChoice::Automatic && !hasGraphicsDevice()))
+        return softwareRenderer(window);
+    sdl::Renderer accelerated(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED));
+    if (!accelerated) {
+        log::info("No accelerated renderer opens ({}), so frames are drawn in software", SDL_GetError());
+        return softwareRenderer(window);
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(accelerated.get(), &info);
+    if (choice == RendererChoice::Automatic && std::string_view(info.name).starts_with("opengl")) {
+        if (const std::string name = glRendererName(); isSoftwareRasteriser(name)) {
+            log::info("The GL driver draws on the processor ({}), so frames are drawn in software", name);
+            accelerated.reset();
+            return softwareRenderer(window);
+        }
+    }
+    return accelerated;
+}
+
 }  // namespace
 
-Window::Window(const std::string& title) {
+bool isSoftwareRasteriser(std::string_view glRenderer) {
+    std::string name(glRenderer);
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+    constexpr std::array kRasterisers{"llvmpipe", "softpipe", "swrast", "software rasterizer"};
+    return std::ranges::any_of(kRasterisers, [&](const char* word) { return name.find(word) != name.npos; });
+}
+
+Window::Window(const std::string& title, RendererChoice renderer) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -62,14 +121,16 @@ Window::Window(const std::string& title) {
                                        static_cast<int>(windowSize().height),
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     }
-    // SDL tries the accelerated renderers first and the software one last.
-    sdl::Renderer renderer(window_ ? SDL_CreateRenderer(window_.get(), -1, 0) : nullptr);
-    if (!renderer) {
+    sdl::Renderer drawing(window_ ? openRenderer(window_.get(), renderer) : nullptr);
+    if (!drawing) {
         log::error("Cannot open a window: {}", SDL_GetError());
         return;
     }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(drawing.get(), &info);
+    log::debug("Frames are drawn by the {} renderer", info.name);
     SDL_SetWindowMinimumSize(window_.get(), 320, 320);
-    display_.emplace(std::move(renderer));
+    display_.emplace(std::move(drawing));
 }
 
 Window::~Window() {

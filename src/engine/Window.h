@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Display.h"
+#include "engine/Renderers.h"
 
 namespace pelvaro {
 
@@ -13,7 +14,7 @@ class Application;
 /// the back key.
 class Window {
 public:
-    explicit Window(const std::string& title);
+    Window(const std::string& title, RendererChoice renderer);
     ~Window();
 
     bool isOpen() const { return display_.has_value(); }

@@ -139,6 +139,23 @@ TEST_F(CommonEvents, SomeOnlyChangeTheSession) {
     EXPECT_EQ(SettingsStore::getInstance().getString("iapKey"), "defaultvalue");
 }
 
+TEST_F(CommonEvents, AFloodOfMessagesOpensAFewDialogsAndTellsEachInTurn) {
+    for (const char* text : {"Tin 1", "Tin 2", "Tin 3"}) peer().push(Packet(Event::ServerMessage, text));
+    for (int i = 0; i < 2000; ++i) peer().push(Packet(Event::ServerMessage, "Bảo trì"));
+    peer().push(Packet(Event::ServerMessage, "Tin 4"));
+    wait(2010 * Engine::kFrameSeconds);
+    EXPECT_EQ(findAll<AlertDialog>().size(), AlertQueue::kMostOpen);
+
+    std::vector<std::string> told;
+    for (int closed = 0; closed < 10 && find<AlertDialog>(); ++closed) {
+        told.push_back(find<AlertDialog>()->getText());
+        EXPECT_EQ(sees("Bảo trì\n(×2000)"), told.back() == "Bảo trì");
+        back();
+        frame();
+    }
+    EXPECT_THAT(told, ElementsAre("Tin 3", "Bảo trì", "Tin 4", "Tin 2", "Tin 1"));
+}
+
 TEST_F(CommonEvents, ALostConnectionLeavesTheScreenButALoginElsewhereDoesNot) {
     push(Packet(Event::ServerMessage, "Xin chào"));
     stage().onCustomEvent(Packet(Event::Disconnected));
@@ -201,10 +218,10 @@ TEST_F(CommonEvents, LettersAreADialogForTheWinnerAndANoticeForTheOthers) {
         return Packet(Event::DropWord, name).byte(2).string("P").string("E");
     };
     push(letters("an"));
-    EXPECT_TRUE(waitForText("Chúc mừng an vừa nhận được chữ P E "));
+    EXPECT_TRUE(waitForText("Chúc mừng an vừa nhận được chữ P E"));
 
     push(letters(kName));
-    EXPECT_TRUE(seesPart("Bạn vừa nhận được chữ P E . Chúc"));
+    EXPECT_TRUE(seesPart("Bạn vừa nhận được chữ P E. Chúc"));
     EXPECT_TRUE(sees("Xem"));
     shot("letters");
     tapText("Thôi");

@@ -128,6 +128,8 @@ void MainScreen::showInviteAppNumber(int count) {
 }
 
 void MainScreen::showPanel(Ref<Node> panel) {
+    // Back leaves any other panel for the icons before it asks to log out.
+    if (panel != games_) panel->setClosedByBackKey([this] { showPanel(games_); });
     setNhiemVuButton(panel == games_);
     removeChildByTag(kPanelTag);
     addChild(std::move(panel), kPanelZ, kPanelTag);

@@ -65,6 +65,23 @@ TEST_F(MainScreenTest, ShowsThePlayerAndSwitchesPanels) {
     }
 }
 
+TEST_F(MainScreenTest, BackClosesTheOpenPanelBeforeItAsksToLeave) {
+    logIn();
+    const std::vector<std::function<void()>> panels = {[&] { tapText("Tiền thưởng"); },
+                                                       [&] { tapImage("settings_icon.png"); },
+                                                       [&] { tapText("Tải app(+xu)"); }};
+    for (const auto& open : panels) {
+        open();
+        ASSERT_FALSE(sees("Tiến lên MN"));
+        back();
+        wait(0.5);
+        EXPECT_TRUE(sees("Tiến lên MN") && sees("Nhiệm vụ"));
+        EXPECT_FALSE(seesPart("Bạn có muốn thoát không?"));
+    }
+    back();
+    EXPECT_TRUE(seesPart("Bạn có muốn thoát không?"));
+}
+
 TEST_F(MainScreenTest, HidesPaymentsAndPromotionsWhenTold) {
     showsHotNews = true;
     configure("promoteschemaapps", "vn.app;http://127.0.0.1/app;Ứng dụng");
@@ -78,6 +95,7 @@ TEST_F(MainScreenTest, HidesPaymentsAndPromotionsWhenTold) {
     EXPECT_EQ(find<TableView>()->getCellCount(), 3);
     tapImage("settings_icon.png");
     EXPECT_FALSE(sees("Gửi thư góp ý"));
+    back();
     back();
     EXPECT_TRUE(seesPart("Bạn có muốn thoát không?"));
 }
@@ -99,6 +117,16 @@ TEST_F(MainScreenTest, ARecommendationComesBeforeItsGame) {
     configure("recommendgames",
               "force;http://127.0.0.1/poker;Hãy tải Poker;3,suggest;http://127.0.0.1/chan;Hãy tải Chắn;17");
     logIn();
+    // Each column shows its earlier entry on top; the odd one out stands over an empty place.
+    const auto at = [&](const std::string& caption) {
+        const std::vector<ShownItem> items = look();
+        const auto shown = std::ranges::find(items, caption, &ShownItem::text);
+        return shown == items.end() ? Vec2{-1, -1} : Vec2{shown->box.x, shown->box.y};
+    };
+    EXPECT_LT(at("Poker").y, at("Chắn").y);
+    EXPECT_NEAR(at("Poker").x, at("Chắn").x, 20);
+    EXPECT_GT(at("Bang hội").x, at("Poker").x);
+    EXPECT_EQ(at("Bang hội").y, at("Poker").y);
     tapText("Bang hội");
     EXPECT_TRUE(sees("Chức năng đang được phát triển"));
     tapText("Poker");
@@ -257,6 +285,43 @@ TEST_F(MainScreenTest, ANoticeOpensItsPageAndIsThenRead) {
     ASSERT_TRUE(waitForText("10-03-2025"));
     EXPECT_EQ(countImages("icon_new_msg.png"), 3);
 }
+
+/// The icon grid, at either window size.
+class IconGridTest : public MainScreenTest, public testing::WithParamInterface<Size> {
+protected:
+    IconGridTest() { options().size = GetParam(); }
+};
+
+TEST_P(IconGridTest, ComesToRestOnWholeColumns) {
+    logIn();
+    const auto icons = [&] {
+        std::vector<ShownItem> shown;
+        for (const ShownItem& item : look())
+            if (item.image.starts_with("icon_") && item.box.height > 100) shown.push_back(item);
+        return shown;
+    };
+    const float whole = icons().front().box.width;
+    const float y = GetParam().height / 2;
+    // Short and long drags both ways, with and without a fling.
+    for (const float by : {-130.0f, -420.0f, 90.0f, -700.0f, 260.0f}) {
+        drag({600, y}, {600 + by, y});
+        wait(2);
+        ASSERT_FALSE(icons().empty());
+        for (const ShownItem& icon : icons())
+            EXPECT_NEAR(icon.box.width, whole, 1) << icon.image << " is cut after a drag by " << by;
+    }
+    press({700, y});
+    for (int step = 1; step <= 3; ++step) moveTo({700 - 60.0f * step, y});
+    release({520, y});
+    wait(2);
+    for (const ShownItem& icon : icons())
+        EXPECT_NEAR(icon.box.width, whole, 1) << icon.image << " is cut after a fling";
+    shot(fmt::format("icon-grid-rest-{}x{}", GetParam().width, GetParam().height));
+}
+INSTANTIATE_TEST_SUITE_P(Sizes, IconGridTest, testing::Values(Size{960, 640}, Size{1280, 720}),
+                         [](const testing::TestParamInfo<Size>& size) {
+                             return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
 
 }  // namespace
 }  // namespace pelvaro
