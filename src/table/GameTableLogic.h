@@ -24,7 +24,8 @@ public:
     virtual void initGameLogic();
 
     GameStatus getStatus() const { return status_; }
-    void updateGameStatus(GameStatus status) { status_ = status; }
+    /// The end of a hand puts up every seat's net result.
+    void updateGameStatus(GameStatus status);
     bool notInGameProgress() const { return !isHandInProgress(status_); }
     int getTableBetMoney() const { return tableBetMoney_; }
     void setTableBetMoney(int bet) { tableBetMoney_ = bet; }

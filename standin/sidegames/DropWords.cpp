@@ -33,14 +33,9 @@ std::int8_t eventWeek(std::int64_t now) {
 DropWords::DropWords(Server& server) : Feature(server) {
     server.on(Request::DropWordInHand, [this](Client& client, BufferReader& in) { sendWeek(client, in); });
     server.on(Request::LatestDropWord, [this](Client& client, BufferReader&) { sendLatest(client); });
-    // Some drops from before anybody came, so that the list is never bare.
-    const std::int64_t now = server.now();
-    latest_ = {{"bac_Tam", "T", now - 3'600'000, 50'000, 4},
-               {"ngoc_lan", "Ế", now - 7'200'000, 20'000, 0},
-               {"VietHung", "P", now - 86'400'000, 100'000, 126}};
 }
 
-// Here letters fall to a player once a day, when he first looks at the event.
+// Here a letter falls to a player once a day for a hand won at a table, when he next looks at the event.
 void DropWords::sendWeek(Client& client, BufferReader& in) {
     dropOncePerDay(client);
     const std::string name = in.readString();
@@ -73,23 +68,24 @@ void DropWords::sendLatest(Client& client) {
 
 void DropWords::dropOncePerDay(Client& client) {
     constexpr std::int64_t kDayMillis = 24 * 60 * 60 * 1000;
-    std::int64_t& lastDay = client.account().numbers["dropword.day"];
-    if (lastDay == server_.now() / kDayMillis) return;
+    Account& account = client.account();
+    std::int64_t& lastDay = account.numbers["dropword.day"];
+    std::int64_t& winRewarded = account.numbers["dropword.winRewarded"];
+    const std::optional<LastWin> win = lastWin(account);
+    if (lastDay == server_.now() / kDayMillis || !win || win->at <= winRewarded) return;
     lastDay = server_.now() / kDayMillis;
-    drop(client);
+    winRewarded = win->at;
+    drop(client, *win);
 }
 
-void DropWords::drop(Client& client) {
+void DropWords::drop(Client& client, const LastWin& win) {
     const int week = eventWeek(server_.now());
     const auto& targets = kTargets[week];
     const std::string& letter = targets[server_.between(0, static_cast<int>(targets.size()) - 1)];
     Account& account = client.account();
     account.lists[ownedKey(week)].push_back(letter);
     ++account.numbers[dropsKey(week)];
-    // Letters fall at the tables, so each comes with a win there.
-    constexpr std::int8_t kGames[] = {4, 0, 5, 3};
-    const std::int8_t game = kGames[server_.between(0, 3)];
-    latest_.push_front({account.name, letter, server_.now(), 1000 * server_.between(5, 50), game});
+    latest_.push_front({account.name, letter, server_.now(), win.amount, static_cast<std::int8_t>(win.game)});
     if (latest_.size() > kLatestKept) latest_.pop_back();
 
     const Packet news = Packet(Event::DropWord).string(account.name).byte(1).string(letter);

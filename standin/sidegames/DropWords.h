@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "standin/Server.h"
+#include "standin/table/Records.h"
 
 namespace pelvaro::standin {
 
@@ -26,7 +27,7 @@ private:
     void sendWeek(Client& client, BufferReader& in);
     void sendLatest(Client& client);
     void dropOncePerDay(Client& client);
-    void drop(Client& client);
+    void drop(Client& client, const LastWin& win);
 
     std::deque<Drop> latest_;
 };

@@ -3,26 +3,19 @@
 #include <algorithm>
 
 #include "core/net/wire/Packet.h"
-#include "standin/table/Tables.h"
+#include "standin/table/Records.h"
 
 namespace pelvaro::standin {
 namespace {
 
-constexpr std::int64_t kDayMillis = 86'400'000;
 constexpr auto kDay = "tasks.day";
 constexpr auto kClaimed = "tasks.claimed";
-constexpr auto kWinsAtStart = "tasks.winsAtStart";
-constexpr auto kGamesAtStart = "tasks.gamesAtStart";
 constexpr auto kMailsAtStart = "tasks.mailsAtStart";
 
 enum TaskId : std::int8_t { kLogIn = 1, kPlay = 2, kWin = 3, kWrite = 4, kPlayMany = 5 };
 
 std::int64_t& number(Account& account, const char* key) {
     return account.numbers[key];
-}
-
-std::int64_t games(Account& account) {
-    return number(account, kWins) + number(account, kLosses);
 }
 
 }  // namespace
@@ -41,13 +34,15 @@ DailyTasks::DailyTasks(Server& server) : Feature(server) {
                 [this](Client& client, BufferReader& in) { claim(client, in.readByte()); });
 }
 
+void DailyTasks::onArrived(Client& client, Arrival) {
+    startDay(client.account());
+}
+
 void DailyTasks::startDay(Account& account) {
     const std::int64_t today = server_.now() / kDayMillis;
     if (number(account, kDay) == today) return;
     number(account, kDay) = today;
     number(account, kClaimed) = 0;
-    number(account, kWinsAtStart) = number(account, kWins);
-    number(account, kGamesAtStart) = games(account);
     number(account, kMailsAtStart) = number(account, kMailsSent);
 }
 
@@ -56,8 +51,8 @@ int DailyTasks::progressOf(Account& account, const Task& task) {
     switch (task.id) {
         case kLogIn: done = 1; break;
         case kPlay:
-        case kPlayMany: done = games(account) - number(account, kGamesAtStart); break;
-        case kWin: done = number(account, kWins) - number(account, kWinsAtStart); break;
+        case kPlayMany: done = todayOf(account, server_.now()).played; break;
+        case kWin: done = todayOf(account, server_.now()).wins; break;
         case kWrite: done = number(account, kMailsSent) - number(account, kMailsAtStart); break;
         default: break;
     }

@@ -11,6 +11,8 @@ public:
     static constexpr auto kMailsSent = "tasks.mailsSent";
 
     explicit DailyTasks(Server& server);
+    /// The day's mail is counted from the first arrival of the day, not from the first look at the tasks.
+    void onArrived(Client& client, Arrival arrival) override;
 
 private:
     struct Task {

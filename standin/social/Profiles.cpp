@@ -1,7 +1,9 @@
 #include "standin/social/Profiles.h"
 
 #include "core/net/wire/Packet.h"
+#include "core/session/model/Money.h"
 #include "standin/account/SignIn.h"
+#include "standin/table/Records.h"
 
 namespace pelvaro::standin {
 namespace {
@@ -20,10 +22,6 @@ constexpr About kAbouts[] = {
     {"Cao thủ mạn", 0, "Hải Phòng"}, {"", 2, "Nha Trang"},
 };
 
-/// The games that computer players have records in, and how strong they are at each.
-constexpr GameId kPlayedGames[] = {GameId::TLMN,  GameId::Phom, GameId::Xam,    GameId::Maubinh,
-                                   GameId::Poker, GameId::Chan, GameId::Cotuong};
-
 std::string textOr(const Account& account, const char* key, const std::string& fallback) {
     const auto found = account.texts.find(key);
     return found != account.texts.end() ? found->second : fallback;
@@ -33,25 +31,33 @@ const About& aboutOf(const Account& account) {
     return kAbouts[static_cast<std::size_t>(account.id) % std::size(kAbouts)];
 }
 
-/// Records that follow from the account alone, so every run shows the same.
-void writeRecords(Packet& out, const Account& account) {
-    const int games = account.computer ? 4 + account.id % 4 : 2;
-    for (int g = 0; g < games; ++g) {
-        const GameId game = kPlayedGames[static_cast<std::size_t>(account.id + g) % std::size(kPlayedGames)];
-        const int played = account.level * (37 + 11 * g) + account.id * 3;
-        const int wins = played * (40 + (account.id * 7 + g * 13) % 25) / 100;
-        const int best = 5'000 * account.level + 1'000 * g;
+/// A level for every ten wins in the game, and how far the next one is.
+constexpr int kWinsPerLevel = 10;
+/// The rank of one who has no win in the game: unranked.
+constexpr int kUnranked = 1'000'001;
+
+/// The account's own record in each game that it has played, ranked by wins among every account.
+void writeRecords(Packet& out, const Account& account, const Accounts& accounts) {
+    for (int id = 0; id < kGameIdCount; ++id) {
+        const auto game = static_cast<GameId>(id);
+        if (!isValidGameId(game)) continue;
+        const GameRecord record = recordOf(account, game);
+        if (record.played == 0) continue;
+        const auto ahead = std::ranges::count_if(
+            accounts.all(), [&](const Account& other) { return recordOf(other, game).wins > record.wins; });
+        const auto wins = static_cast<int>(std::min<std::int64_t>(record.wins, INT32_MAX));
         out.byte(game)
             .int32(wins)
-            .int32(played)
-            .int32(wins * 1'200)
-            .int32(best)
-            .int32((account.id * 17 + g * 29) % 100)
-            .int32(account.level / 3 + g)
-            .int32(account.computer ? (account.id * 31 + g * 7) % 500 : 1'000'000)
+            .int32(static_cast<int>(std::min<std::int64_t>(record.played, INT32_MAX)))
+            .int32(clampMoney(record.earned))
+            .int32(clampMoney(record.best))
+            .int32(wins % kWinsPerLevel * 100 / kWinsPerLevel)
+            .int32(wins / kWinsPerLevel)
+            .int32(record.wins > 0 ? static_cast<int>(ahead) : kUnranked)
+            // Every win counts for the first badge; the stand-in tells no special kinds of win apart.
             .int32(wins)
-            .int32(wins / 12)
-            .int32(wins / 30);
+            .int32(0)
+            .int32(0);
     }
 }
 
@@ -103,7 +109,8 @@ void Profiles::update(Client& client, BufferReader& in) {
 
 void Profiles::sendAchievements(Client& client, BufferReader& in) {
     Packet out(Event::Achievements);
-    if (const Account* account = server_.accounts().find(in.readString())) writeRecords(out, *account);
+    if (const Account* account = server_.accounts().find(in.readString()))
+        writeRecords(out, *account, server_.accounts());
     client.send(out);
 }
 

@@ -35,6 +35,8 @@ public:
     virtual void onLoaded(Seat /*viewer*/) {}
     /// A seat is set for the next hand: it got ready, or continued after the last one.
     virtual void onReady(Seat /*seat*/) {}
+    /// Whether going on after a hand readies the seat for the next; where it does not, a player says so.
+    virtual bool readiesOnContinue() const { return true; }
     /// Whether a hand may start, once everybody is ready.
     virtual bool canDeal() const { return true; }
 

@@ -5,6 +5,7 @@
 
 #include "core/session/model/Money.h"
 #include "standin/table/Dealer.h"
+#include "standin/table/Records.h"
 #include "standin/table/Tables.h"
 
 namespace pelvaro::standin {
@@ -90,6 +91,10 @@ int Table::payUpTo(Seat seat, int amount) {
     const int paid = std::min(amount, cash(seat));
     addCash(seat, -paid);
     return paid;
+}
+
+int Table::leaveShare(Seat leaver, int share, int others) const {
+    return others <= 0 ? share : std::clamp(cash(leaver) / others, 0, share);
 }
 
 void Table::creditWin(Seat seat, int gross) {
@@ -236,9 +241,10 @@ Seat Table::seat(Account& account, Client* client) {
 void Table::remove(Seat seat, const Packet& farewell) {
     Sitter* sitter = at(seat);
     if (!sitter) return;
-    sitter->loaded = false;
     stopAwaiting(seat);
+    // The leaver still hears what leaving costs him, so that his screens know the money he leaves with.
     if (playing_ && sitter->isReady()) dealer_->onLeave(seat);
+    sitter->loaded = false;
     if (Client* client = sitter->client) {
         client->screen = Screen::Lobby;
         client->table.reset();
@@ -330,7 +336,8 @@ void Table::continueAfterHand(Seat seat) {
         return remove(seat, Packet(Event::Kicked, LeaveReason::NoMoney));
     at(seat)->showsResult = false;
     send(seat, Packet(Event::ContinueGame));
-    ready(seat);
+    if (dealer_->readiesOnContinue() || at(seat)->isComputer()) return ready(seat);
+    if (seat != owner() && !at(seat)->observer) setStatus(seat, SeatStatus::NotReady);
 }
 
 bool Table::isEverybodyReady() const {
@@ -387,7 +394,8 @@ void Table::finishHand(double secondsToShow) {
         sitter.showsResult = sitter.loaded;
         sitter.idleSince = quietUntil_;
         if (!sitter.isReady()) continue;
-        ++sitter.account->numbers[sitter.account->money > sitter.cashAtDeal ? kWins : kLosses];
+        countHand(*sitter.account, game_, std::int64_t{sitter.account->money} - sitter.cashAtDeal,
+                  server_.now());
         sitter.account->numbers[kMillisPlayed] += server_.now() - dealtAt_;
     }
     tables_.announce(*this);

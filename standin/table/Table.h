@@ -101,6 +101,9 @@ public:
     void addCash(Seat seat, std::int64_t amount);
     /// Takes `amount`, or all the cash when that is less; returns what was taken.
     int payUpTo(Seat seat, int amount);
+    /// What a leaver pays each of `others` when the penalty is `share` each: all of it, or an even part of
+    /// their cash when that is less.
+    int leaveShare(Seat leaver, int share, int others) const;
     /// Credits a win less the house's fee.
     void creditWin(Seat seat, int gross);
     void send(Seat seat, const Packet& packet);

@@ -2,6 +2,7 @@
 #include "social/profile/ProfileScene.h"
 #include "social/profile/ThanhtichLayer.h"
 #include "standin/account/SignIn.h"
+#include "standin/table/Records.h"
 #include "tests/social/SocialScreenTest.h"
 #include "ui/widgets/GXMultiColumnTableView.h"
 
@@ -163,10 +164,14 @@ TEST_F(ProfileTest, TheAssetsTabTellsAnEmptyKindAndShowsOwnedItems) {
 }
 
 TEST_F(ProfileTest, AchievementsListKnownGamesWithTheirRanksAndBadges) {
+    // The stand-in lists the games that the player has played, and no other.
+    standin::Account& player = *server().accounts().find("bac_Tam");
+    for (const GameId game : {GameId::TLMN, GameId::Xam, GameId::Cotuong, GameId::Chan})
+        standin::countHand(player, game, 12'000, server().now());
     openProfileOf("bac_Tam");
     tapText("Thành tích");
     settle();
-    EXPECT_GT(rowCount(), 3);
+    EXPECT_EQ(rowCount(), 4);
     shot("profile-achievements");
 
     Packet records = achievement(GameId::TLMN, 0, 12, 0);

@@ -16,6 +16,17 @@ std::vector<Card> parseCards(std::string_view text) {
     return cards;
 }
 
+std::vector<ChanCard> chanDeck() {
+    std::vector<ChanCard> deck;
+    for (int copy = 0; copy < 4; ++copy) {
+        deck.push_back(ChanCard::create(ChanCard::kChiChi, 0));
+        for (int number = ChanCard::kLowestNumber; number < ChanCard::kChiChi; ++number)
+            for (int suit = 0; suit < ChanCard::kSuitCount; ++suit)
+                deck.push_back(ChanCard::create(number, suit));
+    }
+    return deck;
+}
+
 std::ostream& operator<<(std::ostream& out, const Card& card) {
     return card.isValid() ? out << kNumbers[card.number - 1] << kSuits[card.suit]
                           : out << '#' << +card.encode();

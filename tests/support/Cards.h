@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/session/model/BaseCardSuite.h"
+#include "core/session/model/ChanCard.h"
 
 namespace pelvaro {
 
@@ -17,6 +18,9 @@ Suite suiteOf(std::string_view text) {
     suite.addCardsInOrder(parseCards(text));
     return suite;
 }
+
+/// The hundred cards of Chắn, four of each, in order.
+std::vector<ChanCard> chanDeck();
 
 std::ostream& operator<<(std::ostream& out, const Card& card);
 std::ostream& operator<<(std::ostream& out, const BaseCardSuite& cards);

@@ -1,3 +1,4 @@
+#include "core/session/model/Money.h"
 #include "table/betting/RoundBetGameBitmapTable.h"
 #include "tests/table/ScriptedTable.h"
 #include "ui/widgets/BitmapPot.h"
@@ -117,19 +118,21 @@ TEST_F(BettingTest, ALeaverPassesOnHisTurnAndHisRaise) {
     EXPECT_FALSE(screen<AnteTable>());
 }
 
-TEST_F(BettingTest, WinnersShareThePotAfterTheRefund) {
+// Seat 0 is all in at 4.000 and seat 2 at 6.000; the two tie and share what all three matched, seat 2 takes
+// what only seat 5 matched beside him, and seat 5 gets back what nobody matched.
+TEST_F(BettingTest, EachPotGoesToTheBestHandsInItAndWhatNobodyMatchedGoesBack) {
     start(5);
     raise(9000);
     call(3000);
     call(5000);
     push(Packet(PlainEvent::Finish).bytes(0, 2));
     EXPECT_EQ(cashOf(5), kCash - 6000);
-    EXPECT_EQ(cashOf(0), kCash + 2850);
-    EXPECT_EQ(cashOf(2), kCash + 2850);
+    EXPECT_EQ(cashOf(0), kCash - 4000 + 4000 + creditAfterFee(2000));
+    EXPECT_EQ(cashOf(2), kCash - 6000 + 6000 + creditAfterFee(4000));
     EXPECT_TRUE(waitUntil([&] { return table().getTablePot().isVisible(); }, 1));
     EXPECT_TRUE(waitForText("+4.000$"));
-    EXPECT_TRUE(waitForText("+7.000$"));
-    EXPECT_TRUE(waitForText("+9.000$"));
+    EXPECT_TRUE(waitForText("+6.000$"));
+    EXPECT_TRUE(waitForText("+10.000$"));
     EXPECT_TRUE(findAll<BitmapPot>().empty());
 }
 

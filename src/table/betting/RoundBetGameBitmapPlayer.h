@@ -31,6 +31,8 @@ public:
 
     /// What a sync tells of the seat: its bet, shown beside it when there is one, and whether it is still in.
     void restoreBet(int bet, bool inRound);
+    /// At the end of a hand: 1 when this seat's cards beat the other's, -1 when they lose, 0 for a tie.
+    virtual int compareHandWith(const RoundBetGameBitmapPlayer& /*other*/) const { return 0; }
     /// Adds cards face down at their places until the hand row holds `count`.
     void fillHandRow(int count);
     /// Row card i turns face up as card i; the row is filled up first.
@@ -41,6 +43,8 @@ protected:
     virtual float handRowStep() const { return narrowCardStep(); }
     /// The most cards that the hand row shows at that step.
     virtual int handRowCards() const { return 2; }
+    /// In seat heights, for a game whose middle leaves the top row less room.
+    virtual float topRowDrop() const { return kTopRowDrop; }
     /// The hand row beside the seat, on the side of the middle of the table.
     void layHandRowBeside();
 

@@ -18,7 +18,6 @@ constexpr int kAllInConfirmTag = 3;
 /// In place of an amount.
 constexpr int kAllIn = -1;
 /// The slider reaches so many table stakes.
-constexpr int kLargestRaise = 20;
 constexpr int kTablePotZ = 500;
 constexpr float kPotFlightSeconds = 0.5f;
 constexpr auto kPotsArriveTimer = "pots arrive";
@@ -120,8 +119,13 @@ void RoundBetGameBitmapTable::beginTurn() {
 }
 
 void RoundBetGameBitmapTable::startTimer() {
-    M6GameBitmapTable::startTimer();
-    if (auto* player = getActivePlayer()) player->unsetFrameText();
+    auto* player = getActivePlayer();
+    if (isAllIn(player)) {
+        cancelTimer();
+    } else {
+        M6GameBitmapTable::startTimer();
+    }
+    if (player) player->unsetFrameText();
 }
 
 void RoundBetGameBitmapTable::cancelPlayingPlayerFrame() {
@@ -134,7 +138,8 @@ void RoundBetGameBitmapTable::cancelPlayingPlayerFrame() {
 void RoundBetGameBitmapTable::changeButtonState() {
     M6GameBitmapTable::changeButtonState();
     if (getGameLogic().notInGameProgress()) return;
-    if (getGameStatus() != GameStatus::Betting || !isMyTurn()) return getControlBar().invisibleAllButton();
+    if (getGameStatus() != GameStatus::Betting || !isMyTurn() || isAllIn(getMe()))
+        return getControlBar().invisibleAllButton();
     createRaiseButton(ButtonSlot::kOuterLeft);
     createRaiseAllButton(ButtonSlot::kInnerLeft);
     createForfeitButton(ButtonSlot::kInnerRight);
@@ -143,8 +148,9 @@ void RoundBetGameBitmapTable::changeButtonState() {
 }
 
 void RoundBetGameBitmapTable::createForfeitButton(ButtonSlot slot) {
-    getControlBar().setBottomButton(
-        slot, "Úp bỏ", [this] { askConfirmation("Bạn chắc chắn muốn úp bỏ?", kForfeitConfirmTag); });
+    getControlBar().setBottomButton(slot, "Úp bỏ", [this] {
+        askConfirmation("Bạn chắc chắn muốn úp bỏ?", kForfeitConfirmTag, QuestionOf::Turn);
+    });
 }
 
 void RoundBetGameBitmapTable::createCallButton(ButtonSlot slot) {
@@ -156,8 +162,9 @@ void RoundBetGameBitmapTable::createRaiseButton(ButtonSlot slot) {
 }
 
 void RoundBetGameBitmapTable::createRaiseAllButton(ButtonSlot slot) {
-    getControlBar().setBottomButton(
-        slot, "Tố tất", [this] { askConfirmation("Bạn chắc chắn muốn tố tất?", kAllInConfirmTag); });
+    getControlBar().setBottomButton(slot, "Tố tất", [this] {
+        askConfirmation("Bạn chắc chắn muốn tố tất?", kAllInConfirmTag, QuestionOf::Turn);
+    });
 }
 
 void RoundBetGameBitmapTable::okCallback(int tag) {
@@ -168,9 +175,9 @@ void RoundBetGameBitmapTable::okCallback(int tag) {
 
 void RoundBetGameBitmapTable::showBetDialog() {
     if (!canRaise()) return showToast("Bạn không đủ tiền", 1, 0);
-    const int stake = getTableBetMoney();
-    GameBitmapTable::showBetDialog(
-        stake, std::min(multiplyMoney(kLargestRaise, stake), getGameLogic().getMaxBet()), stake);
+    const auto& logic = getGameLogic();
+    const int most = logic.getMostRaise();
+    GameBitmapTable::showBetDialog(std::min(logic.getMinRaise(), most), most, getTableBetMoney());
 }
 
 void RoundBetGameBitmapTable::returnValue(int value) {
@@ -178,7 +185,7 @@ void RoundBetGameBitmapTable::returnValue(int value) {
 }
 
 void RoundBetGameBitmapTable::processAutoCall() {
-    if (getGameStatus() == GameStatus::Betting && isMyTurn() && getMe() && getMe()->getCash() == 0) call();
+    if (getGameStatus() == GameStatus::Betting && isMyTurn() && isAllIn(getMe())) call();
 }
 
 void RoundBetGameBitmapTable::forfeit() {
@@ -230,12 +237,8 @@ void RoundBetGameBitmapTable::finishBetting(std::span<const Seat> winners) {
 // The pots.
 
 void RoundBetGameBitmapTable::updateMoneyAfterFinishGame(std::span<const Seat> winners) {
-    auto& logic = getGameLogic();
-    logic.updateMoneyReturnToPlayers(winners);
+    getGameLogic().settlePots(winners);
     showAlertMoneyBaseOnCurrentChangeCash();
-    logic.updateMoneyForWinPlayers(winners);
-    for (auto* winner : logic.findWinners(winners))
-        winner->showAlertMoney(formatAlertMoney(winner->getCurrentChangeCash()));
 }
 
 void RoundBetGameBitmapTable::animatePotAndUpdateTablePot() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/session/model/Money.h"
+#include "table/rules/SidePots.h"
 
 namespace pelvaro {
 
@@ -13,6 +14,11 @@ bool RoundBetGameTableLogic::canRaise() const {
 int RoundBetGameTableLogic::getMaxBet() const {
     const auto* player = getActivePlayer();
     return player ? clampMoney(std::int64_t{player->getCash()} + player->getPlayerBet() - currentBet_) : 0;
+}
+
+int RoundBetGameTableLogic::getMostRaise() const {
+    constexpr int kLargestRaise = 20;
+    return std::min(multiplyMoney(kLargestRaise, getTableBetMoney()), getMaxBet());
 }
 
 Seat RoundBetGameTableLogic::nextPositionInRound(Seat seat) const {
@@ -49,7 +55,10 @@ void RoundBetGameTableLogic::updateGameStateWhenPlayerCall(int amount) {
 void RoundBetGameTableLogic::updateGameStateWhenPlayerRaise(int amount) {
     lastRaiser_ = getActivePlayerPosition();
     totalBetMoney_ = addMoney(totalBetMoney_, amount);
-    if (const auto* player = getActivePlayer()) currentBet_ = player->getPlayerBet();
+    if (const auto* player = getActivePlayer()) {
+        raiseSize_ = std::max(raiseSize_, subtractMoney(player->getPlayerBet(), currentBet_));
+        currentBet_ = player->getPlayerBet();
+    }
 }
 
 std::vector<RoundBetGameBitmapPlayer*> RoundBetGameTableLogic::findWinners(
@@ -63,34 +72,30 @@ std::vector<RoundBetGameBitmapPlayer*> RoundBetGameTableLogic::findWinners(
     return players;
 }
 
-void RoundBetGameTableLogic::updateMoneyReturnToPlayers(std::span<const Seat> winners) {
+void RoundBetGameTableLogic::settlePots(std::span<const Seat> winners) {
     resetAllCurrentChangeCash();
-    const auto players = findWinners(winners);
-    int top = 0;
-    for (const auto* winner : players) top = std::max(top, winner->getPlayerBet());
-    if (players.empty() || top >= currentBet_) return;
-
-    for (auto* player : getReadyPlayers()) {
-        const int staked = std::min(player->getPlayerBet(), top);
-        const int refund = player->getPlayerBet() - staked;
-        player->increaseCash(refund);
-        player->setResultMoney(negateMoney(staked));
-        totalBetMoney_ = subtractMoney(totalBetMoney_, refund);
-    }
-}
-
-void RoundBetGameTableLogic::updateMoneyForWinPlayers(std::span<const Seat> winners) {
-    resetAllCurrentChangeCash();
-    const auto players = findWinners(winners);
-    if (players.empty()) return;
-
-    for (const auto* winner : players) totalBetMoney_ = subtractMoney(totalBetMoney_, winner->getPlayerBet());
-    const int share = totalBetMoney_ / static_cast<int>(players.size());
-    for (auto* winner : players) {
-        winner->increaseCash(winner->getPlayerBet());
-        winner->creditWin(share);
-        winner->setResultMoney(clampMoney(std::int64_t{winner->getResultMoney()} + winner->getPlayerBet() +
-                                          creditAfterFee(share)));
+    std::vector<Bet> bets;
+    for (const auto* player : getReadyPlayers())
+        bets.push_back({player->getSeat(), player->getPlayerBet(), player->isInRound()});
+    const auto compare = [this](Seat a, Seat b) {
+        const auto* first = getPlayer(a);
+        const auto* second = getPlayer(b);
+        return first && second ? first->compareHandWith(*second) : 0;
+    };
+    const std::vector<Seat> known = [&] {
+        std::vector<Seat> seats;
+        for (const auto* winner : findWinners(winners)) seats.push_back(winner->getSeat());
+        return seats;
+    }();
+    for (auto* player : getReadyPlayers()) player->setResultMoney(negateMoney(player->getPlayerBet()));
+    for (const auto& [seat, take] : sharePots(bets, totalBetMoney_, known, compare)) {
+        auto* player = getPlayer(seat);
+        if (!player) continue;
+        player->increaseCash(take.returned);
+        player->creditWin(take.won);
+        player->setResultMoney(
+            clampMoney(std::int64_t{player->getResultMoney()} + take.returned + creditAfterFee(take.won)));
+        totalBetMoney_ = subtractMoney(totalBetMoney_, addMoney(take.returned, take.won));
     }
 }
 

@@ -23,6 +23,12 @@ public:
     bool canRaise() const;
     /// By how much the active player raises when going all in.
     int getMaxBet() const;
+    /// The least and the most that the raise slider offers.
+    virtual int getMinRaise() const { return getTableBetMoney(); }
+    virtual int getMostRaise() const;
+    /// The largest raise of the round so far; the game starts each round at 0.
+    int getRaiseSize() const { return raiseSize_; }
+    void setRaiseSize(int size) { raiseSize_ = size; }
 
     /// The first player after `seat` who is still in the round; `kNoSeat` when there is none.
     Seat nextPositionInRound(Seat seat) const;
@@ -35,15 +41,15 @@ public:
 
     /// The players of the server's list of winners, each once, without the seats that nobody holds.
     std::vector<RoundBetGameBitmapPlayer*> findWinners(std::span<const Seat> winners) const;
-    /// Gives back what was bet above the winners' highest bet.
-    void updateMoneyReturnToPlayers(std::span<const Seat> winners);
-    /// The winners take back their bets and share the rest of the pot.
-    void updateMoneyForWinPlayers(std::span<const Seat> winners);
+    /// Each pot goes to the best hand among those in it, the server's winners first (`sharePots`); each
+    /// seat's change shows what it takes before the fee, and its result what it made of the hand.
+    void settlePots(std::span<const Seat> winners);
 
 private:
     int currentBet_ = 0;
     int totalBetMoney_ = 0;
     Seat lastRaiser_ = kNoSeat;
+    int raiseSize_ = 0;
 };
 
 }  // namespace pelvaro

@@ -62,6 +62,8 @@ void BoardDealer::awaitMove() {
             if (table_.at(mover)->isComputer()) return moveForComputer();
             table_.broadcast(notice(CoNotice::TimeUp, mover));
             finish(seatOf(1 - sideToMove_));
+            // One who lets the time run out has most likely gone: he watches until he sits down again.
+            standUp(mover);
         },
         seconds);
 }
@@ -128,7 +130,10 @@ void BoardDealer::play(const CoMove& move) {
     const Seat mover = seatOf(sideToMove_);
     table_.stopAwaiting(mover);
     drawOfferedBy_ = kNoSeat;
-    millisLeft_[sideToMove_] -= table_.server().now() - turnStartedAt_;
+    const auto now = table_.server().now();
+    millisLeft_[sideToMove_] -= now - turnStartedAt_;
+    // The turn is on the mover's clock now, so that the time told with the move counts it once.
+    turnStartedAt_ = now;
     const CoPieceState from = position_.piece(move.index);
     const int taken = position_.move(move.index, move.toColumn, move.toRow);
     table_.broadcast(Packet(CoEvent::Move)
@@ -210,8 +215,18 @@ void BoardDealer::onObserverStatus(Seat seat, bool watches) {
     const Sitter* sitter = table_.at(seat);
     if (!sitter || table_.isPlaying() || sitter->observer == watches) return;
     if (!watches && (table_.playerCount() >= 2 || !table_.admits(*sitter->account))) return;
-    table_.setObserver(seat, watches);
-    table_.broadcast(Packet(CoEvent::ObserverStatus).bytes(seat, watches));
+    watches ? standUp(seat) : sitDown(seat);
+}
+
+void BoardDealer::standUp(Seat seat) {
+    if (!table_.at(seat) || table_.at(seat)->observer) return;
+    table_.setObserver(seat, true);
+    table_.broadcast(Packet(CoEvent::ObserverStatus).bytes(seat, true));
+}
+
+void BoardDealer::sitDown(Seat seat) {
+    table_.setObserver(seat, false);
+    table_.broadcast(Packet(CoEvent::ObserverStatus).bytes(seat, false));
 }
 
 void BoardDealer::onSetup(Seat seat, int stake, std::int8_t rule) {

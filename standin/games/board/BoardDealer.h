@@ -27,6 +27,8 @@ public:
     void writeIdleSync(Seat viewer, Packet& out) const override;
     void writePlayer(Seat seat, Packet& out) const override;
     int observerSeats() const override { return 6; }
+    /// A game starts only for those who have pressed for it.
+    bool readiesOnContinue() const override { return false; }
 
     const CoPosition& position() const { return position_; }
     /// Whose turn it is: 0 for the first seat.
@@ -41,6 +43,8 @@ private:
     void moveForComputer();
     void onOffer(Seat seat, ChessOffer offer);
     void onObserverStatus(Seat seat, bool watches);
+    void standUp(Seat seat);
+    void sitDown(Seat seat);
     void onSetup(Seat seat, int stake, std::int8_t rule);
     /// Seconds, as they stand now.
     int timeLeft(int side) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/session/model/Money.h"
+#include "table/rules/SidePots.h"
 
 namespace pelvaro::standin {
 namespace {
@@ -32,6 +33,7 @@ void BettingDealer::openRound(Seat opener, Seat closer) {
     lastRaiser_ = closer == kNoSeat ? opener : closer;
     roundOver_ = false;
     raisesThisRound_ = 0;
+    raiseSize_ = 0;
     awaitMove();
 }
 
@@ -87,7 +89,7 @@ void BettingDealer::chooseMove() {
     const int roll = table_.server().between(0, 100);
     if (owed > 0 && hand < 0.3 && roll < 45) return fold();
     const int stake = table_.stake();
-    const int amount = multiplyMoney(stake, table_.server().between(1, 4));
+    const int amount = std::max(multiplyMoney(stake, table_.server().between(1, 4)), minimumRaise());
     if (raisesThisRound_ < kMostComputerRaises && hand > 0.55 && roll < 40 && canAfford(active_, amount))
         return raise(amount);
     call();
@@ -120,11 +122,13 @@ void BettingDealer::raise(int amount) {
     Bettor& me = bettors_.at(active_);
     const int owed = std::max(0, currentBet_ - me.bet);
     const int added = std::min(addMoney(owed, amount), table_.cash(active_));
-    // What does not go above the bet to match is only a call.
+    // What does not go above the bet to match is only a call; a raise too small for the game is refused.
     if (added <= owed) return call();
+    if (added - owed < minimumRaise() && added < table_.cash(active_)) return;
     awaiting_ = false;
     table_.stopAwaiting(active_);
     postBet(active_, added);
+    raiseSize_ = std::max(raiseSize_, me.bet - currentBet_);
     currentBet_ = me.bet;
     lastRaiser_ = active_;
     ++raisesThisRound_;
@@ -185,20 +189,13 @@ void BettingDealer::onLeave(Seat seat) {
 
 void BettingDealer::settle(const std::vector<Seat>& winners) {
     if (winners.empty()) return;
-    int top = 0;
-    for (const Seat seat : winners) top = std::max(top, bettors_.at(seat).bet);
-    if (top < currentBet_) {
-        for (auto& [seat, bettor] : bettors_) {
-            const int refund = bettor.bet - std::min(bettor.bet, top);
-            table_.addCash(seat, refund);
-            pot_ = subtractMoney(pot_, refund);
-        }
-    }
-    for (const Seat seat : winners) pot_ = subtractMoney(pot_, bettors_.at(seat).bet);
-    const int share = pot_ / static_cast<int>(winners.size());
-    for (const Seat seat : winners) {
-        table_.addCash(seat, bettors_.at(seat).bet);
-        table_.creditWin(seat, share);
+    std::vector<Bet> bets;
+    for (const auto& [seat, bettor] : bettors_) bets.push_back({seat, bettor.bet, bettor.inRound});
+    const auto compare = [this](Seat a, Seat b) { return compareHands(a, b); };
+    for (const auto& [seat, take] : sharePots(bets, pot_, winners, compare)) {
+        table_.addCash(seat, take.returned);
+        table_.creditWin(seat, take.won);
+        pot_ = subtractMoney(pot_, addMoney(take.returned, take.won));
     }
 }
 

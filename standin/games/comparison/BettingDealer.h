@@ -51,22 +51,28 @@ protected:
         }
         return winners;
     }
-    /// Ends the hand: refunds, then the winners share the pot, as the screens count it. The game has sent the
-    /// finish already.
+    /// Ends the hand: each pot goes to the best hand among those in it, the winners' first, and what nobody
+    /// matched goes back, as the screens count it (`sharePots`). The game has sent the finish already.
     void settle(const std::vector<Seat>& winners);
 
     /// The turn has come back to the last raiser.
     virtual void onRoundOver() = 0;
     /// Everybody else has folded or gone.
     virtual void onLastOneStanding(Seat winner) = 0;
+    /// 1 when the first seat's cards beat the second's, -1 when they lose, 0 for a tie.
+    virtual int compareHands(Seat a, Seat b) const = 0;
     /// How good the seat's cards look to a computer player, from 0 to 1.
     virtual double strength(Seat seat) const = 0;
+    /// The least that a raise may add above the bet to match, unless it is all the player has.
+    virtual int minimumRaise() const { return 1; }
     /// False while the hand has not come to its first betting round.
     virtual bool isBetting() const { return true; }
 
     std::map<Seat, Bettor> bettors_;
     int currentBet_ = 0;
     int pot_ = 0;
+    /// The largest raise of the round so far.
+    int raiseSize_ = 0;
     Seat lastRaiser_ = kNoSeat;
     Seat active_ = kNoSeat;
 

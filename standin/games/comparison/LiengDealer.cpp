@@ -53,6 +53,10 @@ void LiengDealer::finish(const std::vector<Seat>& winners, const std::vector<Sea
     table_.finishHand(kShowSeconds);
 }
 
+int LiengDealer::compareHands(Seat a, Seat b) const {
+    return LiengCardSuite(hands_.at(a).cards()).compareWith(LiengCardSuite(hands_.at(b).cards()));
+}
+
 double LiengDealer::strength(Seat seat) const {
     const LiengCardSuite hand(hands_.at(seat).cards());
     const int type = hand.getListType();

@@ -15,6 +15,7 @@ public:
 private:
     void onRoundOver() override;
     void onLastOneStanding(Seat winner) override;
+    int compareHands(Seat a, Seat b) const override;
     double strength(Seat seat) const override;
     void showdown();
     void finish(const std::vector<Seat>& winners, const std::vector<Seat>& shown);

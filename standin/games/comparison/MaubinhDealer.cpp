@@ -59,6 +59,7 @@ void MaubinhDealer::deal() {
             table_.await(
                 seat,
                 [this, seat] {
+                    // The screen sends what it shows when its clock runs out; this is for one that cannot.
                     if (!arranged_.contains(seat)) hands_[seat] = arrangeMaubinh(hands_.at(seat));
                     accept(seat);
                 },
@@ -114,6 +115,17 @@ void MaubinhDealer::settleRows() {
             }
         }
     }
+    for (auto a = hands_.begin(); a != hands_.end(); ++a) {
+        for (auto b = std::next(a); b != hands_.end(); ++b) {
+            const int scoop =
+                Money::scoopAmount(table_.stake(), a->second, fouled[a->first], b->second, fouled[b->first]);
+            if (scoop == 0) continue;
+            const auto& [winner, loser] =
+                scoop > 0 ? std::pair(a->first, b->first) : std::pair(b->first, a->first);
+            table_.payUpTo(loser, std::abs(scoop));
+            table_.creditWin(winner, std::abs(scoop));
+        }
+    }
 }
 
 void MaubinhDealer::settleAutoWin(int kind) {
@@ -135,8 +147,8 @@ void MaubinhDealer::settleAutoWin(int kind) {
 
 void MaubinhDealer::onLeave(Seat seat) {
     if (!hands_.contains(seat)) return;
-    const int fine = Money::leaveFine(table_.stake());
     const int others = othersThan(seat);
+    const int fine = table_.leaveShare(seat, Money::leaveFine(table_.stake()), others);
     table_.broadcast(Packet(MaubinhEvent::LeftDuringGame).byte(seat).int32(fine));
     table_.payUpTo(seat, multiplyMoney(fine, others));
     hands_.erase(seat);

@@ -167,8 +167,8 @@ void NewMaubinhDealer::sendFinish(Seat viewer, const Outcome& outcome) {
 
 void NewMaubinhDealer::onLeave(Seat seat) {
     if (!hands_.contains(seat)) return;
-    const int fine = Money::newLeaveFine(table_.stake());
     const int others = othersThan(seat);
+    const int fine = table_.leaveShare(seat, Money::newLeaveFine(table_.stake()), others);
     table_.broadcast(Packet(MaubinhEvent::LeftDuringGame).byte(seat).int32(fine));
     table_.payUpTo(seat, multiplyMoney(fine, others));
     hands_.erase(seat);

@@ -87,6 +87,14 @@ void PokerDealer::finish(const std::vector<Seat>& winners, const std::vector<Sea
     table_.finishHand(kRevealSeconds * static_cast<double>(shown.size() + 1));
 }
 
+int PokerDealer::minimumRaise() const {
+    return std::max(multiplyMoney(2, table_.stake()), raiseSize_);
+}
+
+int PokerDealer::compareHands(Seat a, Seat b) const {
+    return PokerCardSuite(handOf(a).cards()).compareWith(PokerCardSuite(handOf(b).cards()));
+}
+
 double PokerDealer::strength(Seat seat) const {
     const PokerCardSuite hand(handOf(seat).cards());
     if (laid_ == 0) {

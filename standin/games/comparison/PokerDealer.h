@@ -16,6 +16,9 @@ public:
 private:
     void onRoundOver() override;
     void onLastOneStanding(Seat winner) override;
+    int compareHands(Seat a, Seat b) const override;
+    /// No limit: a bet is at least the big blind, and a raise at least the largest before it in the round.
+    int minimumRaise() const override;
     double strength(Seat seat) const override;
     void layCards();
     void showdown();

@@ -1,5 +1,6 @@
 #include "standin/games/comparison/XiDzachDealer.h"
 
+#include "core/session/model/Money.h"
 #include "games/comparison/xidzach/rules/XiDzachEvent.h"
 
 namespace pelvaro::standin {
@@ -123,8 +124,8 @@ void XiDzachDealer::xetbai(Seat seat) {
     writeCountedCards(shown, hands_.at(seat));
     table_.broadcast(shown);
     const int result = hands_.at(banker_).compareWith(hands_.at(seat));
-    if (result > 0) pay(seat, banker_);
-    if (result < 0) pay(banker_, seat);
+    if (result > 0) pay(seat, banker_, XiDzachCardSuite::stakesWonBy(hands_.at(banker_).getType()));
+    if (result < 0) pay(banker_, seat, XiDzachCardSuite::stakesWonBy(hands_.at(seat).getType()));
     finishIfSettled();
 }
 
@@ -137,13 +138,14 @@ void XiDzachDealer::xetTat() {
 void XiDzachDealer::winAtOnce(Seat seat) {
     settled_.insert(seat);
     table_.broadcast(Packet(XiDzachEvent::AutoWin).byte(seat).cards(hands_.at(seat)));
-    pay(banker_, seat);
+    pay(banker_, seat, XiDzachCardSuite::stakesWonBy(hands_.at(seat).getType()));
     finishIfSettled();
 }
 
-void XiDzachDealer::pay(Seat loser, Seat winner) {
-    table_.addCash(loser, -table_.stake());
-    table_.creditWin(winner, table_.stake());
+void XiDzachDealer::pay(Seat loser, Seat winner, int stakes) {
+    const int amount = multiplyMoney(table_.stake(), stakes);
+    table_.addCash(loser, -amount);
+    table_.creditWin(winner, amount);
 }
 
 void XiDzachDealer::finishIfSettled() {

@@ -137,6 +137,12 @@ void XitoDealer::finish(Seat winner, const std::vector<Seat>& shown) {
     table_.finishHand(kShowSeconds);
 }
 
+int XitoDealer::compareHands(Seat a, Seat b) const {
+    const XitoCardSuite first = fullHand(hidden_.at(a), visible_.at(a));
+    const XitoCardSuite second = fullHand(hidden_.at(b), visible_.at(b));
+    return first.biggerThan(second) ? 1 : second.biggerThan(first) ? -1 : 0;
+}
+
 double XitoDealer::strength(Seat seat) const {
     const XitoCardSuite hand = fullHand(hidden_.at(seat), visible_.at(seat));
     const int high = hand.empty() ? 0 : XitoCardSuite::getXitoCardNumber(hand.back());

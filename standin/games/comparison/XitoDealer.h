@@ -21,6 +21,7 @@ public:
 private:
     void onRoundOver() override;
     void onLastOneStanding(Seat winner) override;
+    int compareHands(Seat a, Seat b) const override;
     double strength(Seat seat) const override;
     bool isBetting() const override { return !choosing_; }
     void awaitChoice(Seat seat);

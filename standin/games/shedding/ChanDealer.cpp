@@ -35,10 +35,21 @@ int countNumber(std::span<const ChanCard> cards, int number) {
 
 }  // namespace
 
-bool completesHand(std::span<const ChanCard> hand, ChanCard card) {
+bool completesHand(std::span<const ChanCard> hand, std::span<const ChanCard> taken, ChanCard card) {
     std::vector<ChanCard> all(hand.begin(), hand.end());
     all.push_back(card);
-    return std::ranges::all_of(all, [&](ChanCard held) { return countNumber(all, held.number) % 2 == 0; });
+    if (!std::ranges::all_of(all, [&](ChanCard held) { return countNumber(all, held.number) % 2 == 0; }))
+        return false;
+    // Each number pairs off; as many of its pairs as can be are chắn, and the rest cạ.
+    int chan = 0;
+    for (std::size_t i = 0; i + 1 < taken.size(); i += 2) chan += taken[i] == taken[i + 1];
+    std::ranges::sort(all, {}, [](ChanCard held) { return held.encode(); });
+    for (std::size_t i = 0; i + 1 < all.size(); ++i) {
+        if (all[i] != all[i + 1]) continue;
+        ++chan;
+        ++i;
+    }
+    return chan >= kChanToWin;
 }
 
 ChanJudgement judgeWin(std::span<const ChanCard> cards, int chius) {
@@ -108,8 +119,8 @@ void ChanDealer::deal() {
     };
     std::vector<std::pair<int, ChanCard>> reserved;
 
-    // Most hands, one player holds nine pairs and a card whose partner lies early in the stock.
-    if (!stacked && table_.server().between(0, 3) > 0) {
+    // Most hands, one player holds nine chắn and a card whose twin lies early in the stock.
+    if (!stacked && stackingWins_ && table_.server().between(0, 3) > 0) {
         const Seat winner = pick(others.size());
         std::vector<ChanCard>& held = hand(winner);
         const ChanCard single = *takeOut([](ChanCard) { return true; });
@@ -118,14 +129,14 @@ void ChanDealer::deal() {
             const ChanCard first = *takeOut([](ChanCard) { return true; });
             held.push_back(first);
             if (held.size() == kHandSize) break;
-            if (const auto second = takeOut([&](ChanCard card) { return card.number == first.number; }))
+            if (const auto second = takeOut([&](ChanCard card) { return card == first; }))
                 held.push_back(*second);
         }
-        if (const auto partner = takeOut([&](ChanCard card) { return card.number == single.number; }))
+        if (const auto partner = takeOut([&](ChanCard card) { return card == single; }))
             reserved.emplace_back(table_.server().between(2, 7), *partner);
     }
     // Some hands, another holds three of a card whose fourth comes soon: a chíu.
-    if (!stacked && table_.server().between(0, 2) == 0) {
+    if (!stacked && stackingWins_ && table_.server().between(0, 2) == 0) {
         const Seat claimant = pick(others.size());
         if (hand(claimant).empty()) {
             const ChanCard kind = pool.front();
@@ -162,8 +173,13 @@ void ChanDealer::awaitMove() {
         active_, [this, seat = active_] { moveFor(seat); }, turnSeconds());
 }
 
+// A take is followed by a discard: the last card in hand pairs off only in a win.
+bool ChanDealer::mayTake(Seat seat) const {
+    return !faulted_.contains(seat) && hands_.contains(seat) && hands_.at(seat).size() > 1;
+}
+
 std::optional<ChanCard> ChanDealer::partnerFor(Seat seat, ChanCard card) const {
-    if (faulted_.contains(seat) || !hands_.contains(seat)) return std::nullopt;
+    if (!mayTake(seat)) return std::nullopt;
     const std::vector<ChanCard>& held = hands_.at(seat);
     const auto found = std::ranges::find_if(held, [&](ChanCard mine) {
         return mine.number == card.number && countNumber(held, mine.number) % 2 == 1;
@@ -270,7 +286,10 @@ void ChanDealer::onOffer(Seat putter, bool chiuFlag) {
     Seat seat = drawn ? putter : table_.nextReady(putter);
     for (std::size_t tried = 0; tried < hands_.size(); ++tried, seat = table_.nextReady(seat)) {
         if (seat == putter && !drawn) break;
-        if (faulted_.contains(seat) || !hands_.contains(seat) || !completesHand(hands_.at(seat), *offer_))
+        const auto taken = taken_.find(seat);
+        if (faulted_.contains(seat) || !hands_.contains(seat) ||
+            !completesHand(hands_.at(seat),
+                           taken == taken_.end() ? std::span<const ChanCard>() : taken->second, *offer_))
             continue;
         phase_ = Phase::MayWin;
         asked_ = seat;
@@ -378,11 +397,13 @@ void ChanDealer::win(Seat seat) {
     all.insert(all.end(), taken_[seat].begin(), taken_[seat].end());
     all.push_back(*winning_);
     const ChanJudgement truth = judgeWin(all, chius_[seat]);
-    // A computer player declares what it holds, or now and then forgets some of it.
-    std::vector<std::int8_t> guess = table_.server().between(0, 3) == 0
+    // A computer player declares what it holds, or now and then forgets some of it; a person who lets the
+    // time run out has declared nothing more than a plain win, which is judged like any declaration.
+    const bool computer = table_.at(seat)->isComputer();
+    std::vector<std::int8_t> guess = !computer || table_.server().between(0, 3) == 0
                                          ? std::vector<std::int8_t>{cuoc::kXuong}
                                          : cuoc::declaredIds(truth.counts);
-    const double seconds = table_.at(seat)->isComputer() ? 0 : kDeclareSeconds;
+    const double seconds = computer ? 0 : kDeclareSeconds;
     table_.await(
         seat, [this, seat, guess = std::move(guess)] { declare(seat, guess); }, seconds);
 }
@@ -468,7 +489,7 @@ bool ChanDealer::onRequest(Seat seat, Request request, BufferReader& in) {
             return true;
         case Request::TakeCard: {
             const ChanCard card = readCard<ChanCard>(in);
-            const bool fits = offer_ && card.number == offer_->number && !faulted_.contains(seat);
+            const bool fits = offer_ && card.number == offer_->number && mayTake(seat);
             if (myTurn && (status_ == GameStatus{2} || status_ == GameStatus{3}) && inHand(card) && fits)
                 take(card);
             return true;
@@ -507,7 +528,8 @@ bool ChanDealer::onRequest(Seat seat, Request request, BufferReader& in) {
 }
 
 void ChanDealer::onLeave(Seat seat) {
-    const int amount = multiplyMoney(table_.stake(), 20);
+    const int amount =
+        table_.leaveShare(seat, multiplyMoney(table_.stake(), 20), std::ssize(table_.readySeats()) - 1);
     table_.broadcast(Packet(ChanEvent::LeftDuringGame).byte(seat).int32(amount));
     ChanSeats seats = moneyOfSeats();
     ChanMoneyLogic::updatePlayersMoneyAfterLeaveInGameProgress(seats, seat, amount);

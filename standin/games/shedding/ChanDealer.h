@@ -12,8 +12,11 @@
 
 namespace pelvaro::standin {
 
-/// Whether these cards, and one more, pair off by number.
-bool completesHand(std::span<const ChanCard> hand, ChanCard card);
+/// A win needs at least this many chắn, pairs of the very same card.
+inline constexpr int kChanToWin = 6;
+/// Whether the cards in hand and one more pair off into chắn and cạ (the same number in another suit), with
+/// the pairs taken before, `taken` in twos, at least `kChanToWin` chắn among them.
+bool completesHand(std::span<const ChanCard> hand, std::span<const ChanCard> taken, ChanCard card);
 
 /// What the stand-in judges of a declaration: the combinations that it can see in a winning hand, with their
 /// points and gà. A simple reading of the common rules.
@@ -24,8 +27,8 @@ struct ChanJudgement {
 };
 ChanJudgement judgeWin(std::span<const ChanCard> cards, int chius);
 
-/// Deals Chắn: nineteen cards each, one more to the first player, twenty-three in the stock. Most hands are
-/// stacked so that somebody can win, and some so that somebody can chíu.
+/// Deals Chắn: nineteen cards each, one more to the first player, twenty-three in the stock. For tests that
+/// need a win, most hands can be stacked so that somebody can win, and some so that somebody can chíu.
 class ChanDealer : public Dealer {
 public:
     explicit ChanDealer(Table& table) : Dealer(table) {}
@@ -43,6 +46,8 @@ public:
     /// For tests: the next deal hands out these cards in order, nineteen to each ready seat, then the extra
     /// card to the first ready seat, who starts, then the stock.
     void stackNextDeal(std::vector<ChanCard> cards) { stacked_ = std::move(cards); }
+    /// For tests: three deals in four, a seat is dealt a hand that wants one card to win.
+    void setStackingWins(bool stacking) { stackingWins_ = stacking; }
 
 private:
     enum class Phase { Turn, MayWin, Chiu, GiveBack, Declaring };
@@ -75,6 +80,7 @@ private:
     void declare(Seat seat, std::vector<std::int8_t> ids);
     /// The card a computer player or a late one lets go of: one without a partner, if it has one.
     ChanCard chooseDiscard(Seat seat) const;
+    bool mayTake(Seat seat) const;
     std::optional<ChanCard> partnerFor(Seat seat, ChanCard card) const;
     ChanSeats moneyOfSeats() const;
     void pay(const ChanSeats& seats);
@@ -102,6 +108,7 @@ private:
     /// Answers given while a win was offered first.
     std::map<Seat, bool> earlyChiuAnswers_;
     std::vector<ChanCard> stacked_;
+    bool stackingWins_ = false;
     std::optional<ChanCard> winning_;
     Seat lastWinner_ = kNoSeat;
 };

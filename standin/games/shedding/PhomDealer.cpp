@@ -51,7 +51,7 @@ std::vector<Card> threeMelds(Server& server) {
 
 std::vector<Card> PhomDealer::dealtDeck() {
     std::vector<Card> deck = table_.shuffledDeck();
-    if (table_.handsDealt() % kLuckyEvery != kLuckyEvery - 1) return deck;
+    if (!dealingMelds_ || table_.handsDealt() % kLuckyEvery != kLuckyEvery - 1) return deck;
     // The lucky seat's cards go where its hand is dealt from.
     const std::vector<Seat> seats = table_.readySeats();
     const auto lucky =
@@ -392,7 +392,8 @@ void PhomDealer::endHand() {
 }
 
 void PhomDealer::onLeave(Seat seat) {
-    const int fine = negateMoney(Money::cashLostWhenU(table_.stake()));
+    const int fine =
+        table_.leaveShare(seat, negateMoney(Money::cashLostWhenU(table_.stake())), players() - 1);
     table_.broadcast(Packet(PhomEvent::LeftDuringGame).byte(seat).int32(fine));
     table_.addCash(seat, multiplyMoney(fine, 1 - players()));
     for (const auto& entry : hands_)

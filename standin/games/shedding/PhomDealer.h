@@ -9,8 +9,7 @@
 namespace pelvaro::standin {
 
 /// Deals Phỏm and plays its computer players: draw or take, show the melds in the last round, send cards
-/// onto the melds on the table, discard, and declare ù. Now and then one seat is dealt three melds, so that
-/// ù does come up.
+/// onto the melds on the table, discard, and declare ù.
 class PhomDealer : public Dealer {
 public:
     explicit PhomDealer(Table& table) : Dealer(table) {}
@@ -20,6 +19,8 @@ public:
     void onLeave(Seat seat) override;
     GameStatus status(Seat /*viewer*/) const override { return status_; }
     void writeSync(Seat viewer, Packet& out) const override;
+    /// For tests: every fourth deal, a seat is dealt three melds, so that ù does come up.
+    void setDealingMelds(bool dealing) { dealingMelds_ = dealing; }
 
 private:
     struct Hand {
@@ -69,6 +70,7 @@ private:
     /// The active seat took this turn: an ù then is paid by the one it took from.
     bool tookThisTurn_ = false;
     const Account* lastWinner_ = nullptr;
+    bool dealingMelds_ = false;
 };
 
 }  // namespace pelvaro::standin

@@ -151,9 +151,10 @@ void TLMNDealer::chargeLeftovers(Seat loser) {
 }
 
 void TLMNDealer::onLeave(Seat seat) {
-    const int fine = -Money::cashLostWhenBet(table_.stake());
-    table_.broadcast(Packet(TLMNEvent::LeftDuringGame).byte(seat).int32(fine));
     hands_.erase(seat);
+    const int fine =
+        table_.leaveShare(seat, -Money::cashLostWhenBet(table_.stake()), static_cast<int>(hands_.size()));
+    table_.broadcast(Packet(TLMNEvent::LeftDuringGame).byte(seat).int32(fine));
     if (ranks_.erase(seat) > 0) return;  // they had finished, and the others play on
     for (const auto& [other, hand] : hands_) {
         table_.addCash(seat, -fine);

@@ -96,9 +96,10 @@ void TLMNDemlaDealer::finish() {
 void TLMNDemlaDealer::onLeave(Seat seat) {
     const int players = static_cast<int>(hands_.size());
     // He pays each of the others as if he had lost cold.
-    const int share = creditAfterFee(-Money::cashLostWhenColdLose(table_.stake()));
+    const int share =
+        creditAfterFee(table_.leaveShare(seat, -Money::cashLostWhenColdLose(table_.stake()), players - 1));
     table_.broadcast(Packet(TLMNDemlaEvent::LeftDuringGame).byte(seat).int32(share));
-    table_.addCash(seat, grossBeforeFee(multiplyMoney(share, 1 - players)));
+    table_.payUpTo(seat, grossBeforeFee(multiplyMoney(share, players - 1)));
     for (const auto& entry : hands_)
         if (entry.first != seat) table_.addCash(entry.first, share);
     hands_.erase(seat);

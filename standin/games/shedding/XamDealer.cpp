@@ -151,7 +151,7 @@ void XamDealer::settleWin(Seat winner, Seat payer) {
 void XamDealer::onLeave(Seat seat) {
     const int players = static_cast<int>(hands_.size());
     // He pays each of the others as much as a failed declaration would.
-    const int share = -Money::cashLostWhenXamLose(table_.stake());
+    const int share = table_.leaveShare(seat, -Money::cashLostWhenXamLose(table_.stake()), players - 1);
     table_.broadcast(Packet(XamEvent::LeftDuringGame).byte(seat).int32(share));
     table_.addCash(seat, multiplyMoney(share, 1 - players));
     for (const auto& entry : hands_)

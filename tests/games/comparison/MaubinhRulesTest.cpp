@@ -66,9 +66,9 @@ TEST(MaubinhRules, ComparesRows) {
 
 TEST(MaubinhRules, PaysStrongRowsByPosition) {
     const std::tuple<const char*, int, int> kCases[] = {
-        {"Kd Kh Kc", 0, 6},        {"9s 9h 9c 3d Kd", 1, 1},  {"9s 9h 9c Kd Kh", 1, 4},
-        {"9s 9h 9c Kd Kh", 2, 1},  {"9s 9h 9c 9d Kh", 1, 16}, {"9s 9h 9c 9d Kh", 2, 8},
-        {"5h 6h 7h 8h 9h", 1, 20}, {"5h 6h 7h 8h 9h", 2, 10}, {"2h 7h 9h Jh Kh", 2, 1},
+        {"Kd Kh Kc", 0, 3},        {"9s 9h 9c 3d Kd", 1, 1}, {"9s 9h 9c Kd Kh", 1, 2},
+        {"9s 9h 9c Kd Kh", 2, 1},  {"9s 9h 9c 9d Kh", 1, 8}, {"9s 9h 9c 9d Kh", 2, 4},
+        {"5h 6h 7h 8h 9h", 1, 10}, {"5h 6h 7h 8h 9h", 2, 5}, {"2h 7h 9h Jh Kh", 2, 1},
     };
     for (const auto& [cards, position, rate] : kCases)
         EXPECT_EQ(row(cards).getWinRate(position), rate) << cards << " at " << position;
@@ -148,8 +148,13 @@ TEST(MaubinhMoney, SettlesARowAndAnInstantWin) {
     const MaubinhCardSuite trips = hand("Kc Kd Kh  2c 3d 5h 9s Jc  4c 4d 6h 8c Qd");
     const MaubinhCardSuite plain = hand("2s 5d 7h  3c 4d 6s 9d Jd  5c 5s 7c Th Qh");
     EXPECT_EQ(MaubinhMoneyLogic::compareRow(trips, false, plain, false, 0), 1);
-    EXPECT_EQ(MaubinhMoneyLogic::rowAmount(100, trips, 0), 600);
+    EXPECT_EQ(MaubinhMoneyLogic::rowAmount(100, trips, 0), 300);
     EXPECT_EQ(MaubinhMoneyLogic::compareRow(trips, true, plain, false, 0), -1);
+    // Rows split two to one pay no scoop; a foul loses all three, and pays them once more.
+    EXPECT_EQ(MaubinhMoneyLogic::scoopAmount(100, trips, false, plain, false), 0);
+    EXPECT_EQ(MaubinhMoneyLogic::scoopAmount(100, trips, true, plain, false), -300);
+    EXPECT_EQ(MaubinhMoneyLogic::scoopAmount(100, plain, false, trips, true), 300);
+    EXPECT_EQ(MaubinhMoneyLogic::scoopAmount(100, trips, true, plain, true), 0);
     EXPECT_EQ(MaubinhMoneyLogic::compareRow(trips, true, plain, true, 2), 0);
     EXPECT_EQ(MaubinhMoneyLogic::autoWinAmount(10, MaubinhCardSuite::SanhRong), 390);
     EXPECT_EQ(MaubinhCardSuite::getRate(0), 0);

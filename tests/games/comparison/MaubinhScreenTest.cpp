@@ -103,8 +103,9 @@ TEST_F(MaubinhScreenTest, RevealsRowByRowAndSettlesOnlyThoseWhoShowedAWholeHand)
     EXPECT_EQ(table().getGameStatus(), GameStatus::Finished);
     EXPECT_FALSE(SessionManager::getInstance().isNetworkLocked());
     shot("maubinh-settled");
-    // The fouled seat loses all three rows, each for one stake, and the winner keeps 95 %.
-    EXPECT_THAT(gains(), testing::ElementsAre(3 * 950, -3000, 0, 0));
+    // The fouled seat loses all three rows, each for one stake, and pays them once more as a scoop; the
+    // winner keeps 95 %.
+    EXPECT_THAT(gains(), testing::ElementsAre(6 * 950, -6000, 0, 0));
     EXPECT_EQ(peer().count(Request::GetGameTableInfor), 0);
 }
 
@@ -145,8 +146,14 @@ TEST_F(MaubinhScreenTest, SendsAnArrangementThatStaysUnchangedButNeverAFoul) {
     EXPECT_EQ(peer().count(Request::AutoArrange), 1);
     EXPECT_EQ(sentCards(Request::AutoArrange), hand(kClean));
 
-    // Tap two cards in turn: they change places, and the middle row falls below the front one.
+    // The cards that make each row's combination are tinted once they have turned face up.
     NewMaubinhBitmapCardSuite& view = table<NewMaubinhBitmapTable>().getMe()->getCardView();
+    std::vector<Card> tinted;
+    for (const auto& card : view)
+        if (card->getColor() != colors::kWhite) tinted.push_back(card->getCard());
+    EXPECT_EQ(tinted, parseCards("Ac 2c 2d 4c 4d 6h 6s"));
+
+    // Tap two cards in turn: they change places, and the middle row falls below the front one.
     tapUncovered(*view.get(3));
     tapUncovered(*view.get(10));
     wait(1);

@@ -246,10 +246,25 @@ TEST(ChanMoney, SettlesDeclarationsAndLeavers) {
     EXPECT_EQ(ChanMoneyLogic::punishExit(1000, 4), 60'000);
 }
 
-TEST(ChanDealerRules, AHandWinsWhenEveryNumberPairsOff) {
-    EXPECT_TRUE(standin::completesHand(chan("2/0 2/1 10/0 10/0 5/2"), ChanCard::create(5, 0)));
-    EXPECT_FALSE(standin::completesHand(chan("2/0 2/1 10/0 10/0 5/2"), ChanCard::create(6, 2)));
-    EXPECT_FALSE(standin::completesHand(chan("2/0 2/1 2/2"), ChanCard::create(3, 0)));
+TEST(ChanDealerRules, AHandWinsWhenEveryCardPairsOffWithSixChan) {
+    struct Case {
+        const char* hand;
+        const char* taken;
+        ChanCard card;
+        bool wins;
+    };
+    const Case cases[] = {
+        {"2/0 2/0 3/0 3/0 4/1 4/1 5/2 5/2 6/0 6/0 7/0 7/1 8/1 8/2 9/0 9/1 10/0 10/1 2/1", "", {2, 1}, true},
+        // Three chắn and seven cạ pair off, but are no win.
+        {"2/0 2/1 3/0 3/1 4/0 4/1 5/0 5/1 6/0 6/1 7/0 7/1 8/1 8/2 9/0 9/0 10/0 10/0 2/2", "", {2, 2}, false},
+        // Pairs taken before count as they were laid down: the twins as chắn, the others as cạ.
+        {"5/0 5/0 7/2", "2/0 2/0 3/1 3/1 4/2 4/2 6/0 6/0 8/0 8/0", {7, 2}, true},
+        {"5/0 5/1 7/2", "2/0 2/0 3/1 3/1 4/2 4/2 6/0 6/1 8/0 8/2", {7, 2}, false},
+        {"2/0 2/0 2/0 3/0 3/0 4/0 4/0 5/0 5/0 6/0 6/0 7/0", "", {8, 0}, false},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(standin::completesHand(chan(each.hand), chan(each.taken), each.card), each.wins)
+            << each.hand;
 
     const standin::ChanJudgement plain = standin::judgeWin(chan("2/0 2/1"), 0);
     EXPECT_EQ(plain.counts, countsOf({{cuoc::kXuong, 1}}));

@@ -147,6 +147,37 @@ TEST_F(ChanScreen, DealsThePlaysOfATurnAndChecksATake) {
     shot("chan-take");
 }
 
+// Wherever a card of the fanned hand shows, a tap there takes that card, whether another one is raised or
+// not.
+TEST_F(ChanScreen, ATapTakesTheCardThatShowsUnderTheFinger) {
+    deal();
+    RoundChanBitmapCardSuite& hand = chan().getMe()->getHandRow();
+    const auto covered = [&](int index, Vec2 point) {
+        for (int front = index + 1; front < hand.count(); ++front)
+            if (hand.get(front)->containsPoint(point)) return true;
+        return false;
+    };
+    for (const int raised : {-1, 0, 9, 17}) {
+        for (int index = 0; index < hand.count(); ++index) {
+            if (index == raised) continue;
+            const auto card = hand.get(index);
+            const Size size = card->getContentSize();
+            for (const float along : {0.1f, 0.5f, 0.9f}) {
+                for (const float across : {0.15f, 0.5f, 0.85f}) {
+                    hand.unselecCards();
+                    if (raised >= 0) hand.get(raised)->select(true);
+                    const Vec2 point = card->convertToWorldSpace({across * size.width, along * size.height});
+                    if (covered(index, point)) continue;
+                    tap(toPixel(point));
+                    EXPECT_EQ(hand.findFirstSelectedCard(), card)
+                        << "card " << index << " at " << across << ", " << along << " with " << raised
+                        << " raised";
+                }
+            }
+        }
+    }
+}
+
 TEST_F(ChanScreen, ChiusAndGivesBack) {
     deal();
     announce(discard(kSixSuit1, true));
@@ -361,13 +392,7 @@ TEST_F(ChanDealerTest, ARejoinedScreenStillOffersAChiuWhileAWinIsAskedFirst) {
     // it is asked about the win while the screens already offer me the chíu.
     const ChanCard six = ChanCard::create(6, 1);
     const ChanCard nine = ChanCard::create(9, 2);
-    std::vector<ChanCard> pool;
-    for (int copy = 0; copy < 4; ++copy) {
-        pool.push_back(ChanCard::create(ChanCard::kChiChi, 0));
-        for (int number = ChanCard::kLowestNumber; number < ChanCard::kChiChi; ++number)
-            for (int suit = 0; suit < ChanCard::kSuitCount; ++suit)
-                pool.push_back(ChanCard::create(number, suit));
-    }
+    std::vector<ChanCard> pool = chanDeck();
     const auto takeOut = [&](std::vector<ChanCard> cards) {
         for (const ChanCard card : cards) pool.erase(std::ranges::find(pool, card));
         return cards;
@@ -377,7 +402,7 @@ TEST_F(ChanDealerTest, ARejoinedScreenStillOffersAChiuWhileAWinIsAskedFirst) {
         takeOut({ChanCard::create(6, 0), ChanCard::create(10, 0), ChanCard::create(10, 0),
                  ChanCard::create(2, 2), ChanCard::create(2, 2)});
     for (const int number : {2, 3, 4, 5, 7, 8, 9}) {
-        const auto pair = takeOut({ChanCard::create(number, 0), ChanCard::create(number, 1)});
+        const auto pair = takeOut({ChanCard::create(number, 0), ChanCard::create(number, 0)});
         winner.insert(winner.end(), pair.begin(), pair.end());
     }
     const std::vector<ChanCard> stockTop = takeOut({six});
@@ -427,6 +452,7 @@ TEST_F(ChanDealerTest, ARejoinedScreenStillOffersAChiuWhileAWinIsAskedFirst) {
 
 TEST_F(ChanDealerTest, HandsEndInDeclarationsAndSometimesInADraw) {
     sitDown(GameId::Chan, {});
+    dynamic_cast<standin::ChanDealer&>(*serverTable().dealer()).setStackingWins(true);
     std::map<std::string, int> endings;
     bool declaredMyself = false;
     for (int hand = 0; hand < 12 && !HasFailure(); ++hand) {

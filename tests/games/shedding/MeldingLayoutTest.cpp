@@ -5,6 +5,8 @@
 #include "games/shedding/chan/ChanBitmapTable.h"
 #include "games/shedding/phom/PhomBitmapPlayer.h"
 #include "games/shedding/phom/PhomBitmapTable.h"
+#include "standin/games/shedding/ChanDealer.h"
+#include "standin/games/shedding/PhomDealer.h"
 #include "table/cards/MultiLineBitmapCardSuite.h"
 #include "table/cards/SingleLineBitmapCardSuite.h"
 #include "tests/games/Players.h"
@@ -117,6 +119,9 @@ protected:
 TEST_P(MeldingLayout, EverySeatKeepsToItsArea) {
     const GameId game = GetParam().game;
     ASSERT_NO_FATAL_FAILURE(sitDown(game, {.players = 4}));
+    // Hands that end in a win, melds laid and pairs shown, as well as those that run the stock out.
+    if (auto* chan = dynamic_cast<standin::ChanDealer*>(serverTable().dealer())) chan->setStackingWins(true);
+    if (auto* phom = dynamic_cast<standin::PhomDealer*>(serverTable().dealer())) phom->setDealingMelds(true);
     const Move move = playerOf(game);
     for (int hand = 0; hand < 4 && !HasFailure(); ++hand) {
         ASSERT_NO_FATAL_FAILURE(startHand());

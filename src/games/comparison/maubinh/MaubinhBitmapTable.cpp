@@ -16,6 +16,7 @@ constexpr int kArrangeSeconds = 60;
 constexpr int kStopWatchSeconds = 57;
 constexpr float kRevealSeconds = 0.8f;
 constexpr std::string_view kRevealTask = "reveal";
+constexpr std::string_view kTimeUpTask = "time up";
 
 }  // namespace
 
@@ -56,6 +57,8 @@ bool MaubinhBitmapTable::onDealCard(BufferReader& in) {
     }
     startTimer();
     getStopWatch().startWatch(kStopWatchSeconds);
+    // When the time is up, the arrangement on screen is the one that counts.
+    scheduleOnce(kTimeUpTask, kArrangeSeconds, [this] { discard(); });
     changeButtonState();
     return true;
 }
@@ -70,7 +73,7 @@ bool MaubinhBitmapTable::isBinhlung() const {
 
 void MaubinhBitmapTable::xepXong() {
     if (!isBinhlung()) return discard();
-    askConfirmation("Bạn bị binh lủng. Bạn chắc chắn muốn dừng xếp?", kFoulConfirmTag);
+    askConfirmation("Bạn bị binh lủng. Bạn chắc chắn muốn dừng xếp?", kFoulConfirmTag, QuestionOf::Phase);
 }
 
 void MaubinhBitmapTable::okCallback(int tag) {
@@ -79,7 +82,7 @@ void MaubinhBitmapTable::okCallback(int tag) {
 }
 
 void MaubinhBitmapTable::discard() {
-    if (getMe() && isArranging())
+    if (getMe() && !getMe()->isDone() && isArranging())
         SessionManager::getInstance().discard(getMe()->getArrangeView().getCardSuite());
 }
 
@@ -89,6 +92,7 @@ void MaubinhBitmapTable::onDiscard(BufferReader& in) {
     player->onDiscard();
     if (player != getMe()) return;
     player->myDiscardSuccess();
+    unschedule(kTimeUpTask);
     cancelTimer();
     getStopWatch().cancelWatch();
     changeButtonState();
@@ -119,6 +123,7 @@ void MaubinhBitmapTable::setOutOfGameFlags() {
 void MaubinhBitmapTable::onFinishGame(BufferReader& in) {
     SessionManager::getInstance().lockNetworkThread();
     GameBitmapTable::onFinishGame();
+    unschedule(kTimeUpTask);
     getStopWatch().cancelWatch();
     cancelTimer();
     updatePlayerCardsWhenFinishGame(in);
@@ -138,7 +143,7 @@ void MaubinhBitmapTable::onFinishGame(BufferReader& in) {
 }
 
 void MaubinhBitmapTable::revealTask() {
-    if (chiIndex_ > 2) {
+    if (chiIndex_ >= MaubinhCardSuite::kRowCount) {
         unschedule(kRevealTask);
         if (auto* me = getMe()) me->resetMaubinhCard();
         updateGameStatus(GameStatus::Finished);
@@ -227,6 +232,7 @@ void MaubinhBitmapTable::onTableSyn(BufferReader& in) {
 
 void MaubinhBitmapTable::onContinueGame() {
     unschedule(kRevealTask);
+    unschedule(kTimeUpTask);
     GameBitmapTable::onContinueGame();
     if (auto* me = getMe()) me->getArrangeView().showText(false);
     cancelAllPlayerFrame();

@@ -19,25 +19,36 @@ void MaubinhTableLogic::onFinishGame() {
 }
 
 void checkResultWith(int bet, MaubinhBitmapPlayer& a, MaubinhBitmapPlayer& b, int row) {
-    const int result = MaubinhMoneyLogic::compareRow(a.getHandCardSuite(), a.isBinhlung(),
-                                                     b.getHandCardSuite(), b.isBinhlung(), row);
+    const MaubinhCardSuite& aHand = a.getHandCardSuite();
+    const MaubinhCardSuite& bHand = b.getHandCardSuite();
+    int result = 0;
+    int amount = 0;
+    if (row < MaubinhCardSuite::kRowCount) {
+        result = MaubinhMoneyLogic::compareRow(aHand, a.isBinhlung(), bHand, b.isBinhlung(), row);
+        if (result != 0) amount = MaubinhMoneyLogic::rowAmount(bet, result > 0 ? aHand : bHand, row);
+    } else {
+        const int scoop = MaubinhMoneyLogic::scoopAmount(bet, aHand, a.isBinhlung(), bHand, b.isBinhlung());
+        result = scoop > 0 ? 1 : scoop < 0 ? -1 : 0;
+        amount = std::abs(scoop);
+    }
     if (result == 0) return;
     MaubinhBitmapPlayer& winner = result > 0 ? a : b;
     MaubinhBitmapPlayer& loser = result > 0 ? b : a;
-    const int amount = MaubinhMoneyLogic::rowAmount(bet, winner.getHandCardSuite(), row);
     const int lost = loser.payUpTo(amount);
     winner.creditWin(amount);
     winner.setCurrentChangeCash(addMoney(subtractMoney(winner.getCurrentChangeCash(), amount), lost));
 }
 
 void MaubinhTableLogic::updateMoneyForEachChi(int row) {
-    resetAllCurrentChangeCash();
+    if (row < MaubinhCardSuite::kRowCount) resetAllCurrentChangeCash();
     for (Seat i = 0; i < getMaxGamePlayer(); ++i) {
         for (Seat j = i + 1; j < getMaxGamePlayer(); ++j) {
             if (outOfGame.isOut(i) || outOfGame.isOut(j) || !getPlayer(i) || !getPlayer(j)) continue;
             checkResultWith(getTableBetMoney(), *getPlayer(i), *getPlayer(j), row);
         }
     }
+    // The last row's money comes with the scoops.
+    if (row == MaubinhCardSuite::kRowCount - 1) updateMoneyForEachChi(MaubinhCardSuite::kRowCount);
 }
 
 void MaubinhTableLogic::updateAutoWinMoney(int kind) {

@@ -20,6 +20,9 @@ public:
     /// Another seat's cards turn face up; mine are up already.
     void showCardWhenFinishGame(Card first, Card second);
     void insertCommunityCards(const BaseCardSuite& cards);
+    int compareHandWith(const RoundBetGameBitmapPlayer& other) const override {
+        return PokerCardSuite(getHand().cards()).compareWith(PokerCardSuite(other.getHand().cards()));
+    }
     PokerCardSuite::Type getListType() const { return PokerCardSuite(getHand().cards()).getListType(); }
     PokerCardSuite getBiggestPokerSuite() const {
         return PokerCardSuite(getHand().cards()).getBiggestPokerSuite();

@@ -1,5 +1,7 @@
 #include "games/comparison/poker/PokerTableLogic.h"
 
+#include <algorithm>
+
 #include "core/session/model/Money.h"
 #include "ui/widgets/BitmapPot.h"
 
@@ -15,7 +17,12 @@ void PokerTableLogic::updateGameStateWhenDealCard(Seat firstSeat) {
     setTotalBetMoney(multiplyMoney(3, getTableBetMoney()));
     firstSeat_ = firstSeat;
     updateActivePlayerPosition(firstSeat);
+    setRaiseSize(0);
     resetPot();
+}
+
+int PokerTableLogic::getMinRaise() const {
+    return std::max(multiplyMoney(2, getTableBetMoney()), getRaiseSize());
 }
 
 void PokerTableLogic::resetPot() {
@@ -27,6 +34,7 @@ void PokerTableLogic::updateComunityCards(const BaseCardSuite& cards) {
 }
 
 bool PokerTableLogic::updateActivePlayerAfterPickCard() {
+    setRaiseSize(0);
     updateActivePlayerPosition(firstSeat_);
     const auto* first = getActivePlayer();
     if (!first || !first->isReady()) moveToNextActivePlayer();

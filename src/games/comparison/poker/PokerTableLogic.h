@@ -22,6 +22,10 @@ public:
     /// The first seat still in opens the round, and ends it when the turn is back with it. False when nobody
     /// is left in.
     bool updateActivePlayerAfterPickCard();
+    /// No limit: a bet is at least the big blind, a raise at least the largest before it in the round, and
+    /// the slider reaches all that the player has.
+    int getMinRaise() const override;
+    int getMostRaise() const override { return getMaxBet(); }
 
 private:
     Seat firstSeat_ = 0;

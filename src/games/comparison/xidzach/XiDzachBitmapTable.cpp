@@ -250,7 +250,7 @@ void XiDzachBitmapTable::createXetHetButton(ButtonSlot slot) {
 
 void XiDzachBitmapTable::dang() {
     if (isDuTuoi()) return send<ForfeitCommand>();
-    askConfirmation("Bạn chưa đủ tuổi. Bạn chắc chắn muốn dằng?", kDangConfirmTag);
+    askConfirmation("Bạn chưa đủ tuổi. Bạn chắc chắn muốn dằng?", kDangConfirmTag, QuestionOf::Turn);
 }
 
 void XiDzachBitmapTable::okCallback(int tag) {

@@ -32,6 +32,12 @@ public:
     /// My hidden card, at the end of the hand.
     void showMyHiddenCard(const Card& card);
     bool biggerThan(const XitoBitmapPlayer& other) const { return visible_.biggerThan(other.visible_); }
+    /// At the end of a hand every card shows.
+    int compareHandWith(const RoundBetGameBitmapPlayer& other) const override {
+        const auto* xito = dynamic_cast<const XitoBitmapPlayer*>(&other);
+        if (!xito) return 0;
+        return biggerThan(*xito) ? 1 : xito->biggerThan(*this) ? -1 : 0;
+    }
     /// Another seat shows its chosen card.
     void flipCard(const Card& card);
     /// I show my chosen card; false when I do not hold it.

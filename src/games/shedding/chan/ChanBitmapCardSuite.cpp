@@ -187,8 +187,12 @@ Vec2 DoubleChanBitmapCardSuite::getCardPoint(int index) const {
     // Whole columns: a pair stands in each.
     const int column = index / 2;
     const int lastColumn = count() / 2 - 1;
-    float x = anchor.x + static_cast<float>(column) * columnStep;
-    if (centred) x -= static_cast<float>(lastColumn) * columnStep / 2;
+    float step = columnStep;
+    if (widest > 0 && lastColumn > 0)
+        step = std::copysign(std::min(std::abs(columnStep), widest / static_cast<float>(lastColumn)),
+                             columnStep);
+    float x = anchor.x + static_cast<float>(column) * step;
+    if (centred) x -= static_cast<float>(lastColumn) * step / 2;
     return {x, anchor.y - static_cast<float>(index % 2) * rowStep};
 }
 

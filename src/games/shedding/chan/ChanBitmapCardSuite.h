@@ -103,6 +103,9 @@ public:
         return std::make_unique<DoubleChanBitmapCardSuite>();
     }
     Vec2 getCardPoint(int index) const override;
+
+    /// How far the last column may stand from the first, 0 for any distance; more columns close up.
+    float widest = 0;
 };
 
 /// The local player's hand, fanned about its anchor; `angleStep` degrees between cards.

@@ -18,6 +18,20 @@ struct MaubinhMoneyLogic {
     static int rowAmount(int bet, const MaubinhCardSuite& winner, int row) {
         return multiplyMoney(bet, winner.getChi(row).getWinRate(row));
     }
+    /// What the first hand takes from the second besides the rows themselves, negative when the second takes
+    /// it: one who wins all three rows (sập 3 chi, a fouled hand included) is paid those rows once more.
+    static int scoopAmount(int bet, const MaubinhCardSuite& a, bool aFouled, const MaubinhCardSuite& b,
+                           bool bFouled) {
+        int won = 0;
+        int amount = 0;
+        for (int row = 0; row < MaubinhCardSuite::kRowCount; ++row) {
+            const int result = compareRow(a, aFouled, b, bFouled, row);
+            won += result;
+            amount = addMoney(amount, rowAmount(bet, result > 0 ? a : b, row));
+        }
+        if (won == MaubinhCardSuite::kRowCount) return amount;
+        return won == -MaubinhCardSuite::kRowCount ? negateMoney(amount) : 0;
+    }
     /// What every other player pays an instant winner of that kind.
     static int autoWinAmount(int bet, int kind) {
         return multiplyMoney(bet, MaubinhCardSuite::getRate(kind));

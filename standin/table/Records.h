@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "core/session/model/GameId.h"
+#include "standin/Account.h"
+
+namespace pelvaro::standin {
+
+/// What an account has done at the tables of one game.
+struct GameRecord {
+    std::int64_t wins = 0;
+    std::int64_t played = 0;
+    /// The sum of its wins, and the most it won in one hand.
+    std::int64_t earned = 0;
+    std::int64_t best = 0;
+};
+
+/// The last hand that an account won, at any table.
+struct LastWin {
+    GameId game;
+    int amount;
+    std::int64_t at;
+};
+
+inline constexpr std::int64_t kDayMillis = 86'400'000;
+
+GameRecord recordOf(const Account& account, GameId game);
+/// The hands of every game that the account played and won on the day of `now`.
+GameRecord todayOf(const Account& account, std::int64_t now);
+/// Counts a hand that the account played, which `gain` above 0 makes a win.
+void countHand(Account& account, GameId game, std::int64_t gain, std::int64_t now);
+std::optional<LastWin> lastWin(const Account& account);
+
+}  // namespace pelvaro::standin
