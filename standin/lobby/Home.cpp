@@ -59,7 +59,7 @@ constexpr auto kCommunity =
     R"(<a href="/notices/4.html">Sự kiện ghép chữ đã bắt đầu</a>)"
     R"(<a href="/notices/3.html">Ra mắt Mậu binh phiên bản mới</a>)"
     R"(<a href="/notices/2.html">Bảo vệ tài khoản của bạn</a>)"
-    R"(<a href="/guide/luatchoi.html">Luật chơi của mười bốn trò</a>)"
+    R"(<a href="/guide/luatchoi.html">Luật chơi từng trò</a>)"
     "</nav>"
     "<h2>Quy tắc chung</h2><ul><li>Lịch sự với mọi người, ở bàn chơi cũng như trong thư.</li>"
     "<li>Không mua bán tài khoản hay tiền trong game.</li>"

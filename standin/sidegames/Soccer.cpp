@@ -9,7 +9,7 @@
 
 #include "core/net/wire/Packet.h"
 #include "sidegames/rules/SoccerRules.h"
-#include "standin/Png.h"
+#include "standin/Pictures.h"
 #include "standin/account/Configuration.h"
 #include "standin/lobby/Pages.h"
 
@@ -27,40 +27,29 @@ constexpr int kMaxGoals = 10;
 constexpr int kPostponedOdds = 15;
 constexpr std::int8_t kSoccerWin = 1;
 
+/// Its crest is drawn in art/, by its number.
 struct Team {
     const char* name;
-    std::uint32_t first;
-    std::uint32_t second;
-    /// 0 halves, 1 band, 2 stripes, 3 chevron, 4 quarters.
-    int pattern;
-    /// 0 star, 1 ball, 2 ring.
-    int emblem;
 };
 
-// Invented clubs, each with colours of its own.
+// Invented clubs, numbered from 1.
 constexpr Team kTeams[] = {
-    {"Hổ Xám", 0x5B6472, 0xF2F2F2, 0, 0},         {"Đại Bàng Đỏ", 0xC4271E, 0xFFD34D, 3, 1},
-    {"Cá Chép Vàng", 0xF2A516, 0x1C3F8C, 1, 2},   {"Hạc Trắng", 0xF5F5F0, 0x12805A, 2, 0},
-    {"Sư Tử Núi", 0x8C4A1C, 0xF5E6C8, 4, 1},      {"Kỳ Lân Xanh", 0x1F5FB8, 0xFFFFFF, 0, 2},
-    {"Báo Đốm", 0xE38B16, 0x222222, 2, 1},        {"Rồng Biển", 0x0E7C86, 0xFFE9A0, 3, 0},
-    {"Sao Phương Nam", 0x5A2A8C, 0xF6C445, 1, 0}, {"Thuyền Buồm", 0xFFFFFF, 0x1F3F7A, 3, 2},
-    {"Gấu Rừng", 0x3E2A1A, 0x9CC65B, 4, 0},       {"Cánh Cam", 0x2E9E4F, 0xC4271E, 0, 1},
-    {"Sóng Bạc", 0x9AA8B8, 0x16305A, 2, 2},       {"Lửa Hồng", 0xE0474C, 0xFFF3CF, 1, 1},
-    {"Ngựa Ô", 0x1A1A1A, 0xE3B23C, 3, 0},         {"Chim Lạc", 0x12805A, 0xFFE9A0, 4, 2},
+    {"Hổ Xám"},   {"Đại Bàng Đỏ"}, {"Cá Chép Vàng"},   {"Hạc Trắng"},   {"Sư Tử Núi"}, {"Kỳ Lân Xanh"},
+    {"Báo Đốm"},  {"Rồng Biển"},   {"Sao Phương Nam"}, {"Thuyền Buồm"}, {"Gấu Rừng"},  {"Cánh Cam"},
+    {"Sóng Bạc"}, {"Lửa Hồng"},    {"Ngựa Ô"},         {"Chim Lạc"},
 };
 constexpr int kTeamCount = static_cast<int>(std::size(kTeams));
 
+/// Its badge is drawn in art/, by its id.
 struct Tournament {
     int id;
     const char* name;
-    std::uint32_t colour;
-    int stars;
 };
 constexpr Tournament kTournaments[] = {
-    {11, "Cúp Sen Vàng", 0xC4271E, 3},
-    {12, "Giải Ngân Hà", 0x1F3F7A, 5},
-    {13, "Cúp Mùa Xuân", 0x12805A, 4},
-    {14, "Giải Bờ Biển", 0x0E7C86, 2},
+    {11, "Cúp Sen Vàng"},
+    {12, "Giải Ngân Hà"},
+    {13, "Cúp Mùa Xuân"},
+    {14, "Giải Bờ Biển"},
 };
 
 const Team* teamOf(int id) {
@@ -87,136 +76,6 @@ bool scoreOf(int keoId, int& home, int& away) {
 /// The handicap of types 61 to 90, in half goals.
 int halfGoalsOf(int keoId) {
     return -7 + (keoId >= 76 ? keoId - 76 : keoId - 61);
-}
-
-// Pictures: anti-aliased by sampling each pixel nine times.
-
-struct Rgba {
-    double r = 0, g = 0, b = 0, a = 0;
-};
-
-Rgba rgb(std::uint32_t colour, double alpha = 1) {
-    return {static_cast<double>(colour >> 16 & 0xFF), static_cast<double>(colour >> 8 & 0xFF),
-            static_cast<double>(colour & 0xFF), alpha};
-}
-
-std::string paintSmooth(int side, const std::function<Rgba(double x, double y)>& paint) {
-    const double step = 2.0 / side / 3;
-    return paintPng(side, [&](double x, double y) -> std::uint32_t {
-        Rgba sum;
-        for (int i = -1; i <= 1; ++i)
-            for (int j = -1; j <= 1; ++j) {
-                const Rgba c = paint(x + i * step, y + j * step);
-                sum.r += c.r * c.a, sum.g += c.g * c.a, sum.b += c.b * c.a, sum.a += c.a;
-            }
-        if (sum.a <= 0) return 0;
-        const auto channel = [&](double v) {
-            return static_cast<std::uint32_t>(std::clamp(v / sum.a, 0.0, 255.0));
-        };
-        const auto alpha = static_cast<std::uint32_t>(std::clamp(sum.a / 9 * 255, 0.0, 255.0));
-        return channel(sum.r) << 24 | channel(sum.g) << 16 | channel(sum.b) << 8 | alpha;
-    });
-}
-
-/// A five-pointed star, point up, `inner` being the dents' share of the radius.
-bool inStar(double x, double y, double radius, double inner) {
-    const double sector = 2 * M_PI / 5;
-    double phi = std::fmod(std::atan2(x, -y) + 10 * M_PI, sector);
-    if (phi > sector / 2) phi = sector - phi;
-    // The ray at phi meets the edge from the tip (radius, 0) to the dent (inner radius, half a sector).
-    const double tipX = radius, tipY = 0;
-    const double dentX = inner * radius * std::cos(sector / 2), dentY = inner * radius * std::sin(sector / 2);
-    const double ex = dentX - tipX, ey = dentY - tipY;
-    const double edge = (tipX * ey - tipY * ex) / (std::cos(phi) * ey - std::sin(phi) * ex);
-    return std::hypot(x, y) < edge;
-}
-
-/// The shield's outline: flat shoulders, round sides, a point at the bottom.
-bool inShield(double x, double y, double grow) {
-    const double w = 0.78 + grow;
-    if (std::abs(x) > w || y < -0.86 - grow) return false;
-    if (y < -0.1) return true;
-    const double u = x / w;
-    return y < -0.1 + (0.98 + grow) * std::sqrt(std::max(0.0, 1 - u * u)) * (1 - 0.35 * std::abs(u));
-}
-
-std::string crestOf(const Team& team) {
-    constexpr std::uint32_t kGold = 0xE3B23C;
-    constexpr std::uint32_t kDark = 0x3A2300;
-    return paintSmooth(160, [&team](double x, double y) -> Rgba {
-        if (!inShield(x, y, 0.06)) return {};
-        if (!inShield(x, y, 0)) return rgb(kDark);
-        if (!inShield(x, y, -0.07)) return rgb(kGold);
-        bool second = false;
-        switch (team.pattern) {
-            case 0: second = x > 0; break;
-            case 1: second = y > -0.35 && y < 0.15; break;
-            case 2: second = static_cast<int>(std::floor((x + 1) * 3.5)) % 2 == 1; break;
-            case 3: second = y > 0.1 + std::abs(x) * 0.8 - 0.55 && y < 0.1 + std::abs(x) * 0.8 - 0.15; break;
-            default: second = (x > 0) != (y > -0.1); break;
-        }
-        // The emblem sits on a disc in the middle.
-        const double cy = -0.12;
-        const double r = std::hypot(x, y - cy);
-        if (r < 0.36) {
-            if (r > 0.31) return rgb(kGold);
-            const Rgba field = rgb(0xFFFDF6);
-            switch (team.emblem) {
-                case 0:
-                    return inStar(x, y - cy, 0.27, 0.45)
-                               ? rgb(team.first == 0xFFFFFF ? team.second : team.first)
-                               : field;
-                case 1: {
-                    const double a = std::atan2(y - cy, x);
-                    const bool patch = r < 0.1 || (r > 0.2 && std::fmod(a + 10 * M_PI, 2 * M_PI / 5) < 0.5);
-                    return patch ? rgb(0x222222) : field;
-                }
-                default:
-                    return r > 0.14 && r < 0.22 ? rgb(team.second == 0xFFFFFF ? team.first : team.second)
-                                                : field;
-            }
-        }
-        const Rgba fill = rgb(second ? team.second : team.first);
-        const double shade = 1 - 0.18 * (y + 1) / 2;  // lit from above
-        return {fill.r * shade, fill.g * shade, fill.b * shade, 1};
-    });
-}
-
-bool inCup(double x, double y) {
-    const double ax = std::abs(x);
-    // The bowl narrows from the rim to the stem.
-    if (y > -0.52 && y < -0.1 && ax < 0.34 * std::sqrt(std::max(0.0, 1 - std::pow((y + 0.52) / 0.42, 2))))
-        return true;
-    if (y >= -0.58 && y <= -0.5 && ax < 0.36) return true;                                  // the rim
-    if (std::abs(std::hypot(ax - 0.34, y + 0.38) - 0.12) < 0.035 && ax > 0.3) return true;  // the handles
-    if (y >= -0.12 && y <= 0.14 && ax < 0.06 + 0.06 * (y + 0.12) / 0.26) return true;       // the stem
-    return y > 0.14 && y < 0.28 && ax < 0.24;                                               // the base
-}
-
-std::string cupOf(const Tournament& tournament) {
-    constexpr std::uint32_t kGold = 0xF6C445;
-    constexpr std::uint32_t kEdge = 0x5A2A00;
-    return paintSmooth(256, [&tournament](double x, double y) -> Rgba {
-        const double r = std::hypot(x, y);
-        if (r > 0.96) return {};
-        if (r > 0.9) return rgb(kEdge);
-        if (r > 0.8) return rgb(kGold);
-        if (r > 0.77) return rgb(kEdge);
-        if (inCup(x, y - 0.05)) {
-            const double shine = 1 - 0.3 * std::max(0.0, x + 0.1);
-            const Rgba gold = rgb(kGold);
-            return {gold.r * shine, gold.g * shine, gold.b * shine, 1};
-        }
-        // Stars round the foot of the badge.
-        for (int star = 0; star < tournament.stars; ++star) {
-            const double angle = M_PI / 2 + (star - (tournament.stars - 1) / 2.0) * 0.32;
-            if (inStar(x - 0.62 * std::cos(angle), y - 0.62 * std::sin(angle), 0.09, 0.45))
-                return rgb(0xFFE9A0);
-        }
-        const Rgba field = rgb(tournament.colour);
-        const double shade = 1.1 - 0.35 * r;
-        return {field.r * shade, field.g * shade, field.b * shade, 1};
-    });
 }
 
 std::int32_t idAfterLastSlash(const std::string& path) {
@@ -516,12 +375,14 @@ void Soccer::sendDetails(Client& client, BufferReader& in) {
 
 void Soccer::servePictures() {
     server_.onWeb("/bongda/doibong/*", [](const WebRequest& request) {
-        const Team* team = teamOf(idAfterLastSlash(request.path));
-        return team ? WebReply{crestOf(*team), "image/png"} : WebReply{"", "text/plain", 404};
+        const int id = idAfterLastSlash(request.path);
+        return teamOf(id) ? pictureReply(fmt::format("soccer_team_{}.png", id))
+                          : WebReply{"", "text/plain", 404};
     });
     server_.onWeb("/bongda/giaidau/*", [](const WebRequest& request) {
-        const Tournament* tournament = tournamentOf(idAfterLastSlash(request.path));
-        return tournament ? WebReply{cupOf(*tournament), "image/png"} : WebReply{"", "text/plain", 404};
+        const int id = idAfterLastSlash(request.path);
+        return tournamentOf(id) ? pictureReply(fmt::format("soccer_cup_{}.png", id))
+                                : WebReply{"", "text/plain", 404};
     });
 }
 

@@ -83,8 +83,9 @@ TEST_F(StandinServer, ANewConnectionResumesWhereThePlayerWas) {
 }
 
 TEST_F(StandinServer, ServesThePicturesOfItsContentAsTheBuildDrewThem) {
-    // A promoted app, a practice friend, and what is not there.
-    for (const char* path : {"/apps/vn.pelvaro.caro.png", "/social/friends/12.png"}) {
+    // A promoted app, a practice friend, a club and a tournament.
+    for (const char* path : {"/apps/vn.pelvaro.caro.png", "/social/friends/12.png", "/bongda/doibong/16.png",
+                             "/bongda/giaidau/11.png"}) {
         const WebReply reply = server.serveWeb({.path = path});
         EXPECT_EQ(reply.status, 200) << path;
         EXPECT_EQ(reply.contentType, "image/png") << path;

@@ -23,7 +23,8 @@ inline constexpr char kStorePagePath[] = "/store.html";
 inline constexpr char kSoccerPicturesPath[] = "/bongda";
 
 inline constexpr char kPackageId[] = "com.qz.vorta.minkaplay";
-inline constexpr char kSupportPhone[] = "1900 5454";
+/// None of its own: the operator's configuration gives the line that its players may call.
+inline constexpr char kSupportPhone[] = "";
 inline constexpr char kSocialAppId[] = "pelvaro";
 inline constexpr char kAdvertUnitId[] = "pelvaro-banner";
 }  // namespace builtin

@@ -29,6 +29,65 @@ int pixels(float length) {
     return static_cast<int>(std::lround(length));
 }
 
+// Rounded corners are drawn row by row; a page may not ask for more rows than a panel's corner has.
+constexpr int kLargestRadius = 64;
+
+bool sameBox(const litehtml::position& a, const litehtml::position& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+bool sameColour(const litehtml::web_color& a, const litehtml::web_color& b) {
+    return a.red == b.red && a.green == b.green && a.blue == b.blue && a.alpha == b.alpha;
+}
+
+/// The one radius that a box's corners keep, at most half its smaller side.
+int cornerRadius(const litehtml::border_radiuses& radius, const litehtml::position& box) {
+    constexpr std::int64_t kFar = std::numeric_limits<int>::max();
+    if (std::int64_t{box.x} + box.width > kFar || std::int64_t{box.y} + box.height > kFar) return 0;
+    return std::clamp(std::min({radius.top_left_x, kLargestRadius, box.width / 2, box.height / 2}), 0,
+                      kLargestRadius);
+}
+
+/// How far in from the side a rounded edge stands, `row` rows from its end.
+int cornerInset(int row, int radius) {
+    if (row >= radius) return 0;
+    const double rise = radius - row - 0.5;
+    return pixels(static_cast<float>(
+        radius - std::sqrt(std::max(0.0, static_cast<double>(radius) * radius - rise * rise))));
+}
+
+/// In the `row`th row from the top and from the bottom, the parts of the box from `in` to `out` in from
+/// either side.
+void fillSides(PagePainter& painter, const litehtml::position& box, int row, int in, int out,
+               const litehtml::web_color& colour) {
+    for (const int y : {box.y + row, box.y + box.height - 1 - row}) {
+        painter.fill({box.x + in, y, out - in, 1}, colour);
+        painter.fill({box.x + box.width - out, y, out - in, 1}, colour);
+    }
+}
+
+void fillRounded(PagePainter& painter, const litehtml::position& box, int radius,
+                 const litehtml::web_color& colour) {
+    for (int row = 0; row < radius; ++row) {
+        const int inset = cornerInset(row, radius);
+        for (const int y : {box.y + row, box.y + box.height - 1 - row})
+            painter.fill({box.x + inset, y, box.width - 2 * inset, 1}, colour);
+    }
+    painter.fill({box.x, box.y + radius, box.width, box.height - 2 * radius}, colour);
+}
+
+/// A border of one width and colour all round, with rounded corners no narrower than it.
+void strokeRounded(PagePainter& painter, const litehtml::position& box, int radius, int width,
+                   const litehtml::web_color& colour) {
+    for (int row = 0; row < radius; ++row) {
+        const int outer = cornerInset(row, radius);
+        const int inner = row < width ? box.width / 2 : width + cornerInset(row - width, radius - width);
+        fillSides(painter, box, row, outer, std::max(outer, inner), colour);
+    }
+    painter.fill({box.x, box.y + radius, width, box.height - 2 * radius}, colour);
+    painter.fill({box.x + box.width - width, box.y + radius, width, box.height - 2 * radius}, colour);
+}
+
 /// Where the copies of a background picture start along one axis, so that they cover `from` to `to`.
 std::vector<int> tileStarts(int start, int step, bool repeats, int from, int to) {
     if (!repeats) return {start};
@@ -168,7 +227,11 @@ void HtmlPage::draw_list_marker(Handle, const litehtml::list_marker& marker) {
 }
 
 void HtmlPage::draw_background(Handle, const litehtml::background_paint& background) {
-    painter_->fill(background.clip_box, background.color);
+    if (const int radius = cornerRadius(background.border_radius, background.border_box);
+        radius > 0 && sameBox(background.clip_box, background.border_box))
+        fillRounded(*painter_, background.border_box, radius, background.color);
+    else
+        painter_->fill(background.clip_box, background.color);
     if (background.image.empty()) return;
     if (const auto& picture =
             resources_.picture(resolve(background.image.c_str(), background.baseurl.c_str())))
@@ -176,6 +239,14 @@ void HtmlPage::draw_background(Handle, const litehtml::background_paint& backgro
 }
 
 void HtmlPage::draw_borders(Handle, const litehtml::borders& borders, const litehtml::position& box, bool) {
+    const litehtml::border& top = borders.top;
+    const auto same = [&top](const litehtml::border& side) {
+        return side.width == top.width && side.style == top.style && sameColour(side.color, top.color);
+    };
+    const int radius = cornerRadius(borders.radius, box);
+    if (radius > 0 && top.width > 0 && top.width <= radius && top.style > litehtml::border_style_hidden &&
+        same(borders.left) && same(borders.right) && same(borders.bottom))
+        return strokeRounded(*painter_, box, radius, top.width, top.color);
     // A page may give any width, and any box: the far edges are worked out wide, so that nothing overflows.
     const std::int64_t right = std::int64_t{box.x} + box.width;
     const std::int64_t bottom = std::int64_t{box.y} + box.height;
@@ -207,8 +278,13 @@ void HtmlPage::get_image_size(Text source, Text base, litehtml::size& size) {
 }
 
 void HtmlPage::import_css(std::string& text, const std::string& url, std::string& base) {
+    // The library passes the address of @import "a.css" with its quotes.
+    std::string_view address = url;
+    if (address.size() >= 2 && (address.front() == '"' || address.front() == '\'') &&
+        address.back() == address.front())
+        address = address.substr(1, address.size() - 2);
     // Sheets may import one another in a circle, so each is taken in once.
-    base = resolve(url.c_str(), base.c_str());
+    base = resolve(std::string(address).c_str(), base.c_str());
     if (importedSheets_.insert(base).second) text = resources_.text(base);
 }
 

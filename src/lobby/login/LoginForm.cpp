@@ -99,13 +99,15 @@ void LoginForm::addVersionAndHotline() {
         .color(kFootnoteColor)
         .anchor(0, 1)
         .at(kMargin, kFrame.height - 28);
-    if (!StoredLogin::isHotlineShown()) return;
+    // A hotline without a number would only be a caption.
+    const std::string number = ServerSettings::current()->phoneNumber;
+    if (!StoredLogin::isHotlineShown() || number.empty()) return;
     const Rect caption = ui::label(*panel_, "Hotline: ", kTextSize)
                              .color(kFootnoteColor)
                              .anchor(0, 0)
                              .at(kMargin, 20)
                              ->getBoundingBox();
-    panel_->add(CMLabelTTF::create(ServerSettings::current()->phoneNumber, {}, kTextSize))
+    panel_->add(CMLabelTTF::create(number, {}, kTextSize))
         .color(kFootnoteColor)
         .anchor(0, 0)
         .at(caption.maxX(), caption.y)

@@ -31,7 +31,7 @@ constexpr float kWordHeight = 0.42f;
 constexpr float kRibbonAspect = 240.0f / 72;
 /// The share of the word place's height that an alert fills (it rises through the rest), and of its width
 /// that any text fills.
-constexpr float kAlertFill = 0.75f;
+constexpr float kAlertFill = 0.85f;
 constexpr float kTextWidth = 0.85f;
 /// How far a splash overshoots while it grows in.
 constexpr float kSplashOvershoot = 1.15f;

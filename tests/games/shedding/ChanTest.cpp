@@ -233,6 +233,9 @@ TEST_F(ChanScreen, DeclaresAndSettlesAWin) {
     EXPECT_FALSE(chan().isDeclaring());
     EXPECT_EQ(chan().getThongBaoText(), "Chì, 2 Tôm\nXướng đúng. \n6 điểm, 0 gà");
     EXPECT_THAT(gains(), testing::ElementsAre(17'100, -6'000, -6'000, -6'000));
+    EXPECT_EQ(countImages("Thang.png"), 1) << "the box tells how the hand was won, the ribbon who won it";
+    wait(1);  // the alerts have risen
+    EXPECT_TRUE(sees("+17.100$")) << "the winner's net result stays beside him";
     EXPECT_TRUE(sees("Tiếp tục"));
     shot("chan-result");
 }

@@ -140,6 +140,10 @@ TEST_F(DemlaScreen, TheLastCardEndsTheHandAndTheLosersShowWhatTheyKept) {
         for (const Card& card : cards(kResults[seat].kept))
             EXPECT_THAT(faceUpCards(), testing::Contains(card.encode())) << seat;
     EXPECT_FALSE(seesImage("so_noc.png"));
+    // Once the steps have floated up, each seat's whole result stays beside it, the two steps of a penalty
+    // and a loss added up.
+    wait(3);
+    for (const char* net : {"+64.600$", "-20.000$", "-26.000$", "-22.000$"}) EXPECT_TRUE(sees(net)) << net;
     shot("demla-end");
 }
 

@@ -185,6 +185,7 @@ TEST_F(LoginScreen, TheReplyFillsTheSessionAndLeadsBackToTheTable) {
 }
 
 TEST_F(LoginScreen, ALoginElsewhereReturnsHereWithoutLoggingInAgain) {
+    configure("phonenumber", "0243 555 0199");
     logIn();
     push(Packet(Event::LoggedInElsewhere));
     EXPECT_TRUE(waitForText("Tài khoản của bạn bị đăng nhập từ máy khác!"));
@@ -192,9 +193,9 @@ TEST_F(LoginScreen, ALoginElsewhereReturnsHereWithoutLoggingInAgain) {
     EXPECT_EQ(peer().count(Request::Login), 1);
     EXPECT_FALSE(QuickPlayDialog::getInstance());
 
-    tapText(builtin::kSupportPhone);
+    tapText("0243 555 0199");
     tapText("Đồng ý");
-    EXPECT_EQ(javaCalls("callSupporter").size(), 1);
+    EXPECT_THAT(javaCalls("callSupporter"), ElementsAre(JavaArgs{"0243 555 0199"}));
     back();
     EXPECT_TRUE(hasEnded());
 }
@@ -250,6 +251,13 @@ TEST_F(LoginScreen, ShowsTheOperatorsNoticeOnceAndSendsNothingOffline) {
     EXPECT_FALSE(sees("Bảo trì lúc 2 giờ"));
     EXPECT_TRUE(seesPart("không kết nối mạng"));
     EXPECT_THAT(peer().requests(), testing::IsEmpty());
+}
+
+TEST_F(LoginScreen, ThereIsNoHotlineWithoutTheNumberThatTheOperatorGives) {
+    prepare();
+    StoredLogin::showHotline();
+    startAtLoginForm();
+    EXPECT_FALSE(sees("Hotline: "));
 }
 
 class NewSocialLogin : public LoginScreen {

@@ -225,6 +225,9 @@ bool ChanBitmapTable::onXuongCuoc(BufferReader& in) {
 void ChanBitmapTable::updateMoneyAfterXuongCuoc(const ChanDeclarationResult& result) {
     getGameLogic().updateMoneyAfterXuongCuoc(result);
     showAllPlayersAlertMoneyChange();
+    // The notice tells how the hand was won; the ribbon tells who won it.
+    for (auto* player : getGameLogic().getReadyPlayers())
+        if (player->getCurrentChangeCash() > 0) player->showWinSplash();
 }
 
 void ChanBitmapTable::showAllPlayersAlertMoneyChange() {
