@@ -49,6 +49,14 @@ void pokerRaisesAreNoLimit(TableFixture& at) {
         << "the small blind's call and a raise";
 }
 
+// The computer banks; my ace and king win at once, and win double.
+void aXiDzachNaturalWinsTwoStakes(TableFixture& at) {
+    at.serverTable().stackDeck(parseCards("9c 7d As Kh"));
+    const int before = at.account().money;
+    ASSERT_NO_FATAL_FAILURE(at.startHand());
+    EXPECT_EQ(at.account().money, before + creditAfterFee(2 * TableFixture::kStake));
+}
+
 void samLeaverPaysAtMostWhatHeHas(TableFixture& at) {
     at.account().money = 37'600;
     ASSERT_NO_FATAL_FAILURE(at.startHand());
@@ -154,6 +162,10 @@ void everyGameCountsInThePlayersRecord(TableFixture& at) {
 
 const RuleCase kCases[] = {
     {"PokerRaisesAreNoLimit", GameId::Poker, {.players = 2}, pokerRaisesAreNoLimit},
+    {"AXiDzachNaturalWinsTwoStakes",
+     GameId::XiDzach,
+     {.players = 2, .owner = false},
+     aXiDzachNaturalWinsTwoStakes},
     {"SamLeaverPaysAtMostWhatHeHas", GameId::Xam, {.players = 4}, samLeaverPaysAtMostWhatHeHas},
     {"MaubinhTakesTheArrangementOnScreenWhenTimeIsUp",
      GameId::Maubinh,
