@@ -57,6 +57,17 @@ void aXiDzachNaturalWinsTwoStakes(TableFixture& at) {
     EXPECT_EQ(at.account().money, before + creditAfterFee(2 * TableFixture::kStake));
 }
 
+// My aces in front beat my middle row: a foul, which loses all three rows and pays them once more.
+void aMaubinhFoulPaysAsAScoop(TableFixture& at) {
+    const char* fouled = "As Ad Kc  3c 5d 8s Js 9c  4s 6c 7h Td Qs";
+    at.serverTable().stackDeck(parseCards(std::string(fouled) + " 2c 2d 4h 5s 7c 8d 9h Tc Jd Qh Ks Ac 3h"));
+    const int before = at.account().money;
+    ASSERT_NO_FATAL_FAILURE(at.startHand());
+    ask(at, 0, Packet(Request::Discard).cards(parseCards(fouled)));
+    ASSERT_TRUE(at.waitUntil([&] { return !at.serverTable().isPlaying(); }, 30));
+    EXPECT_EQ(at.account().money, before - 6 * TableFixture::kStake);
+}
+
 void samLeaverPaysAtMostWhatHeHas(TableFixture& at) {
     at.account().money = 37'600;
     ASSERT_NO_FATAL_FAILURE(at.startHand());
@@ -166,6 +177,7 @@ const RuleCase kCases[] = {
      GameId::XiDzach,
      {.players = 2, .owner = false},
      aXiDzachNaturalWinsTwoStakes},
+    {"AMaubinhFoulPaysAsAScoop", GameId::Maubinh, {.players = 2}, aMaubinhFoulPaysAsAScoop},
     {"SamLeaverPaysAtMostWhatHeHas", GameId::Xam, {.players = 4}, samLeaverPaysAtMostWhatHeHas},
     {"MaubinhTakesTheArrangementOnScreenWhenTimeIsUp",
      GameId::Maubinh,
