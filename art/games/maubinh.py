@@ -4,7 +4,6 @@ proportions keep them inside a five-card row."""
 
 from kit import *
 
-SEAT_WIDTH, SEAT_HEIGHT = 108, 128
 
 ROW_WORDS = {"mauthau": "Mậu thầu", "doi": "Đôi", "thu": "Thú", "samco": "Sám cô", "sanh": "Sảnh",
              "thung": "Thùng", "culu": "Cù lũ"}
@@ -125,8 +124,3 @@ def assets():
     yield frame("borderChiMaubinh.png", 96, 5, 12, False)
     yield frame("border_gold_large.png", 150, 7, 18, True)
 
-    # Over a seat during the reveal; the same size as bg_avatar.png.
-    veil = rect(2, 2, SEAT_WIDTH - 4, SEAT_HEIGHT - 4, linear("#0d1b33d8", "#06101fe8"), 14, stroke=GOLD_EDGE,
-                stroke_width=2)
-    yield picture("avatarhide.png", SEAT_WIDTH, SEAT_HEIGHT, veil,
-                  card_fan("As Kh Qd", SEAT_WIDTH / 2, SEAT_HEIGHT / 2 + 6, 46, spread=14), scale=2)

@@ -24,7 +24,8 @@ def rank_mark(rank, x, y, size, colour):
     return text(rank, x, y, size, colour, weight=700)
 
 
-def _centrepiece(rank, suit):
+def card_centre(rank, suit):
+    """What a card shows right of its rank and small sign: a figure, the ace's drum, or one large sign."""
     if rank in ("J", "Q", "K"):
         return clip(rect(2, 2, 146, 196, radius=11), bronze_drum(96, 98, 50, GOLD, 0.4),
                     place(court_figure(rank, suit), 95, 110, 1.12))
@@ -37,7 +38,7 @@ def _centrepiece(rank, suit):
 
 def card_face(rank, suit):
     """Rank and suit stand in the left third, so that a fanned hand can be read."""
-    return (blank_card() + _centrepiece(rank, suit) + rank_mark(rank, 28, 32, 56, suit_colour(suit))
+    return (blank_card() + card_centre(rank, suit) + rank_mark(rank, 28, 32, 56, suit_colour(suit))
             + suit_shape(suit, 27, 80, 36))
 
 

@@ -76,7 +76,10 @@ def controls():
         yield picture(name + ".png", 120, 120, button(6, 6, 108, 108, tone, radius=26), line(sign, GOLD_LIGHT, 9))
     yield picture("active_room.png", 426, 160,
                   rect(14, 6, 398, 128, linear("#1aa574", FELT_DARK), 22, stroke=GOLD_EDGE, stroke_width=4))
-    yield picture("progress_bar.png", 300, 16, rect(0, 0, 300, 16, WHITE, 8))
+    # White, because the room strip tints it; the shading gives the tint a rounded, lit face.
+    yield picture("progress_bar.png", 300, 16,
+                  rect(0, 0, 300, 16, linear((0, WHITE), (0.55, "#e4e4e4"), (1, "#a8a8a8")), 8),
+                  rect(6, 3, 288, 3.5, "#ffffffb0", 1.75))
     yield from states("button_bet_money.png", 440, 180, button(4, 4, 432, 168, "red", radius=40),
                       mirrored(coin(48, 83, 22), axis=220), pressed_name="button_bet_money_pressed.png")
     box = rect(30, 30, 100, 100, linear("#e9e2cc", IVORY), 20, stroke=GOLD_EDGE, stroke_width=8)

@@ -48,7 +48,18 @@ def coupon_row():
                    rect(8, 8, 384, 124, "none", 12, stroke="#ffe9a044", stroke_width=1.5))
 
 
+def waiting_logo():
+    """What a tournament or a club shows until its own logo has come: a quiet shield with a ball."""
+    shield = "M48 6L84 18V46C84 68 68 82 48 90C28 82 12 68 12 46V18Z"
+    ball = [circle(48, 48, 20, "#ffffff30", stroke="#ffffff55", stroke_width=2),
+            polygon([(48, 38), (57, 45), (54, 56), (42, 56), (39, 45)], "#ffffff45")]
+    return picture("soccer_logo_waiting.png", SIDE, SIDE,
+                   shadow(path(shield, linear(NIGHT_LIGHT, NIGHT), stroke=GOLD_EDGE, stroke_width=3), blur=2, dy=2),
+                   ball, scale=2)
+
+
 def assets():
+    yield waiting_logo()
     yield statistics()
     yield live_score()
     yield rules()

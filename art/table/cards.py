@@ -9,6 +9,7 @@ DETAIL = 4 / 3  # pixels to a unit of the composed card
 # The card view enlarges these overlays, so they are drawn that much smaller than they appear on the card.
 NUMBER_SCALE, SUIT_SCALE, MARK_SCALE = 1.4, 1.3, 1.3
 MELD_TONES = ("blue", "green", "purple")
+CENTRED = ("A", "J", "Q", "K")  # the ranks whose whole cards show more than a large sign
 
 
 def _sized(body, width, height):
@@ -36,6 +37,12 @@ def _suit_tile(suit):
     return suit_shape(suit, 25, 20, 28) + suit_shape(suit, 68, 62, 62)
 
 
+def _centre_tile(rank, suit):
+    """The figure of a composed court card, or the ace's drum, in place of the large sign of the suit tile, as
+    the whole cards have them. The small sign under the rank stands where the suit tile has it."""
+    return _sized(card_centre(rank, suit), *COMPOSED) + suit_shape(suit, 25.6, 71.4, 28)
+
+
 def assets():
     for number, rank in enumerate(RANKS, 1):
         for index, suit in enumerate(SUITS):
@@ -52,6 +59,9 @@ def assets():
     yield _numbers("card_black_number.png", INK)
     yield tile_sheet("card_type.png", 81 * SUIT_SCALE, 81 * SUIT_SCALE, map(_suit_tile, SUITS),
                      scale=DETAIL / SUIT_SCALE)
+    yield tile_sheet("card_centre.png", *COMPOSED,
+                     [_centre_tile(rank, suit) for rank in CENTRED for suit in SUITS], columns=len(SUITS),
+                     scale=DETAIL)
 
     for meld, tone in enumerate(MELD_TONES, 1):
         yield picture(f"phom_{meld}.png", 44, 44,

@@ -73,3 +73,7 @@ def assets():
     yield picture("continue_text.png", 362, 77, continue_banner(), scale=2)
     yield picture("goldbox_close.png", 72, 64, chest(False), scale=2)
     yield picture("goldbox_open.png", 72, 64, chest(True), scale=2)
+    # The plate of the chest's count-down, which the chest overlaps at its right end; stretched to the time.
+    yield picture("goldbox_timer.png", 120, 36,
+                  shadow(rect(3, 3, 114, 30, linear("#1d3563", "#0d1b33"), 15, stroke=GOLD_EDGE, stroke_width=2.5),
+                         blur=1.5, dy=1), scale=2)

@@ -2,9 +2,13 @@
 
 from kit import *
 
-# A splash is shown 192 high on a seat 83 from the window's edge, so it keeps to the middle of its picture.
-SIZE = 192
-MIDDLE = SIZE / 2
+# A splash is a ribbon that stands beside its seat, as wide as the seat's places: the emblem at its left end,
+# the words along the rest.
+WIDTH, HEIGHT = 240, 72
+MIDDLE = WIDTH / 2
+BAND_TOP, BAND_HEIGHT = 10, 50
+BAND_MIDDLE = BAND_TOP + BAND_HEIGHT / 2
+EMBLEM_X = 40
 RED_FILL = linear((0.15, "#ffd9cf"), (0.5, "#ff6a52"), (0.9, RED))
 ICE_FILL = linear(WHITE, "#c4ecff", "#5cb4f0")
 BRONZE_FILL = linear("#ffe2c2", "#e79a55", "#a95a1e")
@@ -30,28 +34,32 @@ SPLASHES = {
 
 
 def emblem(kind, fill):
-    y = 63
+    y = BAND_MIDDLE
     if kind == "crown":
-        return crown(MIDDLE, y, 70)
+        return crown(EMBLEM_X, y - 2, 40)
     if kind.isdigit():
-        return [star(MIDDLE, y, 30, fill, 12, 0.84, stroke=INK, stroke_width=1.5),
-                circle(MIDDLE, y, 20, "none", stroke="#00000040", stroke_width=1.5), text(kind, MIDDLE, y - 2, 28, INK)]
-    return emoji(kind, MIDDLE, y, 54)
+        return [star(EMBLEM_X, y, 22, fill, 12, 0.84, stroke=INK, stroke_width=1.5),
+                circle(EMBLEM_X, y, 14, "none", stroke="#00000040", stroke_width=1.5),
+                text(kind, EMBLEM_X, y - 1, 20, INK)]
+    return emoji(kind, EMBLEM_X, y, 36)
 
 
 def banner(tone):
     """Short tails leave nearly the whole width to the words."""
     light, middle, dark = TONES[tone]
     edge = {"stroke": GOLD_EDGE, "stroke_width": 2}
-    tail = path("M40 98H15L22 114L15 131H40Z", linear(middle, dark), **edge)
-    return [mirrored(tail, axis=MIDDLE), rect(27, 85, SIZE - 54, 41, linear(light, (0.4, middle), (1.0, dark)), 6, **edge)]
+    bottom = BAND_TOP + BAND_HEIGHT
+    tail = path(f"M30 {BAND_TOP + 12}H6L14 {BAND_MIDDLE + 8}L6 {bottom + 4}H30Z", linear(middle, dark), **edge)
+    return [mirrored(tail, axis=MIDDLE),
+            rect(22, BAND_TOP, WIDTH - 44, BAND_HEIGHT, linear(light, (0.4, middle), (1.0, dark)), 7, **edge)]
 
 
 def splash(words, tone, fill, kind, shining):
-    halo = shining and [rays(MIDDLE, 88, 86, opacity=0.85), sparkle(46, 62, 9), sparkle(146, 52, 7)]
+    halo = shining and [rays(EMBLEM_X, BAND_MIDDLE, 34, opacity=0.85), sparkle(72, 12, 6), sparkle(206, 62, 5)]
     outline = OUTLINE if fill is GOLD_FILL else INK
-    return [halo, shadow(emblem(kind, fill), banner(tone),
-                         gold_text(words, MIDDLE, 108, 30, width=130, fill=fill, outline=outline), blur=2.5)]
+    return [halo, shadow(banner(tone), emblem(kind, fill),
+                         gold_text(words, 140, BAND_MIDDLE + 3, 32, width=150, fill=fill, outline=outline),
+                         blur=2.5)]
 
 
 def number_set(names, fill, outline, sign):
@@ -66,7 +74,7 @@ def number_set(names, fill, outline, sign):
 
 def assets():
     for name, parts in SPLASHES.items():
-        yield picture(f"{name}.png", SIZE, SIZE, splash(*parts), scale=2)
+        yield picture(f"{name}.png", WIDTH, HEIGHT, splash(*parts), scale=2)
     yield from number_set(("thang_number.png", "thang_numberdot.png", "thang_numbersign.png"), GOLD_FILL, OUTLINE,
                           "M24 13H36V26H49V38H36V51H24V38H11V26H24Z")
     yield from number_set(("thua_number.png", "thua_numberdot.png", "thua_numbersign.png"), RED_FILL, "#3d0605",

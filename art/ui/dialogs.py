@@ -88,8 +88,11 @@ def assets():
     yield standard_panel()
     yield picture("bg_bonus.png", 96, 96, rect(1, 1, 94, 94, BODY, 10), frame(96, 96, 10))
     yield suggestion_panel()
-    yield from button_states("btn_dialog_normal.png", 320, 120, "red", pressed_name="btn_dialog_clicked.png",
+    # The main action is gold, and the button that declines is red.
+    yield from button_states("btn_dialog_normal.png", 320, 120, "gold", pressed_name="btn_dialog_clicked.png",
                              disabled_name="btn_dialog_inactive.png")
+    yield from button_states("btn_dialog_red.png", 320, 120, "red", pressed_name="btn_dialog_red_clicked.png",
+                             disabled_name="btn_dialog_red_inactive.png")
     yield from round_button("account_btn_close_popup.png", "account_btn_close_popup_press.png", 76, "red", cross(0, 0, 15, 11))
     yield from round_button("closebutton.png", None, 112, "red", cross(0, 0, 15, 11))
     yield field("editbox_bg.png", 48, 48, 10)

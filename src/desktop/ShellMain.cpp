@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "desktop/CommandLine.h"
 #include "desktop/DesktopServices.h"
+#include "desktop/SecretServiceVault.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     if (const auto status = options.parse(program, argc, argv)) return *status;
 
     Engine engine({options.size, options.dataFolder, options.renderer});
+    credentials::keepKeyIn(std::make_shared<SecretServiceVault>());
     AppDelegate application({Endpoint::parse(options.server), Endpoint::parse(options.web)});
     const DesktopServices services({.practice = options.practice});
     return engine.runInWindow(application, AppDelegate::kTitle) ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -143,6 +143,15 @@ void send(Request request, const Tracked& owner, std::function<void(const Respon
     });
 }
 
+void sendAndRead(Request request, const Tracked& owner,
+                 std::function<std::function<void()>(const Response&)> read) {
+    service<Client>().queue([request = std::move(request), life = owner.life(), read = std::move(read)] {
+        Director::getInstance().runOnMainThread([life, finish = read(perform(request))] {
+            if (!life.expired()) finish();
+        });
+    });
+}
+
 void send(Request request) {
     service<Client>().queue([request = std::move(request)] { perform(request); });
 }

@@ -178,6 +178,18 @@ void Node::setTouchEnabled(bool enabled, bool swallow) {
     swallowsTouches_ = swallow;
 }
 
+bool Node::onBackKey() {
+    if (!closedByBackKey_) return false;
+    const Callback close = closedByBackKey_;  // closing may replace it, or end the node
+    close();
+    return true;
+}
+
+void Node::setClosedByBackKey(Callback close) {
+    closedByBackKey_ = std::move(close);
+    keyEnabled_ = static_cast<bool>(closedByBackKey_);
+}
+
 // A hook may add or remove any node, so each of the four passes walks a copy of the children and is harmless
 // when it meets a node twice.
 

@@ -158,8 +158,13 @@ public:
     /// The wheel turned by `notches` (up is positive) at a point of the scene; true when used.
     virtual bool onWheel(Vec2 /*location*/, Vec2 /*notches*/) { return false; }
     void setKeyEnabled(bool enabled) { keyEnabled_ = enabled; }
-    /// The back key was released; true keeps it from the nodes behind.
-    virtual bool onBackKey() { return false; }
+    /// The back key was released; true keeps it from the nodes behind. By default it runs the node's
+    /// closing, when it has one.
+    virtual bool onBackKey();
+    /// Makes the node a panel that the back key closes: while it is on stage and nothing in front of it
+    /// takes the key, the key runs `close` and goes no further. So back closes the topmost panel before the
+    /// screen behind hears it.
+    void setClosedByBackKey(Callback close);
 
     // Life cycle. The hooks are empty here, so an override need not call them.
 
@@ -214,6 +219,7 @@ private:
     bool swallowsTouches_ = false;
     bool watchesChildTouches_ = false;
     bool keyEnabled_ = false;
+    Callback closedByBackKey_;
 };
 
 /// A node being laid out, one call after another. It converts to the node's `Ref`, `Weak` or plain pointer.

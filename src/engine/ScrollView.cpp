@@ -17,6 +17,7 @@ constexpr float kOverscrollGrip = 0.4f;
 constexpr float kSpeedKept = 0.04f;
 constexpr float kRestingSpeed = 15;
 constexpr float kSpringSeconds = 0.2f;
+constexpr float kSettleSeconds = 0.15f;
 constexpr std::string_view kMotion = "scroll motion";
 
 }  // namespace
@@ -58,6 +59,18 @@ Vec2 ScrollView::clamped(Vec2 offset) const {
 Vec2 ScrollView::alongAxes(Vec2 offset) const {
     return {direction_ == Direction::Vertical ? 0 : offset.x,
             direction_ == Direction::Horizontal ? 0 : offset.y};
+}
+
+Vec2 ScrollView::settled(Vec2 offset) const {
+    if (settleStep_ <= 0) return clamped(offset);
+    // Steps are counted from the offset that shows the content's start: its left edge, or its top.
+    const Vec2 start{maxContainerOffset().x, minContainerOffset().y};
+    const auto snap = [this](float along, float from) {
+        return from + std::round((along - from) / settleStep_) * settleStep_;
+    };
+    const Vec2 snapped{snap(offset.x, start.x), snap(offset.y, start.y)};
+    const Vec2 moved = alongAxes(snapped - offset);
+    return clamped(offset + moved);
 }
 
 void ScrollView::moveContainer(Vec2 offset) {
@@ -123,10 +136,13 @@ void ScrollView::onTouchCancelled(const Touch&) {
 void ScrollView::coast() {
     const float seconds = Director::getInstance().getDeltaTime();
     const Vec2 offset = getContentOffset();
-    if (clamped(offset) != offset) return setContentOffsetInDuration(offset, kSpringSeconds);
+    if (clamped(offset) != offset) return setContentOffsetInDuration(settled(offset), kSpringSeconds);
     velocity_ = velocity_ * std::pow(kSpeedKept, seconds);
     const Vec2 next = clamped(offset + velocity_ * seconds);
-    if (velocity_.length() < kRestingSpeed || next == offset) unschedule(kMotion);
+    if (velocity_.length() < kRestingSpeed || next == offset) {
+        unschedule(kMotion);
+        if (settled(next) != next) return setContentOffsetInDuration(settled(next), kSettleSeconds);
+    }
     moveContainer(next);
 }
 
@@ -134,7 +150,8 @@ bool ScrollView::onWheel(Vec2 location, Vec2 notches) {
     if (!containsPoint(location)) return false;
     // Most mice have one wheel, so it also serves a list that runs sideways.
     if (direction_ == Direction::Horizontal) notches.x -= notches.y;
-    setContentOffset(getContentOffset() - alongAxes(notches) * kWheelStep);
+    const float step = settleStep_ > 0 ? settleStep_ : kWheelStep;
+    setContentOffset(settled(getContentOffset() - alongAxes(notches) * step));
     return true;
 }
 

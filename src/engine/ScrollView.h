@@ -29,6 +29,10 @@ public:
     Vec2 maxContainerOffset() const;
     /// Whether a drag may pull the content past its end, to spring back. On at first.
     void setBounceable(bool bounceable) { bounceable_ = bounceable; }
+    /// Content that comes to rest lines up on this step from its start (a cell's length), so that a list of
+    /// even cells whose view holds a whole number of them shows no cell cut in two. 0, the default, rests
+    /// anywhere.
+    void setSettleStep(float step) { settleStep_ = step; }
     bool isDragging() const { return dragging_; }
     /// Called after every change of the offset.
     void setScrollCallback(Callback callback) { scrolled_ = std::move(callback); }
@@ -46,6 +50,8 @@ protected:
 
 private:
     Vec2 alongAxes(Vec2 offset) const;
+    /// The resting place nearest to `offset`.
+    Vec2 settled(Vec2 offset) const;
     void moveContainer(Vec2 offset);
     void coast();
 
@@ -56,6 +62,7 @@ private:
     Vec2 draggedThisFrame_;
     bool dragging_ = false;
     bool bounceable_ = true;
+    float settleStep_ = 0;
 };
 
 }  // namespace pelvaro

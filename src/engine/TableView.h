@@ -17,6 +17,12 @@ public:
 
     using ScrollView::ScrollView;
     static Ref<TableView> create(Size viewSize, Direction direction = Direction::Vertical);
+    /// As near to `nominal` as lets a whole number of cells fill `room`: with cells of that length and
+    /// `settleOnCells`, a list at rest cuts no cell in two.
+    static float evenCellLength(float room, float nominal);
+
+    /// Comes to rest on a whole number of cells of this length from the start.
+    void settleOnCells(float cellLength) { setSettleStep(cellLength); }
 
     /// Takes effect at the next `reloadData`.
     void setSource(Source source) { source_ = std::move(source); }
@@ -35,8 +41,13 @@ public:
 protected:
     /// How many cells stand side by side across the scrolling direction; a grid has more than one.
     virtual int lanes(Size /*cellSize*/) const { return 1; }
-    /// How far from the left (or top) edge a cell `breadth` across begins in that lane.
-    virtual float laneStart(int lane, int /*lanes*/, float breadth) const { return lane * breadth; }
+    /// How far the content reaches across the scrolling direction, for cells `breadth` across.
+    virtual float contentBreadth(int lanes, float breadth) const;
+    /// How far from the left (or top) edge a cell `breadth` across begins in that lane, in content `room`
+    /// across.
+    virtual float laneStart(int lane, int /*lanes*/, float breadth, float /*room*/) const {
+        return lane * breadth;
+    }
     void onTap(Vec2 point) override;
 
 private:

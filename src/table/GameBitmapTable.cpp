@@ -50,7 +50,8 @@ void GameBitmapTable::init() {
     controlBar_ = add(make<GameControlButtonBar>());
     betSlider_ = BitmapScrollBar::create();
     betSlider_->setView(this);
-    toast_ = add(BitmapToast::create()).at(ui::point(0.5f, 0.35f));
+    // Above my raised cards, whose ranks a refusal must leave in sight.
+    toast_ = add(BitmapToast::create()).at(ui::point(0.5f, 0.42f));
     stopWatch_ = add(make<StopWatch>()).at(ui::point(0.5f, 0.6f));
     pingWatch_ = add(ReconnectHandler::create());
     initBetOptions();
@@ -126,14 +127,49 @@ void GameBitmapTable::showDialog(Ref<Node> dialog) {
     add(std::move(dialog)).tag(kDialogTag);
 }
 
-void GameBitmapTable::askConfirmation(const std::string& question, int tag) {
-    add(ConfirmDialog::createWithText(question))->setView(this, tag);
+void GameBitmapTable::askConfirmation(const std::string& question, int tag, QuestionOf about) {
+    auto dialog = add(ConfirmDialog::createWithText(question));
+    dialog->setView(this, tag);
+    closeWhenOver(*dialog, about);
+}
+
+void GameBitmapTable::closeWhenOver(Node& dialog, QuestionOf about) {
+    std::erase_if(questions_,
+                  [&dialog](const OpenQuestion& question) { return question.dialog.get() == &dialog; });
+    const GameBitmapPlayer* me = getMe();
+    questions_.push_back({Weak<Node>(&dialog), about, getGameStatus(), !logic_->notInGameProgress(),
+                          me ? me->getRunningTimer() : 0});
+}
+
+bool GameBitmapTable::hasOutlived(const OpenQuestion& question) const {
+    const bool handEnded = question.handInProgress && logic_->notInGameProgress();
+    const bool phaseEnded = getGameStatus() != question.status;
+    const GameBitmapPlayer* me = getMe();
+    const bool turnEnded = question.myTimer != 0 && (!me || me->getRunningTimer() != question.myTimer);
+    switch (question.about) {
+        case QuestionOf::Turn: return turnEnded || phaseEnded || handEnded;
+        case QuestionOf::Phase: return phaseEnded || handEnded;
+        case QuestionOf::Hand: return handEnded;
+    }
+    return false;
+}
+
+void GameBitmapTable::closeOutlivedQuestions() {
+    std::erase_if(questions_, [this](const OpenQuestion& question) {
+        Node* dialog = question.dialog.get();
+        if (!dialog || !dialog->getParent()) return true;
+        if (!hasOutlived(question)) return false;
+        dialog->removeFromParent();
+        return true;
+    });
 }
 
 void GameBitmapTable::showBetDialog(int min, int max, int step) {
     betSlider_->setRange(min, max);
     betSlider_->setStep(step);
     addChild(betSlider_);
+    // The amount is my move, which the end of my turn takes away.
+    closeWhenOver(*betSlider_, QuestionOf::Turn);
 }
 
 // Loading and seating.
@@ -197,6 +233,8 @@ bool GameBitmapTable::isValidGameTableWhenReceiveDealCard() const {
 
 bool GameBitmapTable::onDealCard() {
     const bool valid = isValidGameTableWhenReceiveDealCard();
+    if (valid)
+        for (auto* player : logic_->getReadyPlayers()) player->beginHandResult();
     if (valid && amIReady()) {
         goldBox_->startGoldBoxCountDown();
         FacebookLog::logEvent("joingame", "gameId", IntegerToString(toInt(session().gameId)));
@@ -254,8 +292,14 @@ void GameBitmapTable::processSoccerReturn(int amount) {
 void GameBitmapTable::backCallback() {
     if (!tableInfoReceived_) return sendLeaveTableToServer(false);
     if (getGameStatus() == GameStatus::Unknown) return;
-    if (needConfirmWhenLeaveGame()) return askConfirmation(getExitDuringGameTitle(), kLeaveConfirmTag);
+    if (needConfirmWhenLeaveGame())
+        return askConfirmation(getExitDuringGameTitle(), kLeaveConfirmTag, QuestionOf::Hand);
     sendLeaveTableToServer(!logic_->notInGameProgress());
+}
+
+void GameBitmapTable::update(float seconds) {
+    EventScene::update(seconds);
+    closeOutlivedQuestions();
 }
 
 void GameBitmapTable::okCallback(int tag) {

@@ -40,6 +40,7 @@ public:
     int onCustomEvent(const QZEvent& event) override;
     void backCallback() override;
     void updateMoneyUI() override;
+    void update(float seconds) override;
     // The lobby tells of these wins once the player is back there.
     void processKetquaLodeReturn(int amount) override;
     void processSoccerReturn(int amount) override;
@@ -115,9 +116,21 @@ protected:
     ChatShowDialog& getChatBox() const { return *chatBox_; }
     /// Opens one of the table's dialogs in place of the one before it.
     virtual void showDialog(Ref<Node> dialog);
+    /// What a question is about. Once that is over the question closes unanswered, since its answer could
+    /// no longer be acted on.
+    enum class QuestionOf {
+        /// My turn: until my turn's clock stops or starts again, or the phase ends.
+        Turn,
+        /// The phase of the hand that the game status names: until the status changes.
+        Phase,
+        /// The hand in progress: until it ends.
+        Hand,
+    };
     /// Asks a question whose answer comes to `okCallback` or `cancelCallback` with `tag`.
-    void askConfirmation(const std::string& question, int tag);
-    /// The amount slider; its answer comes to `returnValue`.
+    void askConfirmation(const std::string& question, int tag, QuestionOf about);
+    /// Closes the dialog, telling nobody, once what it is about is over.
+    void closeWhenOver(Node& dialog, QuestionOf about);
+    /// The amount slider, for my turn; its answer comes to `returnValue`.
     void showBetDialog(int min, int max, int step);
 
     // Loading and seating.
@@ -242,7 +255,18 @@ private:
     void updateContinueWaitTime();
     void continueSoonIfSeated();
 
+    struct OpenQuestion {
+        Weak<Node> dialog;
+        QuestionOf about;
+        GameStatus status;
+        bool handInProgress;
+        unsigned myTimer;
+    };
+    bool hasOutlived(const OpenQuestion& question) const;
+    void closeOutlivedQuestions();
+
     std::unique_ptr<GameTableLogic> logic_;
+    std::vector<OpenQuestion> questions_;
     /// Events are dropped until the table is known, and while a sync check is open.
     bool gateOpen_ = false;
     bool tableInfoReceived_ = false;

@@ -115,6 +115,13 @@ void GameTableLogic::increasePlayerMoney(const std::string& name, int amount) {
     if (auto* player = getPlayer(name)) player->increaseCash(amount);
 }
 
+void GameTableLogic::updateGameStatus(GameStatus status) {
+    const bool ends = isHandInProgress(status_) && status == GameStatus::Finished;
+    status_ = status;
+    if (ends)
+        for (auto* player : getReadyPlayers()) player->showHandResult();
+}
+
 void GameTableLogic::resetAllCurrentChangeCash() {
     for (auto* player : getReadyPlayers()) player->setCurrentChangeCash(0);
 }

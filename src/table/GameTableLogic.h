@@ -24,7 +24,8 @@ public:
     virtual void initGameLogic();
 
     GameStatus getStatus() const { return status_; }
-    void updateGameStatus(GameStatus status) { status_ = status; }
+    /// The end of a hand puts up every seat's net result.
+    void updateGameStatus(GameStatus status);
     bool notInGameProgress() const { return !isHandInProgress(status_); }
     int getTableBetMoney() const { return tableBetMoney_; }
     void setTableBetMoney(int bet) { tableBetMoney_ = bet; }
@@ -65,7 +66,9 @@ public:
 
     Seat getActivePlayerPosition() const { return activePosition_; }
     void updateActivePlayerPosition(Seat seat) { activePosition_ = seat; }
-    bool isMyTurn() const { return myPosition_ != kNoSeat && activePosition_ == myPosition_; }
+    /// Never while I have no seat, so that a turn of mine always has `getMe()`: the server may name a seat
+    /// that the table has let go.
+    bool isMyTurn() const { return getMe() && activePosition_ == myPosition_; }
     void moveToNextActivePlayer() { activePosition_ = nextReadyPosition(activePosition_); }
     /// The nearest ready seat after, or before, this one; this one when there is no other.
     Seat nextReadyPosition(Seat seat) const { return nearestReadyPosition(seat, 1); }

@@ -3,10 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
-#include "standin/Png.h"
+#include "standin/Pictures.h"
 #include "standin/account/Configuration.h"
 #include "standin/lobby/Pages.h"
 
@@ -28,31 +27,13 @@ struct App {
     const char* description;
     int reward;
     Mode mode;
-    /// The logo is a gold flower on this 0xRRGGBB.
-    std::uint32_t colour;
-    int petals;
 };
 
 constexpr App kApps[] = {
-    {"vn.pelvaro.baucua", "Bầu cua Pelvaro", "Lắc bầu cua ngày Tết cùng bạn bè.", 30'000, kPromotionForm,
-     0xC4271E, 5},
-    {"vn.pelvaro.caro", "Cờ caro Pelvaro", "Năm quân thẳng hàng là chiến thắng.", 10'000, kStorePage,
-     0x12805A, 4},
-    {"vn.pelvaro.lichviet", "Lịch Việt", "Xem ngày âm lịch và giờ hoàng đạo.", 0, kWebPage, 0x1F5FB8, 8},
+    {"vn.pelvaro.baucua", "Bầu cua Pelvaro", "Lắc bầu cua ngày Tết cùng bạn bè.", 30'000, kPromotionForm},
+    {"vn.pelvaro.caro", "Cờ caro Pelvaro", "Năm quân thẳng hàng là chiến thắng.", 10'000, kStorePage},
+    {"vn.pelvaro.lichviet", "Lịch Việt", "Xem ngày âm lịch và giờ hoàng đạo.", 0, kWebPage},
 };
-
-std::string logoOf(const App& app) {
-    return paintPng(256, [&app](double x, double y) -> std::uint32_t {
-        constexpr std::uint32_t kGold = 0xF6C445FF;
-        constexpr std::uint32_t kIvory = 0xFFF3CFFF;
-        const double edge = std::pow(x, 6) + std::pow(y, 6);
-        const double radius = std::hypot(x, y);
-        if (edge > 0.95) return 0;
-        if (edge > 0.72 || radius < 0.16) return kGold;
-        const double petal = 0.26 + 0.42 * std::sqrt(std::abs(std::cos(app.petals * std::atan2(x, -y) / 2)));
-        return radius > 0.2 && radius < petal ? kIvory : app.colour << 8 | 0xFF;
-    });
-}
 
 /// True the first time for each account.
 bool claim(Account& account, const std::string& what) {
@@ -119,9 +100,12 @@ void Promotions::serveApps() {
         return WebReply{list, "text/plain; charset=utf-8"};
     });
     for (const App& app : kApps) {
-        server_.onWeb(fmt::format("/apps/{}.png", app.id), [&app](const WebRequest&) {
-            return WebReply{logoOf(app), "image/png"};
-        });
+        // Each app's icon is drawn with the client's own, its dots turned to underscores.
+        std::string icon = fmt::format("app_{}", app.id);
+        std::ranges::replace(icon, '.', '_');
+        icon += ".png";
+        server_.onWeb(fmt::format("/apps/{}.png", app.id),
+                      [icon](const WebRequest&) { return pictureReply(icon); });
         servePage(server_, fmt::format("/apps/{}.html", app.id), app.name,
                   fmt::format("<p>{}</p>", app.description));
     }

@@ -1,13 +1,14 @@
 #include "standin/social/SocialRewards.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "core/net/wire/Packet.h"
 #include "core/session/model/SocialCheck.h"
 #include "core/session/model/Text.h"
-#include "standin/Png.h"
+#include "standin/Pictures.h"
 
 namespace pelvaro::standin {
 namespace {
@@ -26,42 +27,8 @@ bool wasInvited(const Account& account, const std::string& key) {
     return found != account.lists.end() && std::ranges::count(found->second, key) > 0;
 }
 
-/// A smiling face on a coloured ground with rounded corners; the colours and the hair follow the friend's
-/// number.
-std::string friendPicture(int number) {
-    static constexpr std::uint32_t kGrounds[] = {0x35599AFF, 0x0F8394FF, 0x6C2FB0FF,
-                                                 0xC92A6EFF, 0x12805AFF, 0xE0661AFF};
-    static constexpr std::uint32_t kShirts[] = {0xF6C445FF, 0xFFF3CFFF, 0xC4271EFF, 0x1F5FB8FF};
-    static constexpr std::uint32_t kHairs[] = {0x2B1704FF, 0x5E2C10FF, 0x111111FF};
-    const std::uint32_t ground = kGrounds[static_cast<std::size_t>(number) % std::size(kGrounds)];
-    const std::uint32_t shirt = kShirts[static_cast<std::size_t>(number / 3) % std::size(kShirts)];
-    const std::uint32_t hair = kHairs[static_cast<std::size_t>(number) % std::size(kHairs)];
-    const bool longHair = number % 2 == 1;
-    return paintPng(
-        96,
-        [=](double x, double y) -> std::uint32_t {
-            constexpr std::uint32_t kSkin = 0xF6D2B0FF;
-            constexpr double kCorner = 0.25;
-            const double cx = std::max(std::abs(x) - (1 - kCorner), 0.0);
-            const double cy = std::max(std::abs(y) - (1 - kCorner), 0.0);
-            if (std::hypot(cx, cy) > kCorner) return 0;
-            const double head = std::hypot(x / 0.9, y + 0.2);
-            const bool hairRegion =
-                std::hypot(x, y + 0.28) < 0.46 && (y < -0.38 || (longHair && std::abs(x) > 0.3 && y < 0.25));
-            if (hairRegion) return hair;
-            if (head < 0.4) {
-                constexpr std::uint32_t kFeatures = 0x3B2314FF;
-                const bool eye = std::hypot(std::abs(x) - 0.14, y + 0.2) < 0.045;
-                const double smile = std::hypot(x, y + 0.16);
-                if (eye || (smile > 0.15 && smile < 0.19 && y > -0.08 && std::abs(x) < 0.13))
-                    return kFeatures;
-                return kSkin;
-            }
-            if (std::pow(x / 0.75, 2) + std::pow((y - 1.05) / 0.6, 2) < 1) return shirt;
-            return ground;
-        },
-        4);
-}
+/// One portrait for each given name of the practice account's friends, which it calls by them in turn.
+constexpr int kFriendPortraits = 9;
 
 }  // namespace
 
@@ -132,7 +99,7 @@ void SocialRewards::rewardInvitations(Client& client, BufferReader& in) {
 void SocialRewards::servePictures() {
     server_.onWeb("/social/friends/*", [](const WebRequest& request) {
         const std::string name = request.path.substr(request.path.rfind('/') + 1);
-        return WebReply{friendPicture(leadingInteger(name)), "image/png"};
+        return pictureReply(fmt::format("social_friend_{}.png", leadingInteger(name) % kFriendPortraits));
     });
 }
 

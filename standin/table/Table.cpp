@@ -241,9 +241,10 @@ Seat Table::seat(Account& account, Client* client) {
 void Table::remove(Seat seat, const Packet& farewell) {
     Sitter* sitter = at(seat);
     if (!sitter) return;
-    sitter->loaded = false;
     stopAwaiting(seat);
+    // The leaver still hears what leaving costs him, so that his screens know the money he leaves with.
     if (playing_ && sitter->isReady()) dealer_->onLeave(seat);
+    sitter->loaded = false;
     if (Client* client = sitter->client) {
         client->screen = Screen::Lobby;
         client->table.reset();

@@ -1,3 +1,4 @@
+#include "core/session/ServerSettings.h"
 #include "core/session/SessionManager.h"
 #include "core/session/SwitchScene.h"
 #include "tests/support/TableFixture.h"
@@ -73,6 +74,20 @@ TEST_F(ServerFailure, ASilentServerAtATableEndsAtTheLoginScreenAfterTenAttempts)
     EXPECT_TRUE(givesUpWithItsMessage(kTableGivesUpSeconds));
     EXPECT_EQ(peer().count(Request::PingMessage), 1);
     EXPECT_EQ(peer().count(Request::ReconnectSession), 10);
+}
+
+TEST_F(ServerFailure, HostileConnectionTimesStillReconnectASecondApartAndGiveUp) {
+    ASSERT_NO_FATAL_FAILURE(sitDown(GameId::TLMN, {}));
+    ASSERT_TRUE(ServerSettings::getInstance().extractSettingFromJson(
+        R"({"pinginterval": "0", "timeout": "999", "reconnecttime": "1000000"})"));
+    serverTable().setPaused(true);
+    push(Packet(Event::SyncMatched));  // the last sign of life, timed by the new document
+    peer().setSilent(true);
+    peer().forgetRequests();
+    wait(10.5);
+    EXPECT_EQ(peer().count(Request::ReconnectSession), 10);
+    EXPECT_TRUE(givesUpWithItsMessage(kTableGivesUpSeconds));
+    EXPECT_EQ(peer().count(Request::ReconnectSession), 100);
 }
 
 TEST_F(ServerFailure, AServerThatGoesDownAtATableEndsAtTheLoginScreenAndKeepsTheMoney) {

@@ -57,11 +57,12 @@ protected:
 
     /// Scrolls the main screen's icons until this one is whole on screen, and taps it.
     void tapTile(GameId id) {
-        const std::vector<GameId> icons = SessionManager::getInstance().getScreenIcons();
-        const auto index = std::ranges::find(icons, id) - icons.begin();
         auto* list = find<TableView>();
-        ASSERT_TRUE(list && index < std::ssize(icons));
-        const Node* cell = list->cellAtIndex(static_cast<int>(index));
+        ASSERT_TRUE(list);
+        // Each cell is tagged with its icon's id.
+        const Node* cell = nullptr;
+        for (int index = 0; index < list->getCellCount() && !cell; ++index)
+            if (list->cellAtIndex(index)->getTag() == toInt(id)) cell = list->cellAtIndex(index);
         ASSERT_TRUE(cell);
         const float x = std::clamp(
             list->getViewSize().width / 2 - cell->getPosition().x - cell->getContentSize().width / 2,

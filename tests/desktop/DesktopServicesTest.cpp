@@ -1,5 +1,7 @@
 #include "desktop/DesktopServices.h"
 
+#include <chrono>
+
 #include "core/platform/Device.h"
 #include "core/platform/FacebookService.h"
 #include "core/platform/HTMLContentLoader.h"
@@ -99,6 +101,17 @@ TEST_F(DesktopServicesTest, FragmentsAreFoundByAttribute) {
     EXPECT_EQ(HTMLContentLoader::getNewsInfo(html, 12), "");
     EXPECT_EQ(HTMLContentLoader::loadFromURL("http://" + server().webHost() + "/nothing"), "");
     EXPECT_EQ(HTMLContentLoader::loadFromURL("file:///etc/passwd"), "");
+
+    // A deep page is parsed once for all its fragments, within the depth that the parser may take.
+    std::string deep = "<p newsId=\"1\">Nông</p>";
+    for (int level = 0; level < 20000; ++level) deep += "<div>";
+    for (int level = 0; level < 20000; ++level) deep += "</div>";
+    deep += "<p newsId=\"9\">Sau</p>";
+    const auto start = std::chrono::steady_clock::now();
+    for (int id = 1; id <= 9; ++id) std::ignore = HTMLContentLoader::getNewsInfo(deep, id);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(HTMLContentLoader::getNewsInfo(deep, 1), "Nông");
+    EXPECT_EQ(HTMLContentLoader::getNewsInfo(deep, 9), "Sau");
 }
 
 TEST_F(DesktopServicesTest, TheDatePickerTurnsOnlyToRealDates) {

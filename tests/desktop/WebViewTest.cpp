@@ -1,12 +1,28 @@
 #include "core/platform/KXWebView.h"
+#include "desktop/web/PageNesting.h"
+#include "desktop/web/WebView.h"
 #include "engine/Files.h"
 #include "engine/Input.h"
+#include "engine/Label.h"
 #include "tests/support/ServicesTest.h"
 
 namespace pelvaro {
 namespace {
 
 using testing::ElementsAre;
+
+std::string repeat(std::string_view part, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += part;
+    return text;
+}
+
+std::size_t textLength(const Node& node) {
+    const auto* label = dynamic_cast<const Label*>(&node);
+    std::size_t length = label ? label->getString().size() : 0;
+    for (const Ref<Node>& child : node.getChildren()) length += textLength(*child);
+    return length;
+}
 
 class WebViewTest : public ServicesTest {
 protected:
@@ -24,6 +40,16 @@ protected:
     void follow(std::string_view link) {
         tapText(link);
         finishDownloads();
+    }
+
+    /// The laid-out page that the view shows now.
+    static Ref<Node> shownSheet() {
+        for (const Ref<Node>& child : Director::getInstance().getOverlay().getChildren()) {
+            const auto* shown = dynamic_cast<const desktop::WebView*>(child.get());
+            if (shown && !shown->getContainer().getChildren().empty())
+                return shown->getContainer().getChildren().front();
+        }
+        return nullptr;
     }
 
     Events events;
@@ -71,6 +97,44 @@ TEST_F(WebViewTest, LinksBuildAHistoryThatReturnsToTheSamePlace) {
     EXPECT_FALSE(view->canGoBack());
     EXPECT_EQ(events.heard.back(), "A");
     EXPECT_TRUE(sees("Sang B"));
+}
+
+TEST_F(WebViewTest, APageOfAnyDepthOrSizeIsShownAtABoundedCost) {
+    const auto nested = [](std::string_view open, std::string_view close, int times, std::string_view text) {
+        return repeat(open, times) + std::string(text) + repeat(close, times);
+    };
+    show(publish("/divs.html", nested("<div>", "</div>", 20000, "Sâu hai vạn tầng")));
+    EXPECT_TRUE(sees("Sâu hai vạn tầng"));
+    show(publish("/tables.html", nested("<table><tr><td>", "</td></tr></table>", 2000, "Bảng lồng")));
+    EXPECT_TRUE(sees("Bảng lồng"));
+
+    // Eight megabytes of text: the layout takes in its first part.
+    show(publish("/text.html", "<p>" + repeat("chữ ", 1'300'000)));
+    ASSERT_TRUE(shownSheet());
+    EXPECT_GT(textLength(*shownSheet()), desktop::kLargestPage / 2);
+    EXPECT_LE(textLength(*shownSheet()), desktop::kLargestPage);
+}
+
+TEST_F(WebViewTest, APageIsLaidOutOnceItsChainOfSheetsIsIn) {
+    constexpr int kSheets = 20;
+    for (int sheet = 1; sheet < kSheets; ++sheet)
+        publish(fmt::format("/sheets/{}.css", sheet),
+                fmt::format("@import url('{}.css'); p {{ margin: 2px }}", sheet + 1));
+    publish(fmt::format("/sheets/{}.css", kSheets), "/* cuối */ .hidden { display: none }");
+    view->showWebView(publish("/sheets/page.html", "<link rel=stylesheet href=1.css><p class=hidden>Ẩn" +
+                                                       repeat("<p>Đoạn văn.", 500)),
+                      40, 80, 880, 520);
+
+    std::vector<Ref<Node>> layouts;
+    for (int frame = 0; frame < 4 * kSheets; ++frame) {
+        http::waitUntilIdle();
+        Director::getInstance().step(Engine::kFrameSeconds);
+        if (shownSheet() && (layouts.empty() || layouts.back() != shownSheet()))
+            layouts.push_back(shownSheet());
+    }
+    EXPECT_LE(layouts.size(), 3u);
+    EXPECT_FALSE(sees("Ẩn"));
+    EXPECT_TRUE(seesPart("Đoạn văn."));
 }
 
 TEST_F(WebViewTest, AFailedLoadIsReportedAndShown) {

@@ -3,7 +3,10 @@
 // network lock once the server falls silent, and must keep drawing frames.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <random>
 
+#include "core/net/wire/Event.h"
 #include "core/session/Dates.h"
 #include "core/session/ScreenFactories.h"
 #include "core/session/SessionManager.h"
@@ -72,12 +75,16 @@ public:
         logIn();
         const std::uint8_t selector = script.byte();
         if (selector & fuzz::kTableSelector)
-            sitDown(static_cast<GameId>(selector & ~fuzz::kTableSelector));
+            sitDown(static_cast<GameId>(selector & ~(fuzz::kTableSelector | fuzz::kHandSelector)),
+                    selector & fuzz::kHandSelector);
         else
             open(selector);
         // PELVARO_FUZZ_SCREENS lists where each script stood, to show that a corpus reaches every screen.
-        if (std::getenv("PELVARO_FUZZ_SCREENS"))
-            std::fprintf(stderr, "==fuzz-events== stands at %s\n", driver_.screenName().c_str());
+        if (std::getenv("PELVARO_FUZZ_SCREENS")) {
+            const auto* table = dynamic_cast<const GameBitmapTable*>(driver_.scene());
+            std::fprintf(stderr, "==fuzz-events== stands at %s%s\n", driver_.screenName().c_str(),
+                         table && isHandInProgress(table->getGameStatus()) ? ", in a hand" : "");
+        }
         while (!script.empty() && !driver_.hasEnded()) step(script);
         check();
     }
@@ -106,7 +113,7 @@ private:
         driver_.wait(0.25);
     }
 
-    void sitDown(GameId wanted) {
+    void sitDown(GameId wanted, bool inHand) {
         const auto& tables = ScreenFactories::getInstance().tables;
         if (tables.empty()) return;
         GameId game = wanted;
@@ -124,6 +131,19 @@ private:
             return screen && screen->getNumberOfPlayerInTabler() == players;
         };
         if (!waitUntil(seated, kSeatingPatience)) fail("the player cannot sit down", driver_);
+        if (inHand) startHand(*table);
+    }
+
+    /// As the owner, once the others are ready; a game whose hand does not come this way stays between hands.
+    void startHand(standin::Table& table) {
+        const auto dealt = [&] {
+            const auto* screen = dynamic_cast<const GameBitmapTable*>(driver_.scene());
+            return table.isPlaying() && screen && isHandInProgress(screen->getGameStatus());
+        };
+        for (double waited = 0; waited < kSeatingPatience && !dealt(); waited += 0.5) {
+            table.start(table.seatOf(*account_));
+            std::ignore = waitUntil(dealt, 0.5);
+        }
     }
 
     void send(const std::string& bytes) {
@@ -136,7 +156,8 @@ private:
         switch (static_cast<Step>(script.byte() % static_cast<int>(Step::Count))) {
             case Step::Push: {
                 const char type = static_cast<char>(script.byte());
-                const std::size_t length = script.byte() << 8 | script.byte();
+                const std::size_t high = script.byte();  // read first: the operands of | are unsequenced
+                const std::size_t length = high << 8 | script.byte();
                 const std::string payload = script.take(length);
                 const std::size_t counted = payload.size() + 1;
                 send(std::string{static_cast<char>(counted >> 8), static_cast<char>(counted), type} +
@@ -185,8 +206,105 @@ private:
     standin::Account* account_ = nullptr;
 };
 
+/// The events that seat, unseat and re-state players, which a table must take in any order and at any time.
+constexpr Event kSeatingEvents[] = {Event::PlayerJoined, Event::PlayerLeft, Event::PlayerLeftDuringGame,
+                                    Event::PlayerStatus, Event::TableSync,  Event::TableInfo,
+                                    Event::ContinueGame};
+
+/// Changes one step of the script, keeping every step whole, the way a server that lies would: another event
+/// in a packet's place, a packet cut short or run long, a small number (a seat, a count, a status) in place
+/// of a byte, or packets repeated, dropped and reordered.
+class Mutation {
+public:
+    explicit Mutation(unsigned seed) : random_(seed) {}
+
+    void apply(fuzz::Script& script) {
+        std::vector<fuzz::Script::Part>& parts = script.parts;
+        std::vector<std::size_t> pushes;
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            if (parts[i].step() == Step::Push) pushes.push_back(i);
+        if (pushes.empty()) {
+            parts.insert(parts.begin() + below(parts.size() + 1), aPush());
+            return;
+        }
+        fuzz::Script::Part& push = parts[pushes[below(pushes.size())]];
+        switch (below(8)) {
+            case 0: push.type = anotherType(parts, pushes); break;
+            case 1: resize(push.operands); break;
+            case 2:
+                if (!push.operands.empty()) push.operands[below(push.operands.size())] = smallNumber();
+                break;
+            case 3: parts.insert(parts.begin() + below(parts.size() + 1), push); break;
+            case 4: parts.erase(parts.begin() + below(parts.size())); break;
+            case 5: {
+                const std::size_t at = below(parts.size());
+                std::swap(parts[at], parts[below(parts.size())]);
+                break;
+            }
+            case 6: parts.insert(parts.begin() + below(parts.size() + 1), aPush()); break;
+            default: {
+                fuzz::Script::Part wait{.operation = static_cast<std::uint8_t>(Step::Wait)};
+                wait.operands = std::string(1, static_cast<char>(below(256)));
+                parts.insert(parts.begin() + below(parts.size() + 1), wait);
+                break;
+            }
+        }
+    }
+
+private:
+    std::size_t below(std::size_t count) { return count == 0 ? 0 : random_() % count; }
+    /// Mostly a seat of a small table.
+    char smallNumber() {
+        const std::size_t kind = below(10);
+        return static_cast<char>(kind < 6 ? below(4) : kind < 9 ? 4 + below(4) : -1);
+    }
+
+    fuzz::Script::Part aPush() {
+        fuzz::Script::Part push{.operation = static_cast<std::uint8_t>(Step::Push)};
+        push.type = static_cast<std::uint8_t>(kSeatingEvents[below(std::size(kSeatingEvents))]);
+        resize(push.operands);
+        return push;
+    }
+
+    std::uint8_t anotherType(const std::vector<fuzz::Script::Part>& parts,
+                             const std::vector<std::size_t>& pushes) {
+        switch (below(3)) {
+            case 0: return parts[pushes[below(pushes.size())]].type;
+            case 1: return static_cast<std::uint8_t>(kSeatingEvents[below(std::size(kSeatingEvents))]);
+            default: return static_cast<std::uint8_t>(below(256));
+        }
+    }
+
+    void resize(std::string& payload) {
+        const std::size_t size = payload.size();
+        switch (size == 0 ? 2 : below(4)) {
+            case 0: payload.resize(below(size + 1)); break;
+            case 1: payload.clear(); break;
+            default:
+                for (std::size_t grow = 1 + below(16); grow > 0; --grow)
+                    payload += below(2) == 0 || size == 0 ? smallNumber() : payload[below(size)];
+        }
+    }
+
+    std::minstd_rand random_;
+};
+
 }  // namespace
 }  // namespace pelvaro
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned int seed) {
+    // Now and then a change of any byte, which may also reach what the steps cannot say.
+    if (seed % 4 == 0) return LLVMFuzzerMutate(data, size, maxSize);
+    auto script = pelvaro::fuzz::Script::parse({reinterpret_cast<const char*>(data), size});
+    pelvaro::Mutation(seed).apply(script);
+    const std::string bytes = script.bytes();
+    if (bytes.size() > maxSize) return LLVMFuzzerMutate(data, size, maxSize);
+    std::memcpy(data, bytes.data(), bytes.size());
+    return bytes.size();
+}
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);

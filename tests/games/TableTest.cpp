@@ -2,6 +2,8 @@
 
 #include <fmt/ranges.h>
 
+#include "core/session/SessionManager.h"
+
 namespace pelvaro {
 namespace {
 
@@ -143,6 +145,20 @@ TEST_P(TableTest, APlayerLeavesInMidHand) {
 
     ASSERT_NO_FATAL_FAILURE(startHand());
     playToTheEnd();
+}
+
+TEST_P(TableTest, ILeaveInMidHandWithTheMoneyTheServerLeavesMe) {
+    ASSERT_NO_FATAL_FAILURE(sitDown(row().game, GetParam().seating));
+    ASSERT_NO_FATAL_FAILURE(startHand());
+    play(randomSeconds(4));
+    if (!serverTable().isPlaying()) return;
+    back();
+    if (sees("Đồng ý")) tapText("Đồng ý");
+    // Some games keep a player until the hand is over.
+    if (!waitUntil([&] { return !screen<GameBitmapTable>(); }, 5)) return;
+    wait(1);
+    EXPECT_EQ(screenName(), "GameScreen");
+    EXPECT_EQ(SessionManager::getInstance().getPlayer().money, account().money);
 }
 
 TEST_P(TableTest, ArrivingInMidHand) {

@@ -7,6 +7,7 @@
 #include "standin/table/Records.h"
 #include "tests/support/ClientTest.h"
 #include "ui/dialogs/BusyIndicator.h"
+#include "ui/popups/DropWordDialog.h"
 
 namespace pelvaro {
 namespace {
@@ -14,6 +15,10 @@ namespace {
 class DropWordTest : public ClientTest {
 protected:
     void open(int eventWeek) {
+        openWithNotice(eventWeek);
+        tapText("Thôi");
+    }
+    void openWithNotice(int eventWeek) {
         logIn();
         standin::countHand(account(), GameId::TLMN, 50'000, server().now());
         peer().forgetRequests();
@@ -24,7 +29,6 @@ protected:
         // The stand-in lets a letter fall for a hand won at a table, when the player first looks each day.
         ASSERT_TRUE(waitUntil([this] { return seesPart("Bạn vừa nhận được chữ "); }));
         ASSERT_TRUE(waitUntil([this] { return find<BusyIndicator>() == nullptr; }));
-        tapText("Thôi");
     }
     std::vector<int> litTargets() const {
         std::vector<int> lit;
@@ -62,6 +66,24 @@ TEST_F(DropWordTest, TheEventsWeekOpensItsTabAndOwnedLettersLightOneByOne) {
     EXPECT_TRUE(sees("0"));
     push(Packet(Event::DropWordInHand).byte(0));
     EXPECT_TRUE(sees("Q"));
+}
+
+TEST_F(DropWordTest, TheNoticeOfADropLeavesTheLettersInSightAndDimsTheScreen) {
+    openWithNotice(0);
+    ASSERT_TRUE(seesImage("target_word.png"));
+    const DropWordDialog* notice = find<DropWordDialog>();
+    ASSERT_NE(notice, nullptr);
+    const Rect panel = notice->getBackground().getWorldBox();
+    for (const ShownItem& item : look()) {
+        const bool tellsOfLetters = item.image == "target_word.png" || item.text.starts_with("Mục tiêu") ||
+                                    item.text.starts_with("(Chữ");
+        if (tellsOfLetters) {
+            EXPECT_FALSE(panel.intersects(item.node->getWorldBox()))
+                << "the notice covers " << item.text << item.image;
+        }
+    }
+    EXPECT_TRUE(BaseDialog::getOverlayLayer().isShown()) << "the wait for the week closed the dimming";
+    shot("dropword-notice");
 }
 
 TEST_F(DropWordTest, TheHistoryTabListsTheLatestDropsAndIsAskedForOnce) {

@@ -83,11 +83,27 @@ TEST_F(LotteResultTest, ShowsTheLatestDrawAndMovesFromDayToDay) {
     ASSERT_FALSE(shown.empty()) << "a received day reads dd-mm-yyyy";
     shot("lottery-results");
 
+    // Nothing is newer than the latest draw: the way forward is shut, and back is open.
+    tapImage("next_icon.png");
+    wait(1);
+    EXPECT_EQ(peer().count(Request::GetLotteResult), 0);
+    EXPECT_EQ(dated(), shown);
     tapImage("prev_icon.png");
     ASSERT_TRUE(waitForRequest(Request::GetLotteResult));
     const std::int64_t asked = peer().last(Request::GetLotteResult).readInt64();
     EXPECT_EQ(formatDate(asked / 1000, "%H:%M"), "21:00") << "the lottery day begins at nine";
     EXPECT_TRUE(waitUntil([&] { return dated() != shown && !dated().empty(); }));
+    tapImage("prev_icon.png");
+    wait(1);
+
+    // Today's results are the latest there are, before the evening's draw as after it.
+    peer().forgetRequests();
+    tapText("Hôm nay");
+    EXPECT_TRUE(waitForRequest(Request::GetLatestLotteResult));
+    EXPECT_TRUE(waitUntil([&] { return dated() == shown; }));
+    EXPECT_FALSE(sees("Không thể lấy được kết quả từ server"));
+    tapImage("prev_icon.png");
+    wait(1);
 
     // A day that has no result yet keeps the one on screen.
     const std::string before = dated();

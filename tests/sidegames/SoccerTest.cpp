@@ -18,12 +18,13 @@
 #include "sidegames/soccer/SoccerScreen.h"
 #include "standin/sidegames/Soccer.h"
 #include "tests/support/ClientTest.h"
+#include "ui/Layout.h"
 #include "ui/kit/CMEditBox.h"
 
 namespace pelvaro {
 namespace {
 
-TEST(SoccerRules, TheCombinedRatioIsCutToHundredthsInSinglePrecisionAndTheWinIsHeldInRange) {
+TEST(SoccerRules, TheCombinedRatioIsCutToHundredthsInSinglePrecision) {
     struct Case {
         std::vector<float> ratios;
         float combined;
@@ -42,10 +43,20 @@ TEST(SoccerRules, TheCombinedRatioIsCutToHundredthsInSinglePrecisionAndTheWinIsH
         EXPECT_FLOAT_EQ(combined, c.combined) << c.ratios.size();
         EXPECT_FLOAT_EQ(soccer::shownTylechung(combined), c.shown) << c.ratios.size();
     }
-    EXPECT_EQ(soccer::possibleWin("1000", 2.25f), 2250);
-    EXPECT_EQ(soccer::possibleWin("", 3.0f), 0);
-    EXPECT_EQ(soccer::possibleWin("1000", 0.0f), 0);
-    EXPECT_EQ(soccer::possibleWin("99999999999999999999", 30.0f), INT32_MAX);
+}
+
+TEST(SoccerRules, TheWinIsTheWholeProductOfStakeAndRatioOrNothing) {
+    const std::tuple<std::string, float, std::optional<std::int64_t>> kCases[] = {
+        {"1000", 2.25f, 2250},
+        {"1000", 2.09f, 2090},  // the ratio's hundredths, whatever single precision makes of them
+        {"", 3.0f, 0},
+        {"1000", 0.0f, 0},
+        {"100000000000", 1.85f, 185'000'000'000},
+        {"999999999999999999", 21474836.47f, std::nullopt},  // beyond any amount of money
+        {"99999999999999999999", 30.0f, std::nullopt},
+        {"12a", 2.0f, std::nullopt},
+    };
+    for (const auto& [stake, ratio, win] : kCases) EXPECT_EQ(soccer::possibleWin(stake, ratio), win) << stake;
 }
 
 TEST(SoccerRules, AStakeIsCheckedInOrderAndNeverWraps) {
@@ -303,6 +314,21 @@ TEST_F(SoccerTest, StakesAndBetsThatCannotGoAreRefused) {
         bet(stake);
         EXPECT_TRUE(waitForText(refusal)) << stake;
     }
+    // The win follows the stake as it is typed, however large, and stays on the slip.
+    fill(browser().getStakeBox(), "100000000000");
+    const float ratio = browser().getTylechung();
+    const std::string win = formatMoney(*soccer::possibleWin("100000000000", ratio));
+    ASSERT_GT(win.size(), std::string("2.147.483.647$").size());
+    EXPECT_TRUE(sees(win));
+    const Label* shown = nullptr;
+    for (const Label* label : findAll<Label>())
+        if (label->getString() == win) shown = label;
+    ASSERT_TRUE(shown);
+    EXPECT_LE(shown->getWorldBox().maxX(), ui::width());
+    shot("soccer-large-stake");
+    fill(browser().getStakeBox(), "99999999999999999999");
+    EXPECT_FALSE(seesPart("2.147.483.647"));
+
     browser().getStakeBox().setText("12a");  // as pasted: the keyboard types digits only
     tapText("Đặt cược");
     EXPECT_TRUE(waitForText("Số tiền đặt phải là số nguyên!"));
@@ -394,7 +420,7 @@ TEST_F(SoccerTest, PicturesAreDownloadedOnceAndKeptAsFiles) {
     ASSERT_TRUE(waitForText("Trận cầu đinh (3 trận)"));
     wait(2);
     EXPECT_FALSE(stored(team));
-    EXPECT_TRUE(seesImage("icon_soccer.png"));
+    EXPECT_TRUE(seesImage("soccer_logo_waiting.png"));
     shot("soccer-default-picture");
 }
 

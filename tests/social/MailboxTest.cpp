@@ -92,14 +92,20 @@ TEST_F(MailboxTest, ASentMailArrivesAndCanBeForwarded) {
     fill(*boxes[2], "Nội dung");
     tapText("Gửi");
     EXPECT_TRUE(waitForText("Người chơi khongtontai không tồn tại."));
+    shot("mail-unknown-recipient");
 
-    tapText("Soạn thư");
+    // The letter stays, to be sent again to the right name.
     const auto again = composeBoxes();
+    ASSERT_EQ(again.size(), 3u);
+    EXPECT_EQ(again[0]->getText(), "khongtontai");
+    EXPECT_EQ(again[1]->getText(), "Thử");
+    EXPECT_EQ(again[2]->getText(), "Nội dung");
     fill(*again[0], "nguoichoi");
     fill(*again[1], "Gửi chính mình");
     fill(*again[2], "Thư gửi chính mình");
     tapText("Gửi");
     EXPECT_TRUE(waitForText("Thư đã gửi thành công"));
+    EXPECT_TRUE(composeBoxes().empty());
     tapText("Thư đến");
     settle();
     EXPECT_EQ(rowCount(), 2);

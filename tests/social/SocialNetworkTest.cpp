@@ -189,5 +189,23 @@ TEST_F(SocialNetworkTest, PicturesAreAskedForAtTheAddressGiven) {
     EXPECT_TRUE(seesImage("avar_default_fb.png")) << "a picture that cannot come keeps the default";
 }
 
+class SocialNetworkWideTest : public SocialNetworkTest {
+protected:
+    SocialNetworkWideTest() { options().size = {1280, 720}; }
+};
+
+TEST_F(SocialNetworkWideTest, TwoWholeRowsOfFriendsShowAtRest) {
+    offerFriends(10);
+    openInvitations();
+    ASSERT_EQ(cellCount(), 10);
+    const std::vector<ShownItem> items = look();
+    for (int i = 0; i < 10; ++i) {
+        const std::string name = fmt::format("Bạn {}", i);
+        const auto shown = std::ranges::find(items, name, &ShownItem::text);
+        ASSERT_NE(shown, items.end()) << name;
+        EXPECT_NEAR(shown->box.height, shown->node->getWorldBox().height, 0.5) << name << " is cut";
+    }
+}
+
 }  // namespace
 }  // namespace pelvaro

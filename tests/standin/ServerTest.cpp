@@ -82,6 +82,22 @@ TEST_F(StandinServer, ANewConnectionResumesWhereThePlayerWas) {
     EXPECT_THAT(second.events, ElementsAre(Event::RedoLastRequest));
 }
 
+TEST_F(StandinServer, ServesThePicturesOfItsContentAsTheBuildDrewThem) {
+    // A promoted app, a practice friend, and what is not there.
+    for (const char* path : {"/apps/vn.pelvaro.caro.png", "/social/friends/12.png"}) {
+        const WebReply reply = server.serveWeb({.path = path});
+        EXPECT_EQ(reply.status, 200) << path;
+        EXPECT_EQ(reply.contentType, "image/png") << path;
+        EXPECT_TRUE(reply.body.starts_with("\x89PNG")) << path;
+    }
+    EXPECT_NE(server.serveWeb({.path = "/apps/vn.pelvaro.caro.png"}).body,
+              server.serveWeb({.path = "/apps/vn.pelvaro.baucua.png"}).body)
+        << "each app has an icon of its own";
+    EXPECT_EQ(server.serveWeb({.path = "/social/friends/3.png"}).body,
+              server.serveWeb({.path = "/social/friends/12.png"}).body)
+        << "friends of the same given name share a face";
+}
+
 TEST(StandinTimers, RunInOrderEachAtItsOwnTime) {
     Timers timers(1000);
     std::vector<std::int64_t> times;

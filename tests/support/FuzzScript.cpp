@@ -32,7 +32,73 @@ constexpr Destination kScreens[] = {
     {"LoginScreen", [] { SwitchScene::switchBackToLoginScreen(); }},
 };
 
+/// How many operand bytes a step has before any that its operands count.
+std::size_t fixedOperands(Step step) {
+    switch (step) {
+        case Step::Push: return 3;
+        case Step::Tap: return 2;
+        case Step::TapItem:
+        case Step::Wait:
+        case Step::Raw: return 1;
+        case Step::Cut:
+        case Step::Back:
+        case Step::Count: break;
+    }
+    return 0;
+}
+
 }  // namespace
+
+Script Script::parse(std::string_view bytes) {
+    Script script;
+    if (bytes.empty()) return script;
+    script.selector = static_cast<std::uint8_t>(bytes.front());
+    bytes.remove_prefix(1);
+    while (!bytes.empty()) {
+        Part part{.operation = static_cast<std::uint8_t>(bytes.front())};
+        bytes.remove_prefix(1);
+        const std::size_t fixed = fixedOperands(part.step());
+        if (bytes.size() < fixed) break;
+        std::size_t counted = 0;
+        if (part.step() == Step::Push) {
+            part.type = static_cast<std::uint8_t>(bytes[0]);
+            counted = static_cast<std::uint8_t>(bytes[1]) << 8 | static_cast<std::uint8_t>(bytes[2]);
+            bytes.remove_prefix(fixed);
+        } else if (part.step() == Step::Raw) {
+            counted = static_cast<std::uint8_t>(bytes[0]);
+            bytes.remove_prefix(fixed);
+        } else {
+            part.operands = bytes.substr(0, fixed);
+            bytes.remove_prefix(fixed);
+        }
+        counted = std::min(counted, bytes.size());
+        part.operands += bytes.substr(0, counted);
+        bytes.remove_prefix(counted);
+        script.parts.push_back(std::move(part));
+    }
+    return script;
+}
+
+std::string Script::bytes() const {
+    std::string bytes(1, static_cast<char>(selector));
+    for (const Part& part : parts) {
+        bytes += static_cast<char>(part.operation);
+        if (part.step() == Step::Push) {
+            const std::size_t size = std::min<std::size_t>(part.operands.size(), 0xffff);
+            bytes += static_cast<char>(part.type);
+            bytes += static_cast<char>(size >> 8);
+            bytes += static_cast<char>(size);
+            bytes.append(part.operands, 0, size);
+        } else if (part.step() == Step::Raw) {
+            const std::size_t size = std::min<std::size_t>(part.operands.size(), 0xff);
+            bytes += static_cast<char>(size);
+            bytes.append(part.operands, 0, size);
+        } else {
+            bytes += part.operands;
+        }
+    }
+    return bytes;
+}
 
 std::span<const Destination> screens() {
     return kScreens;

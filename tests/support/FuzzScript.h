@@ -4,15 +4,16 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/session/model/GameId.h"
 
 namespace pelvaro::fuzz {
 
 /// A script for the client that the events fuzzer plays. Its first byte chooses where the player stands: a
-/// byte with the top bit set is the table of the game whose id is in the low bits, any other byte a screen of
-/// `screens()`, both wrapping round. Steps follow, each an operation byte and its operands, until the bytes
-/// run out; an operand cut short reads as zeros.
+/// byte with the top bit set is the table of the game whose id is in the low six bits, in a hand when
+/// `kHandSelector` is set too, and any other byte a screen of `screens()`, both wrapping round. Steps follow,
+/// each an operation byte and its operands, until the bytes run out; an operand cut short reads as zeros.
 enum class Step : std::uint8_t {
     /// A packet from the server: its type byte, a 2-byte big-endian payload length and the payload.
     Push,
@@ -32,6 +33,7 @@ enum class Step : std::uint8_t {
 };
 
 inline constexpr std::uint8_t kTableSelector = 0x80;
+inline constexpr std::uint8_t kHandSelector = 0x40;
 
 /// A screen that the player can be sent to from the main screen.
 struct Destination {
@@ -42,6 +44,28 @@ struct Destination {
 std::span<const Destination> screens();
 /// The selector of the screen with this name; none when there is no such destination.
 int selectorOf(std::string_view screenName);
+
+/// A script cut into its steps, so that a change to one step leaves the others whole.
+struct Script {
+    struct Part {
+        /// As it stands in the script: its step is this modulo `Step::Count`.
+        std::uint8_t operation = 0;
+        /// A push's event type.
+        std::uint8_t type = 0;
+        /// The bytes after the operation byte; of a push, its payload alone.
+        std::string operands;
+
+        Step step() const { return static_cast<Step>(operation % static_cast<int>(Step::Count)); }
+    };
+
+    /// As the events fuzzer reads it: a step whose operands are cut short ends the script.
+    static Script parse(std::string_view bytes);
+    /// A push's length field, and a raw step's, say the length of what follows them.
+    std::string bytes() const;
+
+    std::uint8_t selector = 0;
+    std::vector<Part> parts;
+};
 
 /// Writes a script, step by step.
 class ScriptWriter {

@@ -56,6 +56,21 @@ TEST_F(ControlsTest, ButtonsFollowRoomAndStatus) {
     EXPECT_EQ(buttons(), Captions{});
 }
 
+TEST_F(ControlsTest, TheChoicesOfOneQuestionReadAtOneSize) {
+    sitAsGuest(SeatStatus::Ready);
+    GameControlButtonBar& bar = table().getControlBar();
+    for (const auto& [outer, inner] : {std::pair{"Không báo", "Báo sâm"}, {"Ăn bài", "Bốc bài"}}) {
+        bar.setBottomButton(ButtonSlot::kOuterLeft, outer, {});
+        bar.setBottomButton(ButtonSlot::kInnerLeft, inner, {});
+        bar.showBottomButton(2, 0);
+        const std::vector<ShownItem> items = look();
+        const auto heightOf = [&items](const char* caption) {
+            return std::ranges::find(items, std::string(caption), &ShownItem::text)->box.height;
+        };
+        EXPECT_NEAR(heightOf(outer), heightOf(inner), 0.5) << outer << " and " << inner;
+    }
+}
+
 TEST_F(ControlsTest, StartNeedsReadyCompany) {
     peer().silence(Request::GetWaitingPlayers);
     sit({{kName, 0, SeatStatus::Owner}});

@@ -1,6 +1,7 @@
 #include "table/dialogs/PlayerProfileDialog.h"
 #include "table/seat/GameBitmapPlayer.h"
 #include "tests/table/ScriptedTable.h"
+#include "ui/Palette.h"
 #include "ui/dialogs/BusyIndicator.h"
 
 namespace pelvaro {
@@ -156,12 +157,12 @@ TEST_F(SeatTest, TheTurnClockWarnsAndRunsOut) {
     deal(2);
     const auto tint = [&] { return find<ProgressTimer>()->getSprite().getColor(); };
     wait(17.5);
-    EXPECT_EQ(tint(), colors::kGreen);
+    EXPECT_EQ(tint(), palette::kGreen);
     wait(1);
-    EXPECT_EQ(tint(), colors::kYellow);
+    EXPECT_EQ(tint(), palette::kYellow);
     EXPECT_TRUE(javaCalls("vibrate").empty());
     wait(5);
-    EXPECT_EQ(tint(), colors::kRed);
+    EXPECT_EQ(tint(), palette::kRed);
     EXPECT_EQ(javaCalls("vibrate").size(), 1u);
     wait(5);
     EXPECT_FALSE(table().getMe()->isTimerRunning());

@@ -1,5 +1,19 @@
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+
+#include "core/session/Hosts.h"
+#include "core/session/ServerSettings.h"
 #include "core/session/model/Format.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
+#include "engine/Http.h"
 #include "engine/SettingsStore.h"
+#include "standin/Server.h"
 #include "tests/ui/UiTest.h"
 
 namespace pelvaro {
@@ -7,6 +21,53 @@ namespace {
 
 using testing::ElementsAre;
 using CommonEvents = UiTest;
+
+/// A web host that takes connections and never answers.
+class SilentHost {
+public:
+    SilentHost() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        bind(listener_, reinterpret_cast<sockaddr*>(&address), size);
+        listen(listener_, SOMAXCONN);
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentHost() { close(listener_); }
+
+    std::string host() const { return "127.0.0.1:" + std::to_string(port_); }
+    /// The connections made so far, which it takes and keeps waiting; it waits a little for the first.
+    int connections() {
+        pollfd listening{.fd = listener_, .events = POLLIN};
+        if (taken_.empty()) poll(&listening, 1, 2000);
+        while (true) {
+            const int connection = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK);
+            if (connection < 0) return static_cast<int>(taken_.size());
+            taken_.push_back(connection);
+        }
+    }
+
+private:
+    int listener_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    int port_ = 0;
+    std::vector<int> taken_;
+};
+
+/// Makes `host` the web host, for as long as it lives.
+class WebHostOverride {
+public:
+    explicit WebHostOverride(const std::string& host)
+        : before_(std::exchange(HostOverrides::getInstance().web, Endpoint::parse(host))) {
+        ServerSettings::getInstance().extractSettingFromJson("{}");
+    }
+    ~WebHostOverride() {
+        HostOverrides::getInstance().web = before_;
+        ServerSettings::getInstance().extractSettingFromJson("{}");
+    }
+
+private:
+    std::optional<Endpoint> before_;
+};
 
 Packet lodeResult(int result) {
     return Packet(Event::Lode).byte(2).int32(result);
@@ -78,6 +139,23 @@ TEST_F(CommonEvents, SomeOnlyChangeTheSession) {
     EXPECT_EQ(SettingsStore::getInstance().getString("iapKey"), "defaultvalue");
 }
 
+TEST_F(CommonEvents, AFloodOfMessagesOpensAFewDialogsAndTellsEachInTurn) {
+    for (const char* text : {"Tin 1", "Tin 2", "Tin 3"}) peer().push(Packet(Event::ServerMessage, text));
+    for (int i = 0; i < 2000; ++i) peer().push(Packet(Event::ServerMessage, "Bảo trì"));
+    peer().push(Packet(Event::ServerMessage, "Tin 4"));
+    wait(2010 * Engine::kFrameSeconds);
+    EXPECT_EQ(findAll<AlertDialog>().size(), AlertQueue::kMostOpen);
+
+    std::vector<std::string> told;
+    for (int closed = 0; closed < 10 && find<AlertDialog>(); ++closed) {
+        told.push_back(find<AlertDialog>()->getText());
+        EXPECT_EQ(sees("Bảo trì\n(×2000)"), told.back() == "Bảo trì");
+        back();
+        frame();
+    }
+    EXPECT_THAT(told, ElementsAre("Tin 3", "Bảo trì", "Tin 4", "Tin 2", "Tin 1"));
+}
+
 TEST_F(CommonEvents, ALostConnectionLeavesTheScreenButALoginElsewhereDoesNot) {
     push(Packet(Event::ServerMessage, "Xin chào"));
     stage().onCustomEvent(Packet(Event::Disconnected));
@@ -88,14 +166,21 @@ TEST_F(CommonEvents, ALostConnectionLeavesTheScreenButALoginElsewhereDoesNot) {
     EXPECT_EQ(scene()->getTag(), static_cast<int>(SceneTag::Login));
 }
 
-TEST_F(CommonEvents, ANoticeRunsTwiceWithTheTextOfTheEventPage) {
-    answerJava("getHtmlContent", std::string(R"(<p informId="12">Bảo trì lúc nửa đêm</p>)"));
+TEST_F(CommonEvents, ANoticeRunsTwiceWithTheTextOfTheEventPageFetchedOnce) {
+    http::waitUntilIdle();
+    frame();
+    std::atomic<int> fetches = 0;
+    server().onWeb("/metadata/eventhtmls.html", [&](const standin::WebRequest&) {
+        ++fetches;
+        return standin::WebReply{R"(<p informId="12">Bảo trì lúc nửa đêm</p><p informId="13">Giải đấu</p>)"};
+    });
     session().htmlMetaContent.clear();
     session().paymentsEnabled = false;
     push(Packet(Event::InformPlayer, 12, "khác"));
     EXPECT_TRUE(texts().empty());
 
     session().paymentsEnabled = true;
+    push(Packet(Event::InformPlayer, 13, "khác"));
     push(Packet(Event::InformPlayer, 12, "khác"));
     wait(3);
     shot("marquee");
@@ -103,6 +188,29 @@ TEST_F(CommonEvents, ANoticeRunsTwiceWithTheTextOfTheEventPage) {
     EXPECT_THAT(texts(), ElementsAre("Bảo trì lúc nửa đêm"));
     wait(4);
     EXPECT_FALSE(seesImage("black.jpg"));
+    push(Packet(Event::InformPlayer, 13, "khác"));
+    EXPECT_TRUE(waitForText("Giải đấu"));
+    EXPECT_EQ(fetches, 1);
+}
+
+TEST_F(CommonEvents, NoticesWaitForASilentNewsHostWithoutHoldingTheFrames) {
+    http::waitUntilIdle();
+    frame();
+    SilentHost silent;
+    const WebHostOverride silentNews(silent.host());
+    session().htmlMetaContent.clear();
+    session().paymentsEnabled = true;
+    // The engine's own frames: the test's would wait for the page.
+    const auto start = std::chrono::steady_clock::now();
+    for (int notice = 0; notice < 5; ++notice) {
+        stage().onCustomEvent(Packet(Event::InformPlayer, 12, "khác"));
+        Director::getInstance().step(Engine::kFrameSeconds);
+    }
+    // Generous: each notice used to hold the frames for its fetch's whole time-out.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_EQ(silent.connections(), 1);
+    EXPECT_TRUE(texts().empty());
+    http::abortAll();
 }
 
 TEST_F(CommonEvents, LettersAreADialogForTheWinnerAndANoticeForTheOthers) {
@@ -110,10 +218,10 @@ TEST_F(CommonEvents, LettersAreADialogForTheWinnerAndANoticeForTheOthers) {
         return Packet(Event::DropWord, name).byte(2).string("P").string("E");
     };
     push(letters("an"));
-    EXPECT_TRUE(waitForText("Chúc mừng an vừa nhận được chữ P E "));
+    EXPECT_TRUE(waitForText("Chúc mừng an vừa nhận được chữ P E"));
 
     push(letters(kName));
-    EXPECT_TRUE(seesPart("Bạn vừa nhận được chữ P E . Chúc"));
+    EXPECT_TRUE(seesPart("Bạn vừa nhận được chữ P E. Chúc"));
     EXPECT_TRUE(sees("Xem"));
     shot("letters");
     tapText("Thôi");

@@ -17,6 +17,8 @@ TEST_F(Dialogs, AQuestionTellsItsViewTheAnswerAndThenThatItClosed) {
     };
     ask();
     shot("confirm");
+    EXPECT_EQ(countImages("btn_dialog_normal.png"), 1) << "the main action is gold";
+    EXPECT_EQ(countImages("btn_dialog_red.png"), 1) << "and the refusal red";
     tapText("Đồng ý");
     EXPECT_THAT(stage().heard, ElementsAre("ok 7", "onClosed"));
 
@@ -47,6 +49,19 @@ TEST_F(Dialogs, OnlyTheDialogThatPlacedTheDimmingLayerRemovesIt) {
     back();
     EXPECT_TRUE(sees("một"));
     EXPECT_TRUE(BaseDialog::getOverlayLayer().isShown());
+    back();
+    EXPECT_EQ(BaseDialog::getOverlayLayer().getParent(), nullptr);
+}
+
+TEST_F(Dialogs, TheDimmingPassesToTheDialogsStillOpenWhenTheFirstCloses) {
+    // A wait, and a notice that arrives during it: the wait ends first.
+    AlertDialog& wait = *stage().add(AlertDialog::createWithText("một"));
+    stage().add(AlertDialog::createWithText("hai"));
+    stage().add(AlertDialog::createWithText("ba"));
+    wait.removeFromParent();
+    EXPECT_TRUE(BaseDialog::getOverlayLayer().isShown());
+    back();
+    EXPECT_TRUE(BaseDialog::getOverlayLayer().isShown()) << "ba leaves hai undimmed";
     back();
     EXPECT_EQ(BaseDialog::getOverlayLayer().getParent(), nullptr);
 }

@@ -80,6 +80,18 @@ TEST_F(Widgets, AGridFitsItsColumnsAndTellsASwipeFromATap) {
     EXPECT_EQ(grid.getTouchDistance(), Vec2{});
 }
 
+TEST_F(Widgets, AGridThatScrollsSidewaysFillsEachColumnFromItsLowerRow) {
+    auto grid = stage().add(GXMultiColumnTableView::create({400, 250}, Direction::Horizontal));
+    std::vector<Ref<Node>> cells(13);
+    std::ranges::generate(cells, Node::create);
+    grid->setCells(cells, {100, 80});
+    // As many rows as fit, each as high as a cell; the rows share what the cells need, not the view.
+    EXPECT_EQ(grid->getContainer().getContentSize(), (Size{500, 240}));
+    EXPECT_EQ(grid->cellAtIndex(0)->getPosition(), (Vec2{0, 0}));
+    EXPECT_EQ(grid->cellAtIndex(5)->getPosition(), (Vec2{100, 160}));
+    EXPECT_EQ(grid->cellAtIndex(12)->getPosition(), (Vec2{400, 0}));
+}
+
 TEST_F(Widgets, ATabHeaderReportsItsBackButtonAndItsTabs) {
     std::vector<int> taps;
     TabHeader& header = *stage().add(make<TabHeader>(

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <span>
 #include <vector>
 
 #include "engine/Files.h"
@@ -18,43 +19,119 @@ namespace {
 constexpr std::string_view kMark = "$sealed1$";
 constexpr std::size_t kNonceSize = crypto_secretbox_NONCEBYTES;
 constexpr std::size_t kOverhead = kNonceSize + crypto_secretbox_MACBYTES;
+constexpr auto kKeyFile = "credentials.key";
 
-/// Read from the data folder, or made and left there on first use.
-class InstallKey {
+using Key = std::array<unsigned char, crypto_secretbox_KEYBYTES>;
+
+std::string toHex(std::span<const unsigned char> bytes) {
+    std::vector<char> hex(2 * bytes.size() + 1);
+    return sodium_bin2hex(hex.data(), hex.size(), bytes.data(), bytes.size());
+}
+
+/// The vault holds the keys one after the other in hexadecimal, the one that seals first.
+std::string toText(const std::vector<Key>& keys) {
+    std::string text;
+    for (const Key& key : keys) text += toHex(key);
+    return text;
+}
+
+/// Every whole key; none from text that is not all hexadecimal.
+std::vector<Key> fromText(std::string_view text) {
+    std::vector<Key> keys;
+    for (; text.size() >= 2 * Key().size(); text.remove_prefix(2 * Key().size())) {
+        Key key;
+        if (sodium_hex2bin(key.data(), key.size(), text.data(), 2 * key.size(), nullptr, nullptr, nullptr) !=
+            0)
+            return {};
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+struct KeyPlace {
+    std::shared_ptr<KeyVault> vault;
+};
+
+/// The keys of this installation: the first seals, and each opens what it sealed. There are two only when a
+/// run without the keyring has made a key of its own in the data folder.
+class InstallKeys {
 public:
-    InstallKey() {
+    InstallKeys() : file_(std::filesystem::absolute(files::writablePath() / kKeyFile)) {
         if (sodium_init() < 0) {
             log::error("Cannot initialise the cryptography library");
             std::abort();
         }
-        const auto file = std::filesystem::absolute(files::writablePath() / "credentials.key");
-        if (const auto stored = files::readRaw(file.string()); stored && stored->size() == key_.size()) {
-            std::copy(stored->begin(), stored->end(), key_.begin());
+        const std::optional<Key> stored = readFile();
+        if (const auto& vault = service<KeyPlace>().vault; vault && keepInVault(*vault, stored)) return;
+        if (stored) {
+            keys_ = {*stored};
             return;
         }
-        crypto_secretbox_keygen(key_.data());
-        if (!files::writeAtomically(file, std::string(key_.begin(), key_.end())))
-            log::warn("Cannot store the credentials key; saved passwords will not outlast this run");
+        keys_ = {freshKey()};
+        writeFile(keys_.front());
     }
-    ~InstallKey() { sodium_memzero(key_.data(), key_.size()); }
+    ~InstallKeys() {
+        for (Key& key : keys_) sodium_memzero(key.data(), key.size());
+    }
 
-    const unsigned char* data() const { return key_.data(); }
+    const Key& sealing() const { return keys_.front(); }
+    const std::vector<Key>& all() const { return keys_; }
 
 private:
-    std::array<unsigned char, crypto_secretbox_KEYBYTES> key_{};
+    static Key freshKey() {
+        Key key;
+        crypto_secretbox_keygen(key.data());
+        return key;
+    }
+
+    std::optional<Key> readFile() const {
+        const auto stored = files::readRaw(file_.string());
+        if (!stored || stored->size() != Key().size()) return std::nullopt;
+        Key key;
+        std::copy(stored->begin(), stored->end(), key.begin());
+        return key;
+    }
+
+    void writeFile(const Key& key) const {
+        if (!files::writeAtomically(file_, std::string(key.begin(), key.end())))
+            log::warn("Cannot store the credentials key; saved passwords will not outlast this run");
+    }
+
+    /// False when the vault cannot be reached, and the data folder alone counts.
+    bool keepInVault(KeyVault& vault, const std::optional<Key>& fromFile) {
+        const std::string folder = files::writablePath().string();
+        const std::optional<std::string> held = vault.load(folder);
+        if (!held) return false;
+        keys_ = fromText(*held);
+        if (fromFile && std::ranges::find(keys_, *fromFile) == keys_.end()) keys_.push_back(*fromFile);
+        if (keys_.empty()) keys_.push_back(freshKey());
+        const std::string wanted = toText(keys_);
+        if (wanted == *held || (vault.store(folder, wanted) && vault.load(folder) == wanted)) {
+            std::error_code error;
+            if (fromFile && !std::filesystem::remove(file_, error))
+                log::warn("Cannot remove the credentials key from the data folder: {}", error.message());
+            return true;
+        }
+        // The data folder keeps what it had; a key that the vault did not take goes there.
+        log::warn("The keyring has not taken the credentials key; it stays in the data folder");
+        if (!fromFile && held->empty()) writeFile(keys_.front());
+        return true;
+    }
+
+    std::filesystem::path file_;
+    std::vector<Key> keys_;
 };
 
 }  // namespace
 
 std::string seal(std::string_view secret) {
     if (secret.empty()) return {};
-    const auto& key = service<InstallKey>();
+    const auto& keys = service<InstallKeys>();
     std::vector<unsigned char> box(kOverhead + secret.size());
     randombytes_buf(box.data(), kNonceSize);
     crypto_secretbox_easy(box.data() + kNonceSize, reinterpret_cast<const unsigned char*>(secret.data()),
-                          secret.size(), box.data(), key.data());
-    std::vector<char> hex(2 * box.size() + 1);
-    return std::string(kMark) + sodium_bin2hex(hex.data(), hex.size(), box.data(), box.size());
+                          secret.size(), box.data(), keys.sealing().data());
+    return std::string(kMark) + toHex(box);
 }
 
 std::string unseal(std::string_view stored) {
@@ -65,10 +142,17 @@ std::string unseal(std::string_view stored) {
         sodium_hex2bin(box.data(), box.size(), hex.data(), hex.size(), nullptr, nullptr, nullptr) != 0)
         return {};
     std::string secret(box.size() - kOverhead, '\0');
-    const bool authentic =
-        crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(secret.data()), box.data() + kNonceSize,
-                                   box.size() - kNonceSize, box.data(), service<InstallKey>().data()) == 0;
-    return authentic ? secret : std::string();
+    for (const Key& key : service<InstallKeys>().all()) {
+        if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(secret.data()),
+                                       box.data() + kNonceSize, box.size() - kNonceSize, box.data(),
+                                       key.data()) == 0)
+            return secret;
+    }
+    return {};
+}
+
+void keepKeyIn(std::shared_ptr<KeyVault> vault) {
+    service<KeyPlace>().vault = std::move(vault);
 }
 
 }  // namespace pelvaro::credentials

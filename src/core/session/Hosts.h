@@ -23,7 +23,7 @@ inline constexpr char kStorePagePath[] = "/store.html";
 inline constexpr char kSoccerPicturesPath[] = "/bongda";
 
 inline constexpr char kPackageId[] = "com.qz.vorta.minkaplay";
-inline constexpr char kSupportPhone[] = "19000000";
+inline constexpr char kSupportPhone[] = "1900 5454";
 inline constexpr char kSocialAppId[] = "pelvaro";
 inline constexpr char kAdvertUnitId[] = "pelvaro-banner";
 }  // namespace builtin

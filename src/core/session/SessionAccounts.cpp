@@ -39,9 +39,11 @@ std::vector<AccountInfo> parseAccounts(const std::string& text) {
     for (const std::string& record : split(text, ';')) {
         const auto fields = split(record, ',');
         if (fields.size() < 3) continue;
+        std::string password = credentials::unseal(fields[1]);
         accounts.push_back({.name = translate(fields[0], &Escape::stored, &Escape::plain),
-                            .password = credentials::unseal(fields[1]),
-                            .time = leadingInteger(fields[2])});
+                            .password = password,
+                            .time = leadingInteger(fields[2]),
+                            .unopened = password.empty() ? fields[1] : std::string()});
     }
     return accounts;
 }
@@ -70,8 +72,10 @@ void SessionManager::loadAccountList() {
 void SessionManager::saveAccountList() const {
     std::string text;
     for (const AccountInfo& account : savedAccounts) {
-        text += fmt::format("{},{},{},;", translate(account.name, &Escape::plain, &Escape::stored),
-                            credentials::seal(account.password), account.time);
+        const std::string sealed =
+            account.password.empty() ? account.unopened : credentials::seal(account.password);
+        text += fmt::format("{},{},{},;", translate(account.name, &Escape::plain, &Escape::stored), sealed,
+                            account.time);
     }
     SettingsStore::getInstance().setString(kAccountListKey, text);
     SharedDataManager::saveAccountList(text);
@@ -91,7 +95,10 @@ void SessionManager::addAccountToList(std::string name, std::string password) {
 
 void SessionManager::updateAccountInList(std::string name, std::string password) {
     if (savedAccounts.empty()) return;
-    if (!password.empty()) savedAccounts.front().password = std::move(password);
+    if (!password.empty()) {
+        savedAccounts.front().password = std::move(password);
+        savedAccounts.front().unopened.clear();
+    }
     if (!name.empty()) {
         const auto namesake = findAccount(savedAccounts.begin() + 1, savedAccounts.end(), name);
         if (namesake != savedAccounts.end()) savedAccounts.erase(namesake);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/session/AppInfo.h"
+#include "core/session/ServerSettings.h"
 #include "core/session/SessionManager.h"
 #include "core/session/SharedPreferences.h"
 #include "core/session/model/Text.h"
@@ -37,6 +38,12 @@ SessionState::PictureState receivePicture(const http::Response& response, Ref<Te
     return SessionState::PictureState::Ready;
 }
 
+/// Those who wait for the page that describes the notices, while it is fetched. It ends with the engine that
+/// fetches it, so that a fetch that never ends leaves no one waiting for good.
+struct EventPageWaiting : Tracked {
+    std::vector<std::function<void(const std::string&)>> uses;
+};
+
 }  // namespace
 
 void SessionManager::download(const http::Request& request, DownloadCallback callback) {
@@ -44,8 +51,8 @@ void SessionManager::download(const http::Request& request, DownloadCallback cal
                [this, callback](const http::Response& response) { (this->*callback)(response); });
 }
 
-void SessionManager::onLoadHotNewsHTML(const http::Response& response) {
-    if (response.succeeded()) hotNewsPage = response.body;
+void SessionManager::onLoadHotNewsHTML(std::vector<std::string> news) {
+    if (!news.empty()) hotNews = std::move(news);
 }
 
 void SessionManager::onLoadAppInvites(const http::Response& response) {
@@ -86,6 +93,21 @@ void SessionManager::callBackMethodImageLoad(const http::Response& response) {
 
 void SessionManager::callBackMethodGiaidauImageLoad(const http::Response& response) {
     soccerTournamentImageState = receivePicture(response, soccerTournamentImage);
+}
+
+void SessionManager::withEventPage(const Tracked& owner, std::function<void(const std::string&)> use) {
+    if (!htmlMetaContent.empty()) {
+        use(htmlMetaContent);
+        return;
+    }
+    auto& waiting = service<EventPageWaiting>();
+    waiting.uses.push_back(owner.guarded(std::move(use)));
+    if (waiting.uses.size() > 1) return;
+    http::send({.url = newsUrl("/metadata/eventhtmls.html")}, waiting,
+               [this, &waiting](const http::Response& response) {
+                   if (response.succeeded()) htmlMetaContent = response.body;
+                   for (auto& use : std::exchange(waiting.uses, {})) use(htmlMetaContent);
+               });
 }
 
 void SessionManager::callBackDeepLinkRequest(const http::Response& response) {

@@ -103,14 +103,19 @@ public:
     // SessionDownloads.cpp: web answers that outlive the screen that asked.
 
     using DownloadCallback = void (SessionManager::*)(const http::Response&);
-    /// `download({.url = url}, &SessionManager::onLoadHotNewsHTML)`.
+    /// `download({.url = url}, &SessionManager::onLoadAppInvites)`.
     void download(const http::Request& request, DownloadCallback callback);
-    void onLoadHotNewsHTML(const http::Response& response);
+    /// `news` is empty when the page did not come.
+    void onLoadHotNewsHTML(std::vector<std::string> news);
     void onLoadAppInvites(const http::Response& response);
     void onLoadAppImages(const std::string& appId, const http::Response& response);
     void callBackMethodImageLoad(const http::Response& response);
     void callBackMethodGiaidauImageLoad(const http::Response& response);
     void callBackDeepLinkRequest(const http::Response& response);
+    /// Gives `use` the page that describes the notices: at once when it is kept, otherwise once it has come,
+    /// fetched once for all who wait. It is empty when it could not be had, and then fetched again the next
+    /// time. Nothing waits on the main thread.
+    void withEventPage(const Tracked& owner, std::function<void(const std::string& page)> use);
 
     // SessionReceipts.cpp: a store receipt stays stored until the server has answered for it.
 

@@ -61,8 +61,9 @@ struct SessionState {
 
     // The main screen, notices and promotions.
     std::vector<GameId> screenIcons;
-    /// Waits here until the main screen shows it.
-    std::string hotNewsPage;
+    /// The texts of the items of the last news page, read as it came; they wait here until the main screen
+    /// shows them.
+    std::vector<std::string> hotNews;
     /// The page that describes the notices; fetched by whoever first finds it empty.
     std::string htmlMetaContent;
     float noticeBoardHeight = 0;

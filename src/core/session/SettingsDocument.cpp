@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <limits>
+
 #include "core/session/Settings.h"
 #include "core/session/SharedPreferences.h"
 #include "core/session/model/Money.h"
@@ -16,10 +19,24 @@ using nlohmann::json;
 /// What a document that lacks a key does to its value.
 enum Absent { Keeps, Resets };
 
+/// The values that a number may take; one outside is held to the nearer end.
+struct Range {
+    int least = std::numeric_limits<int>::min();
+    int most = std::numeric_limits<int>::max();
+};
+
+/// The connection's times, in milliseconds. A period under a second would have the client reconnect or report
+/// the wait once a frame; the ping, which goes once a silence, may go at once.
+constexpr Range kPeriod{1'000, 600'000};
+constexpr Range kPingInterval{0, 600'000};
+/// Attempts to reconnect, and periods to wait for an answer: past this many the server is not coming back.
+constexpr Range kAttempts{0, 100};
+
 struct Key {
     const char* name;
     std::variant<std::string Settings::*, int Settings::*, bool Settings::*> field;
     Absent absent = Keeps;
+    Range range = {};
 };
 
 const Key kKeys[] = {
@@ -28,10 +45,10 @@ const Key kKeys[] = {
     {"minversion", &Settings::minVersion},
     {"previewversion", &Settings::previewVersion},
     {"promotetimeout", &Settings::promoteTimeout},
-    {"timeout", &Settings::timeout},
-    {"pinginterval", &Settings::pingInterval},
-    {"resendtime", &Settings::resendTime},
-    {"reconnecttime", &Settings::reconnectTime},
+    {"timeout", &Settings::timeout, Keeps, kPeriod},
+    {"pinginterval", &Settings::pingInterval, Keeps, kPingInterval},
+    {"resendtime", &Settings::resendTime, Keeps, kAttempts},
+    {"reconnecttime", &Settings::reconnectTime, Keeps, kAttempts},
     {"dailybonus", &Settings::dailyBonus},
     {"port", &Settings::port},
     {"admobtype", &Settings::admobType},
@@ -86,10 +103,14 @@ std::optional<T> member(const json& document, const char* name) {
 
 template <class T>
 void applyKey(const json& document, const Key& key, T Settings::*field, Settings& settings) {
-    if (const auto value = member<T>(document, key.name))
-        settings.*field = *value;
-    else if (key.absent == Resets)
+    if (const auto value = member<T>(document, key.name)) {
+        if constexpr (std::is_same_v<T, int>)
+            settings.*field = std::clamp(*value, key.range.least, key.range.most);
+        else
+            settings.*field = *value;
+    } else if (key.absent == Resets) {
         settings.*field = Settings{}.*field;
+    }
 }
 
 void applyLists(const json& document, Settings& settings) {

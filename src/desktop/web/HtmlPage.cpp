@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "desktop/web/DefaultStyle.h"
+#include "desktop/web/PageNesting.h"
 #include "desktop/web/PageResources.h"
 #include "desktop/web/TableSpans.h"
 #include "engine/Http.h"
@@ -66,7 +67,8 @@ void paintBackgroundPicture(PagePainter& painter, const litehtml::background_pai
 HtmlPage::HtmlPage(const std::string& html, std::string url, Size view, PageResources& resources)
     : baseUrl_(std::move(url)), view_(0, 0, pixels(view.width), pixels(view.height)), resources_(resources) {
     context_.load_master_stylesheet(kDefaultStyle);
-    document_ = litehtml::document::createFromUTF8(limitTableSpans(html).c_str(), this, &context_);
+    document_ =
+        litehtml::document::createFromUTF8(limitTableSpans(limitNesting(html)).c_str(), this, &context_);
     document_->render(view_.width);
 }
 

@@ -20,6 +20,10 @@ constexpr char kErrorPage[] =
 /// The error code of a request that got no answer; otherwise it is the HTTP status.
 constexpr int kNoAnswer = -1;
 constexpr float kScrollBarWidth = 5;
+/// A page is laid out when it comes, and again when what it asked for is in: once for its sheets and
+/// pictures, once more for the pictures that its sheets ask for. However its sheets are written, it gets no
+/// more than this.
+constexpr int kMostLayoutsForResources = 3;
 constexpr Color kScrollBarColor{110, 118, 134, 170};
 
 bool isWebAddress(const std::string& url) {
@@ -99,8 +103,9 @@ void WebView::show(const http::Response& response) {
     html_ = response.succeeded() ? response.body : kErrorPage;
     pageUrl_ = response.url;
     page_.reset();
-    // Downloads that end in one frame share a layout.
-    resources_ = std::make_unique<PageResources>([this] { scheduleOnce("layOut", 0, [this] { layOut(); }); });
+    resources_ = std::make_unique<PageResources>([this, layoutsLeft = kMostLayoutsForResources]() mutable {
+        if (layoutsLeft-- > 0) scheduleOnce("layOut", 0, [this] { layOut(); });
+    });
     layOut();
     const Visit& visit = history_.back();
     scrollTo(visit.scrolled.value_or(page_->anchorTop(fragmentOf(visit.url))));

@@ -51,8 +51,6 @@ void CoBitmapPlayer::setTablePosition(ViewPosition position) {
 }
 
 void CoBitmapPlayer::layOut(float widths) {
-    setSplashPoint(getPosition());
-    setAlertPoint(getPosition());
     const Size size = getContentSize();
     clock_->setPosition(widths * size.width, 0.4f * size.height);
     king_->setPosition(widths * size.width, 0.7f * size.height);

@@ -21,6 +21,7 @@ public:
 
     /// Shown as minutes and seconds; never below 0.
     void setRemainTime(int seconds);
+    int getRemainTime() const { return remainTime_; }
     /// The local side this player moves in the current game: 0 for the pieces at the bottom.
     int getChessColor() const { return chessColor_; }
     void setChessColor(int color) { chessColor_ = color; }

@@ -20,6 +20,7 @@ constexpr int kDimZ = 999;
 constexpr int kStartBannerZ = 1000;
 constexpr int kMarkerZ = -1;
 constexpr int kDimOpacity = 120;
+constexpr float kActionHeight = 0.09f;  // of the screen's height
 constexpr float kRingTurnSeconds = 0.02f;
 constexpr float kRingTurnDegrees = 4;
 
@@ -38,11 +39,12 @@ void CoBitmapTable::init() {
     initCoButton();
     initSelectedSprite();
     updateTableItem();
-    getAutoContinue().setBannerY(ui::height(0.59f));
+    // Over the river; the draw banner takes the board's upper half.
+    getAutoContinue().setBannerY(geometry_->BOARD_Y);
     getControlBar().invisibleAllButton();
     getStopWatch().setVisible(false);
-    // Over the river, where it hides no piece.
-    getToast().setPosition(ui::width(0.5f), geometry_->BOARD_Y);
+    // Under the board, in the row of Cờ úp's rule, which is what most of these notices are about.
+    getToast().setPosition(ui::width(0.5f), geometry_->ruleY());
 }
 
 void CoBitmapTable::resizeTableToFitScreenSize() {
@@ -115,8 +117,7 @@ void CoBitmapTable::naptienCallback() {
 void CoBitmapTable::placeStakeText() {
     Label& stake = getTableBetMoneyText();
     stake.setAnchorPoint({0, 0});
-    stake.setPosition(ui::width(0.5f) - stake.getScaledSize().width / 2,
-                      geometry_->BOARD_Y + 0.47f * geometry_->BOARD_HEIGHT);
+    stake.setPosition(ui::width(0.5f) - stake.getScaledSize().width / 2, geometry_->stakeY());
 }
 
 void CoBitmapTable::setTableBetMoney(int bet) {
@@ -149,7 +150,7 @@ void CoBitmapTable::initCoButton() {
         const Size size = actions_[slot]->getContentSize();
         actionCaptions_[slot] = ui::label(*actions_[slot], "", 0.4f * size.height, Face::Bold)
                                     .at(size.width / 2, size.height / 2);
-        place(actions_[slot]).fitHeight(ui::height(0.1f));
+        place(actions_[slot]).fitHeight(ui::height(kActionHeight));
     }
 }
 
@@ -166,9 +167,10 @@ void CoBitmapTable::initSelectedSprite() {
 
 void CoBitmapTable::updateTableItem() {
     const float bannerWidth = geometry_->BOARD_WIDTH / 3;
+    // Over the board's upper half, clear of the stake, the gold box and the count-down to the next game.
     drawBanner_ = ui::picture(*this, "hoa.png")
                       .fitWidth(bannerWidth)
-                      .at(ui::width(0.5f), CoBitmapPlayer::getPlayerPositionY(CoBitmapPlayer::kLeft))
+                      .at(ui::width(0.5f), geometry_->BOARD_Y + geometry_->BOARD_HEIGHT / 4)
                       .z(kBannerZ)
                       .hidden();
     checkBanner_ = ui::picture(*this, "chieutuong.png")

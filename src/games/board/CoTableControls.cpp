@@ -128,13 +128,14 @@ void CoBitmapTable::invisibleCoButton() {
 
 void CoBitmapTable::showCoButton(bool left, bool three, bool right) {
     invisibleCoButton();
+    // One row under the board, where no piece lies; three buttons side by side.
     const float x = ui::width(0.5f);
-    const float offset = ui::height(0.25f);
-    const float y = geometry_->BOARD_Y;
+    const float offset = ui::height(0.3f);
+    const float y = geometry_->actionsY();
     if (three) {
-        actions_[kLeftSlot]->setPosition(x - offset, y + ui::height(0.05f));
-        actions_[kRightSlot]->setPosition(x + offset, y + ui::height(0.05f));
-        actions_[kCentreSlot]->setPosition(x, y - ui::height(0.05f));
+        actions_[kLeftSlot]->setPosition(x - offset, y);
+        actions_[kRightSlot]->setPosition(x + offset, y);
+        actions_[kCentreSlot]->setPosition(x, y);
     } else if (left && right) {
         actions_[kLeftSlot]->setPosition(x - offset, y);
         actions_[kRightSlot]->setPosition(x + offset, y);
@@ -224,12 +225,12 @@ bool CoBitmapTable::isSeatedPlayer() const {
 void CoBitmapTable::offerDraw() {
     if (!isSeatedPlayer()) return;
     if (mySide_ != sideToMove_) return showToast("Bạn chỉ được đề nghị hòa khi đến lượt");
-    askConfirmation("Bạn chắc chắn muốn hòa không ?", DRAWREQUEST_TYPE);
+    askConfirmation("Bạn chắc chắn muốn hòa không ?", DRAWREQUEST_TYPE, QuestionOf::Turn);
 }
 
 void CoBitmapTable::surrender() {
     if (!isSeatedPlayer()) return;
-    askConfirmation("Bạn chắc chắn muốn chịu thua ?", SURRENDER_TYPE);
+    askConfirmation("Bạn chắc chắn muốn chịu thua ?", SURRENDER_TYPE, QuestionOf::Hand);
 }
 
 void CoBitmapTable::okCallback(int tag) {

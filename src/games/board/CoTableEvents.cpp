@@ -10,7 +10,7 @@ namespace pelvaro {
 namespace {
 
 constexpr float kStartBannerSeconds = 1.5f;
-constexpr float kCheckBannerSeconds = 2;
+constexpr float kBannerSeconds = 2;
 constexpr float kTakeDelaySeconds = 0.4f;
 
 void play(const char* sound) {
@@ -317,8 +317,8 @@ void CoBitmapTable::onInforReturn(std::int8_t code, Seat seat) {
         play("co_gong.mp3");
         checkBanner_->setVisible(true);
         checkBanner_->stopAllActions();
-        checkBanner_->runAction(act::sequence(
-            {act::delay(kCheckBannerSeconds), act::call([this] { removeChieutuongSprite(); })}));
+        checkBanner_->runAction(
+            act::sequence({act::delay(kBannerSeconds), act::call([this] { removeChieutuongSprite(); })}));
         return;
     }
     std::string text = CotuongPiece::getInforDescription(code);
@@ -331,7 +331,11 @@ void CoBitmapTable::onFinishGame(Seat winner) {
     GameBitmapTable::onFinishGame();
     CoBitmapPlayer* winning = winner >= 0 ? getPlayer(winner) : nullptr;
     if (winner < 0) {
+        // For a moment, as the check banner: it lies over the board, whose last position the players look at.
         drawBanner_->setVisible(true);
+        drawBanner_->stopAllActions();
+        drawBanner_->runAction(act::sequence(
+            {act::delay(kBannerSeconds), act::call([this] { drawBanner_->setVisible(false); })}));
     } else if (winning) {
         updatePlayerMoneyWhenFinishGame(*winning);
         winning->showWinSplash();
@@ -362,7 +366,8 @@ void CoBitmapTable::updatePlayerMoneyWhenFinishGame(CoBitmapPlayer& winner) {
 void CoBitmapTable::onOfferReturn(std::int8_t code) {
     switch (CoOffer{code}) {
         case CoOffer::DrawOffered:
-            return askConfirmation("Đối phương muốn hòa. Bạn có đồng ý không ?", OFFERDRAW_TYPE);
+            return askConfirmation("Đối phương muốn hòa. Bạn có đồng ý không ?", OFFERDRAW_TYPE,
+                                   QuestionOf::Hand);
         case CoOffer::DrawAgreed: return showToast("Hai đối thủ đã bắt tay nhau đồng ý hòa");
         case CoOffer::DrawRefused: return showToast("Đối phương đã từ chối hòa");
         default: return;

@@ -19,9 +19,7 @@ void CoupBitmapTable::init() {
     spacing_ = 1.05f * kTakenSize * board.WIDTH;
     centreX_ = ui::width(0.5f);
     listY_ = board.BOARD_Y - board.BOARD_HEIGHT / 2;
-    ruleLabel_ = ui::label(*this, "", ui::height(0.05f))
-                     .color(kRuleColor)
-                     .at(ui::width(0.5f), board.BOARD_Y - board.BOARD_HEIGHT / 2 - 0.1f * spacing_);
+    ruleLabel_ = ui::label(*this, "", ui::height(0.05f)).color(kRuleColor).at(ui::width(0.5f), board.ruleY());
     updateRuleText();
     resetCcPieces();
 }

@@ -8,6 +8,7 @@
 #include "core/session/SessionManager.h"
 #include "core/session/SwitchScene.h"
 #include "engine/JavaBridge.h"
+#include "engine/TableView.h"
 #include "ui/Ui.h"
 #include "ui/kit/CMUtility.h"
 #include "ui/widgets/GXMultiColumnTableView.h"
@@ -32,6 +33,11 @@ float iconSide() {
     return 0.8f * cellSide();
 }
 
+/// The columns share the window evenly, so that a grid at rest shows only whole icons.
+float cellWidth() {
+    return TableView::evenCellLength(ui::width(), cellSide());
+}
+
 /// An icon over its caption, touchable as a whole.
 class IconCell : public MenuItem {
 public:
@@ -39,7 +45,7 @@ public:
         const float side = cellSide();
         setTag(toInt(id));
         setAnchorPoint({0, 0});
-        setContentSize({side, side});
+        setContentSize({cellWidth(), side});
         const auto addLook = [this, id](const char* suffix) {
             return ui::picture(*this, GameIconListView::getIconFileName(id) + suffix)
                 .fitHeight(iconSide())
@@ -51,7 +57,7 @@ public:
         const float size = 0.12f * side;
         ui::label(*this, GameIconListView::getIconText(id), size)
             .color({222, 230, 246})
-            .at(side / 2, 0.55f * size);
+            .at(getContentSize().width / 2, 0.55f * size);
     }
 
 private:
@@ -80,10 +86,14 @@ GameIconListView::GameIconListView(BaseScene& screen) : screen_(screen) {
         cells.push_back(make<IconCell>(id, [this, id] { open(id); }));
         if (id == GameId::ThongBao) unbadgedNotices_ = cells.back();
     }
-    const float side = cellSide();
-    add(GXMultiColumnTableView::create({ui::width(), 2 * side}, Direction::Horizontal))
-        .at(0, ui::height(0.15f))
-        ->setCells(std::move(cells), {side, side});
+    if (cells.size() % 2 != 0) cells.push_back(Node::create());
+    // The grid fills each column from its lower row; swapping each pair puts the earlier entry on top.
+    for (std::size_t i = 0; i < cells.size(); i += 2) std::swap(cells[i], cells[i + 1]);
+    const Size cell{cellWidth(), cellSide()};
+    auto grid = add(GXMultiColumnTableView::create({ui::width(), 2 * cell.height}, Direction::Horizontal))
+                    .at(0, ui::height(0.15f));
+    grid->setCells(std::move(cells), cell);
+    grid->settleOnCells(cell.width);
 }
 
 std::string GameIconListView::getIconFileName(GameId id) {
@@ -98,14 +108,16 @@ void GameIconListView::onEnterTransitionDidFinish() {
 void GameIconListView::setNoticeUnreadNumber(int count) {
     if (count < 1 || !unbadgedNotices_) return;
     const auto cell = std::exchange(unbadgedNotices_, nullptr);
+    // At the icon's top right, wherever its column is wider than the icon's square.
+    const Vec2 corner{cell->getContentSize().width / 2 + 0.3f * cellSide(), 0.8f * cellSide()};
     ui::picture(*cell, "icon_notice.png")
         .fitHeight(0.3f * iconSide())
-        .atFraction(0.8f, 0.8f)
+        .at(corner)
         ->runAction(act::repeatForever(act::rotateBy(8, 360)));
     ui::label(*cell, std::to_string(count), 0.15f * iconSide(), Face::Bold)
         .color(colors::kRed)
         .maxWidth(0.2f * iconSide())
-        .atFraction(0.8f, 0.8f);
+        .at(corner);
 }
 
 void GameIconListView::open(GameId id) {

@@ -29,11 +29,17 @@ float fontSize() {
 
 }  // namespace
 
-std::vector<HotNews> HotNews::readAll(const std::string& page, bool withBonusNews) {
+std::vector<std::string> HotNews::readPage(const std::string& page) {
+    std::vector<std::string> texts;
+    for (int id = 1; id <= kLastNewsId; ++id) texts.push_back(HTMLContentLoader::getNewsInfo(page, id));
+    return texts;
+}
+
+std::vector<HotNews> HotNews::readAll(const std::vector<std::string>& texts, bool withBonusNews) {
     std::vector<HotNews> items;
-    for (int id = 1; id <= kLastNewsId; ++id) {
+    for (int id = 1; id <= std::ssize(texts); ++id) {
         if (id == kBonusNewsId && !withBonusNews) continue;
-        const auto fields = split(HTMLContentLoader::getNewsInfo(page, id), ';');
+        const auto fields = split(texts[static_cast<std::size_t>(id - 1)], ';');
         if (fields.size() >= 3) items.push_back({fields[1], fields[2]});
     }
     return items;
@@ -44,7 +50,14 @@ void HotNewsDialog::requestTodaysPage() {
     http::Request request;
     request.url = newsUrl(fmt::format("/metadata/ios_newshtml.html?time={}",
                                       chance::between(0, std::numeric_limits<int>::max())));
-    SessionManager::getInstance().download(request, &SessionManager::onLoadHotNewsHTML);
+    SessionManager& session = SessionManager::getInstance();
+    // The page is read where it was downloaded: a large one would take the frames' time.
+    http::send(
+        request, session,
+        [](const http::Response& response) {
+            return response.succeeded() ? HotNews::readPage(response.body) : std::vector<std::string>();
+        },
+        [&session](std::vector<std::string> news) { session.onLoadHotNewsHTML(std::move(news)); });
 }
 
 HotNewsDialog::HotNewsDialog(std::vector<HotNews> items)

@@ -11,8 +11,10 @@ struct HotNews {
     std::string title;
     std::string content;
 
-    /// The items of the news page. The one about the top-up bonus is left out unless asked for.
-    static std::vector<HotNews> readAll(const std::string& page, bool withBonusNews);
+    /// The texts of the news page's items, by their id from 1; each is empty when the page has no such item.
+    static std::vector<std::string> readPage(const std::string& page);
+    /// The items among those texts. The one about the top-up bonus is left out unless asked for.
+    static std::vector<HotNews> readAll(const std::vector<std::string>& texts, bool withBonusNews);
 };
 
 /// The news shown after a login: up to three items, each under a tab.
@@ -24,7 +26,8 @@ public:
         return make<HotNewsDialog>(std::move(items));
     }
 
-    /// Downloads the news page into the session, unless the player has had enough of it for today.
+    /// Downloads the news page and reads it into the session, off the frames, unless the player has had
+    /// enough of it for today.
     static void requestTodaysPage();
 
 private:

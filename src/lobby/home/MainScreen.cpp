@@ -102,12 +102,12 @@ void MainScreen::greetFreshLogin() {
 void MainScreen::update(float seconds) {
     EventScene::update(seconds);
     if (!session().paymentsEnabled) return;
-    if (!session().hotNewsPage.empty()) showHotNewsDialog(std::exchange(session().hotNewsPage, {}));
+    if (!session().hotNews.empty()) showHotNewsDialog(std::exchange(session().hotNews, {}));
     if (apps_ && std::exchange(session().appInvitesLoaded, false)) apps_->onLoadComplete();
 }
 
-void MainScreen::showHotNewsDialog(const std::string& page) {
-    auto news = HotNews::readAll(page, std::exchange(showBonusNews_, false));
+void MainScreen::showHotNewsDialog(const std::vector<std::string>& texts) {
+    auto news = HotNews::readAll(texts, std::exchange(showBonusNews_, false));
     if (!news.empty()) addChild(HotNewsDialog::create(std::move(news)));
 }
 
@@ -128,6 +128,8 @@ void MainScreen::showInviteAppNumber(int count) {
 }
 
 void MainScreen::showPanel(Ref<Node> panel) {
+    // Back leaves any other panel for the icons before it asks to log out.
+    if (panel != games_) panel->setClosedByBackKey([this] { showPanel(games_); });
     setNhiemVuButton(panel == games_);
     removeChildByTag(kPanelTag);
     addChild(std::move(panel), kPanelZ, kPanelTag);

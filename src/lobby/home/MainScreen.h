@@ -53,7 +53,7 @@ private:
     void showPanel(Ref<Node> panel);
     void setNhiemVuButton(bool taskMode);
     void greetFreshLogin();
-    void showHotNewsDialog(const std::string& page);
+    void showHotNewsDialog(const std::vector<std::string>& texts);
 
     void processBonusInstalledNewApp(const std::string& appId, int amount);
     void onJoinGameSuccess(GameId game);

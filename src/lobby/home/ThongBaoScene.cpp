@@ -72,10 +72,10 @@ ThongBaoScene::ThongBaoScene() {
 
 void ThongBaoScene::onEnterTransitionDidFinish() {
     EventScene::onEnterTransitionDidFinish();
-    std::string& page = SessionManager::getInstance().htmlMetaContent;
-    if (page.empty()) page = HTMLContentLoader::loadFromURL(newsUrl("/metadata/eventhtmls.html"));
     showBusy();
-    send<GetEventHtmlCommand>();
+    // The rows take their titles and addresses from the page, so the list is asked for once it is in.
+    SessionManager::getInstance().withEventPage(*this,
+                                                [](const std::string&) { send<GetEventHtmlCommand>(); });
 }
 
 int ThongBaoScene::onCustomEvent(const QZEvent& event) {

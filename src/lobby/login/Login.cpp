@@ -101,7 +101,7 @@ void Login::update(float seconds) {
     if (!settings.isLoaded()) return;
     settings.clearLoaded();
     if (const auto values = settings.values(); !values->informText.empty())
-        addChild(AlertDialog::createWithText(values->informText));
+        showAlertDialog(values->informText);
 }
 
 void Login::backCallback() {

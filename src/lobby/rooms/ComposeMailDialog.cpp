@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "core/net/requests/SocialRequests.h"
+#include "engine/Director.h"
 #include "ui/Ui.h"
 #include "ui/kit/CMEditBox.h"
+#include "ui/screen/BaseScene.h"
 
 namespace pelvaro {
 
@@ -46,9 +48,14 @@ void ComposeMailDialog::sendCallback() {
     if (title_->getText().empty()) return complain("Chưa nhập tiêu đề!");
     if (body_->getText().empty()) return complain("Chưa nhập nội dung!");
 
-    Node* screen = getParent();
-    removeFromParent();
-    BusyIndicator::getInstance().show(screen);
+    Node* parent = getParent();
+    // The current screen hears the answer, wherever on it the composer stands.
+    if (auto* screen = dynamic_cast<BaseScene*>(Director::getInstance().getRunningScene())) {
+        screen->awaitMailAnswer(*this, [this](const std::string& why) { toast_->setText(why, 1, 5); });
+    } else {
+        removeFromParent();
+    }
+    BusyIndicator::getInstance().show(parent);
     send<SendMailCommand>(title_->getText(), body_->getText(), recipient_->getText());
 }
 

@@ -1,7 +1,6 @@
 #include "lobby/rooms/RoomListView.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/net/requests/LobbyRequests.h"
 #include "core/platform/FacebookLog.h"
@@ -10,6 +9,7 @@
 #include "engine/TableView.h"
 #include "lobby/rooms/GameScreen.h"
 #include "ui/Layout.h"
+#include "ui/Palette.h"
 #include "ui/kit/CMButton.h"
 
 namespace pelvaro {
@@ -22,16 +22,14 @@ Size nominalCellSize() {
     return {ui::height() / 3, ui::height() / 8};
 }
 
-/// As near to the nominal width as lets a whole number of rooms fill the strip, so that at rest no room is
-/// cut in two against the play button.
+/// Rooms fill the strip evenly, so that at rest none is cut in two against the play button.
 Size roomCellSize(float stripWidth) {
     const Size nominal = nominalCellSize();
-    const float across = std::max(1.0f, std::round(stripWidth / nominal.width));
-    return {stripWidth / across, nominal.height};
+    return {TableView::evenCellLength(stripWidth, nominal.width), nominal.height};
 }
 
 Color fillColor(int percent) {
-    return percent < 50 ? colors::kGreen : percent < 80 ? colors::kYellow : colors::kRed;
+    return percent < 50 ? palette::kGreen : percent < 80 ? palette::kYellow : palette::kRed;
 }
 
 Ref<Node> makeCell(const RoomInfo& room, int number, Size size) {
@@ -78,6 +76,7 @@ RoomListView::RoomListView(GameScreen& lobby, RoomTypes type, std::vector<RoomIn
     cell_ = roomCellSize(stripWidth);
     strip_ = add(TableView::create({stripWidth, cell.height}, Direction::Horizontal))
                  .at(0, ui::height() - 2.06f * cell.height);
+    strip_->settleOnCells(cell_.width);
     strip_->setCellTouchedCallback([this](int position) {
         const int roomId = rooms_[static_cast<std::size_t>(position)].roomId;
         if (roomId != SessionManager::getInstance().roomId) lobby_.joinRoom(roomId);

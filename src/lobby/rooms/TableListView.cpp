@@ -12,6 +12,7 @@
 #include "lobby/rooms/PasswordToJoinTableDialog.h"
 #include "lobby/rooms/PlayerListLayer.h"
 #include "ui/Layout.h"
+#include "ui/Palette.h"
 #include "ui/widgets/GXMultiColumnTableView.h"
 
 namespace pelvaro {
@@ -104,27 +105,33 @@ void TableListView::setNumberOfPlayesInTable(int position, int players) {
     Node* cell = clearPart(position, kPicture);
     if (!cell) return;
     players = std::clamp(players, 0, seats_);
-    if (players == 0) setTableMoney(position, 0);
+    // An empty table keeps showing its stake: it is what the first player to sit down will play for.
 
     const bool chan = isGameChan(game_);
     const auto file = isGameCo(game_)
                           ? fmt::format("icon_banco_{}.png", players)
                           : fmt::format("{}{}_{}.png", chan ? "chan_table" : "icon_table", seats_, players);
-    ui::picture(*cell, file)
-        .fitHeight(unit(chan ? 1.3f : 1))
-        .at(inCell(chan ? 0.47f : 0.5f, 0.5f))
-        .tag(kPicture);
+    ui::picture(*cell, file).fitHeight(unit(chan ? 1.3f : 1)).at(inCell(tableCentre(), 0.5f)).tag(kPicture);
+}
+
+float TableListView::tableCentre() const {
+    return isGameChan(game_) ? 0.47f : 0.5f;
+}
+
+float TableListView::leftOfStake(const Node& cell) const {
+    const Node* stake = cell.getChildByTag(kStake);
+    return stake ? stake->getBoundingBox().x : inCell(tableCentre(), 0).x;
 }
 
 void TableListView::setTableMoney(int position, int stake) {
     Node* cell = clearPart(position, kStake);
     if (!cell || stake == 0) return;
-    constexpr Color kGold{255, 224, 130};
+    // Under the middle of its table; the lock and the seat count stand left of it.
     ui::label(*cell, formatNumber(stake), unit(0.22f), Face::Bold)
-        .color(kGold)
-        .anchor(0, 0)
-        .at(unit(1.1f), unit(0.08f))
-        .maxWidth(cellSize().width - unit(1.1f))
+        .color(palette::kGoldLight)
+        .anchor(0.5f, 0)
+        .at(inCell(tableCentre(), 0).x, unit(0.08f))
+        .maxWidth(unit(1.2f))
         .z(kOverPicture)
         .tag(kStake);
 }
@@ -134,7 +141,7 @@ void TableListView::setTableLock(int position, bool locked) {
     if (!cell || !locked) return;
     ui::picture(*cell, "lock_icon.png")
         .fitHeight(unit(0.25f))
-        .at(unit(0.8f), unit(0.2f))
+        .at(leftOfStake(*cell) - unit(0.2f), unit(0.2f))
         .z(kOverPicture)
         .tag(kLock);
 }
@@ -143,7 +150,7 @@ void TableListView::setMaxPlayersInTable(int position, int seats) {
     Node* cell = clearPart(position, kSeatCount);
     if (!cell || seats == seats_) return;
     ui::label(*cell, IntegerToString(seats), unit(0.22f))
-        .at(unit(0.6f), unit(0.2f))
+        .at(leftOfStake(*cell) - unit(0.4f), unit(0.2f))
         .z(kOverPicture)
         .tag(kSeatCount);
 }
@@ -155,7 +162,7 @@ void TableListView::setGameInProgress(int position, bool running) {
         ui::picture(*cell, file).fitHeight(unit(0.35f)).at(place).z(kOverPicture).tag(kRunningMark);
     };
     if (isGameCo(game_)) return addMark("chess_running.png", inCell(0.5f, 0.5f));
-    if (isGameChan(game_)) return addMark("chan_playingcard.png", inCell(0.47f, 147.0f / 292));
+    if (isGameChan(game_)) return addMark("chan_playingcard.png", inCell(tableCentre(), 147.0f / 292));
     addMark("game_running.png", inCell(0.5f, 0.51f));
 }
 

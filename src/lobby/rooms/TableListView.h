@@ -41,6 +41,10 @@ private:
     void flyIn();
     /// The cell at `position` without its child of that tag; null outside the cells.
     Node* clearPart(int position, int tag);
+    /// Where the middle of the table picture stands, in fractions of the cell's width.
+    float tableCentre() const;
+    /// The x in the cell where the stake label begins, or the table's middle when it has none.
+    float leftOfStake(const Node& cell) const;
     void joinTableAt(int position);
     void onSwipe();
 

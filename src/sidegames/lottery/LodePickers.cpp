@@ -5,6 +5,7 @@
 #include "sidegames/lottery/LodeScreen.h"
 #include "sidegames/rules/LodeRules.h"
 #include "ui/Layout.h"
+#include "ui/Palette.h"
 #include "ui/dialogs/BitmapScrollBar.h"
 #include "ui/kit/CMEditBox.h"
 #include "ui/widgets/BitmapToast.h"
@@ -62,10 +63,11 @@ Ref<Node> ChooseLodeTypeLayer::makeCell(int type, Size cell) const {
     auto node = make<Node>();
     node->setContentSize(cell);
     node->setTag(type);
-    ui::picture(*node, "btn_dialog_normal.png").fitWidth(0.9f * cell.width).atFraction(0.5f, 0.5f);
+    // On the red face, where the yellow payout reads; the gold one is the main action's.
+    ui::picture(*node, "btn_dialog_red.png").fitWidth(0.9f * cell.width).atFraction(0.5f, 0.5f);
     ui::label(*node, lode::kBetTypes[type].name, 0.2f * cell.height, Face::Bold).atFraction(0.5f, 0.6f);
     ui::label(*node, lode::kBetTypes[type].payout, 0.15f * cell.height)
-        .color(colors::kYellow)
+        .color(palette::kYellow)
         .atFraction(0.5f, 0.4f);
     return node;
 }

@@ -11,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "sidegames/lottery/LotteResult.h"
 #include "ui/Layout.h"
+#include "ui/Palette.h"
 #include "ui/dialogs/AlertDialog.h"
 #include "ui/kit/CMCryptoUtil.h"
 #include "ui/kit/CMLabelTTF.h"
@@ -64,12 +65,12 @@ void LotteResultScene::initNavigation() {
     menu->add(MenuItemImage::create("prev_icon.png", "", [this] { previousCallback(); }))
         .fitHeight(icon_)
         .at(ui::width(0.5f) - 3 * icon_, y);
-    menu->add(MenuItemImage::create("next_icon.png", "", [this] { nextCallback(); }))
-        .fitHeight(icon_)
-        .at(ui::width(0.5f) + 3 * icon_, y);
+    next_ = menu->add(MenuItemImage::create("next_icon.png", "", [this] { nextCallback(); }))
+                .fitHeight(icon_)
+                .at(ui::width(0.5f) + 3 * icon_, y);
 
     dateLabel_ = add(HMQCommon::CMLabelTTF::create(formatDate(shownDate_, kPickedFormat), "", font_))
-                     .color(colors::kYellow)
+                     .color(palette::kYellow)
                      .at(ui::width(0.5f), y);
     dateLabel_->setEventListener(this);
 }
@@ -94,8 +95,8 @@ float LotteResultScene::addPrizeRows(Node& content, float top) {
         auto caption = ui::label(content, kPrizeNames[row], rowFont_, Face::Bold).anchor(0, 0.5f);
         caption.at(ui::width(0.04f), y);
         prizes_[row] =
-            ui::label(content, "", rowFont_, Face::Bold).color(colors::kYellow).at(ui::width(0.58f), y);
-        if (row == 0) caption.color(colors::kRed);
+            ui::label(content, "", rowFont_, Face::Bold).color(palette::kYellow).at(ui::width(0.58f), y);
+        if (row == 0) caption.color(palette::kRed);
     }
     return top - kPrizes * rowHeight_;
 }
@@ -104,7 +105,7 @@ float LotteResultScene::addTailTables(Node& content, float top) {
     const float headingY = top - 0.6f * rowHeight_;
     ui::label(content, "Thống kê theo " + CMCryptoUtil::decrypt("IhASMi8rPmsTFwkIPjkVajsLZ2c="), rowFont_,
               Face::Bold)
-        .color(colors::kYellow)
+        .color(palette::kYellow)
         .at(ui::width(0.5f), headingY);
 
     struct Column {
@@ -122,10 +123,10 @@ float LotteResultScene::addTailTables(Node& content, float top) {
             frame(content, ui::width(0.38f), frameHeight).at(ui::width(column.tail), y);
             if (row == 0) {
                 ui::label(content, "Đầu", rowFont_, Face::Bold)
-                    .color(colors::kYellow)
+                    .color(palette::kYellow)
                     .at(ui::width(column.head), y);
                 ui::label(content, "Đuôi", rowFont_, Face::Bold)
-                    .color(colors::kYellow)
+                    .color(palette::kYellow)
                     .at(ui::width(column.tail), y);
                 continue;
             }
@@ -139,6 +140,10 @@ float LotteResultScene::addTailTables(Node& content, float top) {
 
 void LotteResultScene::onEnterTransitionDidFinish() {
     EventScene::onEnterTransitionDidFinish();
+    requestLatest();
+}
+
+void LotteResultScene::requestLatest() {
     showBusy();
     send<GetLatestLotteResultCommand>();
 }
@@ -148,8 +153,10 @@ void LotteResultScene::requestDay(std::int64_t millis) {
     send<GetLotteResultCommand>(millis);
 }
 
+// Today's draw is in the evening: until then the latest results are yesterday's, which are still the ones
+// a player means by today's.
 void LotteResultScene::todayCallback() {
-    requestDay(wallclock::millis());
+    requestLatest();
 }
 
 void LotteResultScene::previousCallback() {
@@ -157,6 +164,7 @@ void LotteResultScene::previousCallback() {
 }
 
 void LotteResultScene::nextCallback() {
+    if (shownDate_ >= newestDate_) return;
     requestDay(getOffsetDate(shownDate_, 1) * 1000);
 }
 
@@ -193,7 +201,13 @@ int LotteResultScene::onCustomEvent(const QZEvent& event) {
 }
 
 void LotteResultScene::showResult(const LotteResult& result) {
+    constexpr int kShutOpacity = 90;
     shownDate_ = result.date;
+    newestDate_ = std::max(newestDate_, shownDate_);
+    // No day after the latest draw has results yet.
+    const bool forward = shownDate_ < newestDate_;
+    next_->setEnabled(forward);
+    next_->setOpacity(forward ? 255 : kShutOpacity);
     dateLabel_->setString(result.getDateString());
     prizes_[0]->setString(result.special);
     prizes_[1]->setString(result.first);

@@ -9,6 +9,7 @@
 namespace pelvaro {
 
 class Label;
+class MenuItemImage;
 class ScrollView;
 struct LotteResult;
 namespace HMQCommon {
@@ -46,6 +47,7 @@ private:
     float addPrizeRows(Node& content, float top);
     float addTailTables(Node& content, float top);
     void requestDay(std::int64_t millis);
+    void requestLatest();
     void showResult(const LotteResult& result);
 
     float band_;
@@ -55,7 +57,10 @@ private:
     float rowFont_;
     /// Seconds since 1970.
     std::int64_t shownDate_;
+    /// The latest draw that the server has shown; 0 before the first.
+    std::int64_t newestDate_ = 0;
     Ref<HMQCommon::CMLabelTTF> dateLabel_;
+    Ref<MenuItemImage> next_;
     std::array<Ref<Label>, kPrizes> prizes_;
     std::array<Ref<Label>, 10> tails_;
 };

@@ -84,10 +84,10 @@ void LuckyBoxScene::onLuckyBoxResult(BufferReader& in) {
     const bool granted = in.readByte() != 0;
     const int amount = in.readInt32();
     if (!granted) {
-        addChild(
-            AlertDialog::createWithText("Bạn không được thưởng. Thiết bị này đã nhận thưởng hôm nay rồi. Xin "
-                                        "vui lòng trở lại vào ngày mai để "
-                                        "nhận thưởng."));
+        showAlertDialog(
+            "Bạn không được thưởng. Thiết bị này đã nhận thưởng hôm nay rồi. Xin vui lòng trở lại vào ngày "
+            "mai để "
+            "nhận thưởng.");
         return;
     }
     if (chosenBox_ >= 1 && chosenBox_ <= kBoxes) {

@@ -1,5 +1,7 @@
 #include "sidegames/rules/SoccerRules.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "core/session/model/MurmurHash.h"
@@ -138,9 +140,16 @@ std::optional<std::int64_t> parseStake(std::string_view text) {
     return stake;
 }
 
-std::int64_t possibleWin(std::string_view stakeText, float ratio) {
-    const std::int64_t stake = parseStake(stakeText).value_or(0);
-    return truncated(static_cast<float>(stake) * ratio, std::numeric_limits<std::int32_t>::max());
+std::optional<std::int64_t> possibleWin(std::string_view stakeText, float ratio) {
+    constexpr auto kMost = std::numeric_limits<std::int64_t>::max();
+    const std::optional<std::int64_t> stake = parseStake(stakeText);
+    // A stake that saturated is no longer the one typed.
+    if (!stake || *stake >= kMost / 10) return std::nullopt;
+    // The ratio is a whole number of hundredths, which the product takes exactly.
+    const auto hundredths = static_cast<__int128>(std::llround(static_cast<double>(ratio) * 100));
+    const __int128 win = *stake * hundredths / 100;
+    if (win > kMost) return std::nullopt;
+    return static_cast<std::int64_t>(std::max<__int128>(win, 0));
 }
 
 StakeCheck checkStake(int rows, std::string_view stakeText, std::int64_t money) {

@@ -44,8 +44,9 @@ float shownTylechung(float ratio);
 /// The stake text as the stake, with anything that is not a digit giving nothing; too large a stake
 /// saturates.
 std::optional<std::int64_t> parseStake(std::string_view text);
-/// The stake times the ratio, cut to a whole number; 0 for an empty stake.
-std::int64_t possibleWin(std::string_view stakeText, float ratio);
+/// The stake times the ratio, cut to a whole number; 0 for an empty stake, nothing for a stake that is no
+/// number or a win beyond any amount.
+std::optional<std::int64_t> possibleWin(std::string_view stakeText, float ratio);
 
 /// Why the coupon may not be bet as it stands, or the stake to bet.
 struct StakeCheck {

@@ -13,7 +13,8 @@ namespace pelvaro {
 namespace {
 
 constexpr float kPollSeconds = 0.2f;
-constexpr char kDefaultPicture[] = "icon_soccer.png";
+// Its own quiet picture, not the lobby's soccer icon, which shrunk to a crest reads as a club of that name.
+constexpr char kDefaultPicture[] = "soccer_logo_waiting.png";
 
 using State = SessionState::PictureState;
 

@@ -29,7 +29,7 @@ public:
 
     /// The writable path + "image_" + the hash of the address + ".png".
     static std::filesystem::path getImageFilePath(const std::string& url);
-    /// The stored picture, or "icon_soccer.png" when there is none or it cannot be read.
+    /// The stored picture, or "soccer_logo_waiting.png" when there is none or it cannot be read.
     static Ref<Texture> storedOrDefault(const std::string& url);
 
     /// From the first picture on.

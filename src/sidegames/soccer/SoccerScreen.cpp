@@ -83,6 +83,7 @@ void SoccerScreen::initCoupon() {
     stakeBox_->setMaxLength(kStakeLength);
     stakeBox_->setInputMode(EditBox::InputMode::Numeric);
     stakeBox_->setEditingEndedCallback([this] { setTienthang(); });
+    stakeBox_->setChangedCallback([this] { setTienthang(); });
 
     ratioCaption_ = ui::label(*this, "Tỷ lệ chung: ", font).anchor(0, 0).at(ui::point(0.67f, 0.18f));
     ratioValue_ = ui::label(*this, FloatToString(0), font)
@@ -210,7 +211,12 @@ void SoccerScreen::setTylechung(float ratio) {
 }
 
 void SoccerScreen::setTienthang() {
-    winValue_->setString(formatMoney(soccer::possibleWin(stakeBox_->getText(), tylechung_)));
+    const std::optional<std::int64_t> win = soccer::possibleWin(stakeBox_->getText(), tylechung_);
+    winValue_->setString(win ? formatMoney(*win) : "");
+    // A long amount is made smaller rather than run off the slip.
+    const float room = ui::width(0.99f) - winValue_->getPositionX();
+    const float width = winValue_->getContentSize().width;
+    winValue_->setScale(width > room ? room / width : 1);
 }
 
 void SoccerScreen::showToast(const std::string& text) {

@@ -95,9 +95,7 @@ void DailyAchievementScene::onClaimReturn(BufferReader& in) {
     reload(true);
     SessionManager::getInstance().getPlayer().increaseMoney(amount);
     updateMoneyUI();
-    addChild(
-        AlertDialog::createWithText(fmt::format("Bạn vừa hoàn thành nhiệm vụ và được thưởng {}$", amount)),
-        zorder::kDialog);
+    showAlertDialog(fmt::format("Bạn vừa hoàn thành nhiệm vụ và được thưởng {}$", amount));
 }
 
 void DailyAchievementScene::reload(bool keepPlace) {

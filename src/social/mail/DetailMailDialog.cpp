@@ -14,7 +14,7 @@ DetailMailDialog::DetailMailDialog(DefaultMail mail, bool received) : mail_(std:
     const float left = panel.x + 0.04f * panel.width;
     const auto addLine = [&](const char* caption, const std::string& value, float y) {
         auto label =
-            ui::label(*this, caption, font, Face::Bold).color(colors::kYellow).anchor(0, 0.5f).at(left, y);
+            ui::label(*this, caption, font, Face::Bold).color(palette::kYellow).anchor(0, 0.5f).at(left, y);
         ui::label(*this, value, font)
             .anchor(0, 0.5f)
             .at(label->getBoundingBox().maxX() + 0.2f * font, y)

@@ -181,7 +181,7 @@ Ref<Node> MailboxScene::makeRow(const DefaultMail& mail) const {
     const float font = 0.3f * height;
     const float margin = 0.1f * width / 12;
     const auto addPair = [&](const char* caption, const std::string& value, float y) {
-        auto label = ui::label(*row, caption, font).color(colors::kYellow).anchor(0, 0.5f).at(margin, y);
+        auto label = ui::label(*row, caption, font).color(palette::kYellow).anchor(0, 0.5f).at(margin, y);
         ui::label(*row, value, font).anchor(0, 0.5f).at(label->getBoundingBox().maxX() + 0.3f * font, y);
     };
     const float upper = ui::height(0.125f) - 0.2f * font;

@@ -1,6 +1,7 @@
 #include "social/socialnetwork/FacebookFriendScene.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cmath>
 
 #include "core/net/requests/SocialRequests.h"
@@ -29,13 +30,16 @@ constexpr char kDefaultPicture[] = "avar_default_fb.png";
 constexpr std::int8_t kNoneLeft = -1;
 constexpr std::int8_t kMayInvite = 1;
 constexpr int kAdvertPlacement = 5;
+constexpr float kGridHeight = 0.6f;  // of the window
 
 SessionManager& session() {
     return SessionManager::getInstance();
 }
 
+/// Five to a row, and no larger than lets two whole rows fill the grid, so that at rest no row of names is
+/// cut by its bottom edge on a wide window.
 float cellSide() {
-    return std::floor(ui::width(0.18f));
+    return std::floor(std::min(ui::width(0.18f), kGridHeight * ui::height() / 2));
 }
 
 }  // namespace
@@ -90,7 +94,7 @@ FacebookFriendScene::FacebookFriendScene()
     inviteButton_->setEnabled(false);
     counter_ = ui::label(*this, {}, 0.04f * h).at(ui::width(0.5f) - 0.43f * h, 0.78f * h);
     showTickedCount();
-    grid_ = add(GXMultiColumnTableView::create({ui::width(0.9f), ui::height(0.6f)}))
+    grid_ = add(GXMultiColumnTableView::create({ui::width(0.9f), ui::height(kGridHeight)}))
                 .at(ui::width(0.05f), ui::height(0.05f));
     grid_->setCellTouchedCallback([this](int index) { cellTouched(index); });
     grid_->setScrollCallback([this] { scrollViewDidScroll(); });

@@ -75,9 +75,9 @@ void RoundBetGameBitmapPlayer::layHandRowBeside() {
     const float step = handRowStep();
     const float clear = 0.54f * getWidth() + 0.5f * row.getCardWidth() + 0.5f * step * (handRowCards() - 1);
     const float away = std::max(0.8f * getWidth(), clear);
-    // A row of three or more at the top would reach the table's buttons in the corner of a narrow window.
-    const bool toTheLeft = isOnTheRight() || (getTablePosition() == kTop && handRowCards() > 2);
-    row.setCenter(getPosition() + Vec2{toTheLeft ? -away : away, 0});
+    // The top seat's places and pot stand to its right.
+    const bool toTheLeft = isOnTheRight() || getTablePosition() == kTop;
+    row.setCenter(rowCentre(toTheLeft ? -1 : 1, away, topRowDrop()));
     row.setCardStep({step, 0});
 }
 

@@ -43,6 +43,8 @@ protected:
     virtual float handRowStep() const { return narrowCardStep(); }
     /// The most cards that the hand row shows at that step.
     virtual int handRowCards() const { return 2; }
+    /// In seat heights, for a game whose middle leaves the top row less room.
+    virtual float topRowDrop() const { return kTopRowDrop; }
     /// The hand row beside the seat, on the side of the middle of the table.
     void layHandRowBeside();
 

@@ -119,8 +119,13 @@ void RoundBetGameBitmapTable::beginTurn() {
 }
 
 void RoundBetGameBitmapTable::startTimer() {
-    M6GameBitmapTable::startTimer();
-    if (auto* player = getActivePlayer()) player->unsetFrameText();
+    auto* player = getActivePlayer();
+    if (isAllIn(player)) {
+        cancelTimer();
+    } else {
+        M6GameBitmapTable::startTimer();
+    }
+    if (player) player->unsetFrameText();
 }
 
 void RoundBetGameBitmapTable::cancelPlayingPlayerFrame() {
@@ -133,7 +138,8 @@ void RoundBetGameBitmapTable::cancelPlayingPlayerFrame() {
 void RoundBetGameBitmapTable::changeButtonState() {
     M6GameBitmapTable::changeButtonState();
     if (getGameLogic().notInGameProgress()) return;
-    if (getGameStatus() != GameStatus::Betting || !isMyTurn()) return getControlBar().invisibleAllButton();
+    if (getGameStatus() != GameStatus::Betting || !isMyTurn() || isAllIn(getMe()))
+        return getControlBar().invisibleAllButton();
     createRaiseButton(ButtonSlot::kOuterLeft);
     createRaiseAllButton(ButtonSlot::kInnerLeft);
     createForfeitButton(ButtonSlot::kInnerRight);
@@ -142,8 +148,9 @@ void RoundBetGameBitmapTable::changeButtonState() {
 }
 
 void RoundBetGameBitmapTable::createForfeitButton(ButtonSlot slot) {
-    getControlBar().setBottomButton(
-        slot, "Úp bỏ", [this] { askConfirmation("Bạn chắc chắn muốn úp bỏ?", kForfeitConfirmTag); });
+    getControlBar().setBottomButton(slot, "Úp bỏ", [this] {
+        askConfirmation("Bạn chắc chắn muốn úp bỏ?", kForfeitConfirmTag, QuestionOf::Turn);
+    });
 }
 
 void RoundBetGameBitmapTable::createCallButton(ButtonSlot slot) {
@@ -155,8 +162,9 @@ void RoundBetGameBitmapTable::createRaiseButton(ButtonSlot slot) {
 }
 
 void RoundBetGameBitmapTable::createRaiseAllButton(ButtonSlot slot) {
-    getControlBar().setBottomButton(
-        slot, "Tố tất", [this] { askConfirmation("Bạn chắc chắn muốn tố tất?", kAllInConfirmTag); });
+    getControlBar().setBottomButton(slot, "Tố tất", [this] {
+        askConfirmation("Bạn chắc chắn muốn tố tất?", kAllInConfirmTag, QuestionOf::Turn);
+    });
 }
 
 void RoundBetGameBitmapTable::okCallback(int tag) {
@@ -177,7 +185,7 @@ void RoundBetGameBitmapTable::returnValue(int value) {
 }
 
 void RoundBetGameBitmapTable::processAutoCall() {
-    if (getGameStatus() == GameStatus::Betting && isMyTurn() && getMe() && getMe()->getCash() == 0) call();
+    if (getGameStatus() == GameStatus::Betting && isMyTurn() && isAllIn(getMe())) call();
 }
 
 void RoundBetGameBitmapTable::forfeit() {

@@ -21,8 +21,10 @@ protected:
     bool onDealCard();
     void onContinueGame() override;
     void removeOtherItemsFromTable() override;
+    /// A player who has bet all he has has nothing more to decide: the turn passes him by without a clock.
     void startTimer() override;
-    /// Adds the betting buttons on my turn, and hides them all in the rest of a betting round.
+    /// Adds the betting buttons on my turn, unless I have bet all I have, and hides them all in the rest of
+    /// a betting round.
     void changeButtonState() override;
     bool needConfirmWhenLeaveGame() const override;
 
@@ -38,6 +40,7 @@ protected:
     void processAutoCall();
     void cancelPlayingPlayerFrame();
     bool canRaise() const { return getGameLogic().canRaise(); }
+    static bool isAllIn(const RoundBetGameBitmapPlayer* player) { return player && player->getCash() == 0; }
 
     void createForfeitButton(ButtonSlot slot);
     void createCallButton(ButtonSlot slot);

@@ -13,6 +13,11 @@ constexpr std::string_view kFlipTimer = "flip";
 constexpr int kFlipSheetTag = 4856;
 
 constexpr int kNumbers = 13;
+// The ace, the jack, the queen and the king show a centre of their own, as the whole cards do: its row.
+constexpr int kCentreRows = 4;
+int centreRow(int number) {
+    return number == Card::kAce ? 0 : number >= Card::kJack ? number - Card::kJack + 1 : -1;
+}
 // The tiles of a turning card, from its back to its blank face.
 constexpr int kBackTile = 0;
 constexpr int kFaceTile = 5;
@@ -30,6 +35,9 @@ BaseBitmapCard::BaseBitmapCard(CardTexture type, int number, int suit)
       card_(Card::create(number, suit)),
       texture_(type) {
     if (type == CardTexture::Composed) {
+        // Under the rank, as on a whole card.
+        centre_ =
+            add(TiledSprite::createWithFile("card_centre.png", kCentreRows, Card::kSuitCount)).centered();
         const auto addNumbers = [this](const char* sheet) {
             return add(TiledSprite::createWithFile(sheet, 1, kNumbers)).scale(1.4f).atFraction(0.35f, 0.86f);
         };
@@ -71,15 +79,21 @@ void BaseBitmapCard::drawComposed() {
     setCurrentTiled(0, showsFace() ? kFaceTile : kBackTile);
     if (!showsFace()) return;
 
-    suitMark_->setCurrentTiled(0, card_.suit);
-    suitMark_->setVisible(true);
+    // The centre carries the small sign under the rank, and takes the place of the large sign.
+    if (const int row = centreRow(card_.number); row >= 0) {
+        centre_->setCurrentTiled(row, card_.suit);
+        centre_->setVisible(true);
+    } else {
+        suitMark_->setCurrentTiled(0, card_.suit);
+        suitMark_->setVisible(true);
+    }
     TiledSprite& numbers = card_.suit == 1 || card_.suit == 2 ? *redNumber_ : *blackNumber_;
     numbers.setCurrentTiled(0, (card_.number + 11) % kNumbers);  // the sheet runs from the two to the ace
     numbers.setVisible(true);
 }
 
 void BaseBitmapCard::hideOverlays() {
-    for (const auto& overlay : {blackNumber_, redNumber_, suitMark_}) overlay->setVisible(false);
+    for (const auto& overlay : {centre_, blackNumber_, redNumber_, suitMark_}) overlay->setVisible(false);
 }
 
 void BaseBitmapCard::animateReverseFace(float delay) {
@@ -97,6 +111,9 @@ void BaseBitmapCard::animateReverseFace(float delay) {
 }
 
 void BaseBitmapCard::coverWithFlipSheet() {
+    // The sheet hides the card by its opacity alone: a tint given before or during the turn is the card's own
+    // and shows again when the turn ends.
+    if (!getChildByTag(kFlipSheetTag)) uncoveredOpacity_ = getOpacity();
     removeChildByTag(kFlipSheetTag);
     add(TiledSprite::createWithFile("card_flip.png", 1, kFlipTiles))
         .fitHeight(1.1f * getContentSize().height)
@@ -104,7 +121,6 @@ void BaseBitmapCard::coverWithFlipSheet() {
         .tag(kFlipSheetTag)
         ->setCurrentTiled(0, flipStep_);
     setOpacity(0);
-    setColor(colors::kBlack);
 }
 
 void BaseBitmapCard::stepFlip() {
@@ -124,8 +140,7 @@ void BaseBitmapCard::cancelReverseFace() {
     if (texture_ != CardTexture::Whole) return;
 
     removeChildByTag(kFlipSheetTag);
-    setOpacity(255);
-    setColor(colors::kWhite);
+    setOpacity(uncoveredOpacity_);
 }
 
 void BaseBitmapCard::moveTo(float duration, Vec2 target) {

@@ -65,11 +65,13 @@ private:
     CardTexture texture_;
     Vec2 lastTarget_;
     Vec2 shift_;
+    Ref<TiledSprite> centre_;
     Ref<TiledSprite> blackNumber_;
     Ref<TiledSprite> redNumber_;
     Ref<TiledSprite> suitMark_;
     int flipStep_ = 0;
     int flipDirection_ = 1;
+    int uncoveredOpacity_ = 255;
 };
 
 }  // namespace pelvaro

@@ -7,7 +7,6 @@
 namespace pelvaro {
 namespace {
 
-constexpr int kSelectedOpacity = 160;
 constexpr int kBorderTag = 869;
 
 /// A finger never rests quite still, so a tap is allowed to wander a little.
@@ -37,9 +36,9 @@ void TouchableBitmapCard::setHandling(const CardHandling& handling) {
     if (!handling.allowTouch) forgetTouch();
 }
 
+// The raise alone marks the selection: a faded card would read as one that may not be played.
 void TouchableBitmapCard::selectCard(bool selected) {
     if (selected == selected_) return;
-    setOpacity(selected ? kSelectedOpacity : 255);
     changeSelection(selected);
 }
 

@@ -43,7 +43,7 @@ ChatLayer::ChatLayer(ChatShowDialog& box) : box_(&box) {
 
     setZOrder(kLayerZ);
     setTouchEnabled(true);
-    setKeyEnabled(true);
+    setClosedByBackKey([this] { close(); });
 }
 
 void ChatLayer::initInputRow() {
@@ -106,11 +106,6 @@ void ChatLayer::close() {
         box_->showBackground(true);
     }
     removeFromParent();
-}
-
-bool ChatLayer::onBackKey() {
-    close();
-    return true;
 }
 
 void ChatLayer::onCellTouched(int index) {

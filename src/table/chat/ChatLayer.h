@@ -25,7 +25,6 @@ public:
 
     bool onTouchBegan(const Touch&) override { return true; }
     void onTouchEnded(const Touch&) override { close(); }
-    bool onBackKey() override;
 
 private:
     static std::string getChatTextDefault(int index);

@@ -8,6 +8,7 @@
 #include "core/session/model/Format.h"
 #include "core/session/model/Money.h"
 #include "ui/Layout.h"
+#include "ui/Palette.h"
 #include "ui/widgets/TiledSprite.h"
 
 namespace pelvaro {
@@ -105,6 +106,7 @@ void BaseBitmapPlayer::setCash(int cash) {
     cash_ = std::max(cash, 0);
     setFittedText(cashLabel_, formatAvatarMoney(cash_));
     if (isMe_) SessionManager::getInstance().getPlayer().money = cash_;
+    onCashChanged();
 }
 
 void BaseBitmapPlayer::increaseCash(int amount) {
@@ -172,7 +174,8 @@ void BaseBitmapPlayer::startTimer(float seconds) {
     constexpr float kLongestClock = 24 * 60 * 60;
     timeDuration_ = static_cast<int>(std::clamp(seconds, 0.0f, kLongestClock));
     clockTicks_ = 0;
-    clock_ = add(ProgressTimer::create(place(Sprite::create("time_frame.png")).color(colors::kGreen)))
+    ++timerRuns_;
+    clock_ = add(ProgressTimer::create(place(Sprite::create("time_frame.png")).color(palette::kGreen)))
                  .centered()
                  .z(kClockZ);
     clock_->setReverseDirection(true);
@@ -182,9 +185,9 @@ void BaseBitmapPlayer::startTimer(float seconds) {
 
 void BaseBitmapPlayer::changeTimeSpriteColor() {
     ++clockTicks_;
-    if (clockTicks_ == timeDuration_ * 2 / 3) clock_->getSprite().setColor(colors::kYellow);
+    if (clockTicks_ == timeDuration_ * 2 / 3) clock_->getSprite().setColor(palette::kYellow);
     if (clockTicks_ == timeDuration_ * 5 / 6) {
-        clock_->getSprite().setColor(colors::kRed);
+        clock_->getSprite().setColor(palette::kRed);
         if (SharedPreferences::isVibrationMode()) vibrate();
     }
     if (clockTicks_ >= timeDuration_) cancelTimer();

@@ -60,6 +60,13 @@ public:
     void startTimer(float seconds);
     void cancelTimer();
     bool isTimerRunning() const { return clock_ != nullptr; }
+    /// Tells one run of the clock from every other: 0 while none runs.
+    unsigned getRunningTimer() const { return clock_ ? timerRuns_ : 0; }
+
+    /// Whether the node is the name, the avatar or the cash: what nothing else at the table may cover.
+    bool isFacePart(const Node& node) const {
+        return &node == nameLabel_.get() || &node == avatar_.get() || &node == cashLabel_.get();
+    }
 
     /// The size on the table.
     float getWidth() const;
@@ -71,6 +78,8 @@ public:
 protected:
     /// The turn clock is about to run out.
     virtual void vibrate() {}
+    /// The cash on the plate has just changed.
+    virtual void onCashChanged() {}
 
 private:
     void initPlayerTexture();
@@ -96,6 +105,7 @@ private:
     Ref<Sprite> ownerBadge_;
     Ref<Sprite> avatar_;
     Ref<ProgressTimer> clock_;
+    unsigned timerRuns_ = 0;
 };
 
 }  // namespace pelvaro

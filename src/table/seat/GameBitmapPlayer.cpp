@@ -14,11 +14,31 @@ namespace pelvaro {
 namespace {
 
 constexpr int kSplashZ = 200;
+constexpr int kResultZ = 905;
 constexpr int kAlertZ = 910;
 /// Plus the view position.
 constexpr int kSplashTag = 764564;
 constexpr float kAlertRiseSeconds = 1;
 constexpr float kAlertFadeSeconds = 0.5f;
+/// The column of the seat's places, in seat widths: its gap from the plate, and its width.
+constexpr float kPlacesGap = 0.04f;
+constexpr float kPlacesWidth = 1.2f;
+/// And in seat heights: as tall as the plate, less a margin above and below; the word place stands on the
+/// ribbon, and above it the column leaves the top corners of the seat's cards in sight.
+constexpr float kPlacesHeight = 0.9f;
+constexpr float kWordHeight = 0.42f;
+/// A result ribbon is this many times as wide as it is high.
+constexpr float kRibbonAspect = 240.0f / 72;
+/// The share of the word place's height that an alert fills (it rises through the rest), and of its width
+/// that any text fills.
+constexpr float kAlertFill = 0.75f;
+constexpr float kTextWidth = 0.85f;
+/// How far a splash overshoots while it grows in.
+constexpr float kSplashOvershoot = 1.15f;
+
+const Color kGainColor{0xff, 0xe9, 0xa0};
+const Color kLossColor{0xff, 0x8a, 0x7a};
+const Color kMoneyOutline{0x3d, 0x14, 0x00};
 
 }  // namespace
 
@@ -30,6 +50,81 @@ GameBitmapPlayer::GameBitmapPlayer(const GamePlayer& player, Ref<SingleLineBitma
     setFriend(player.isFriend);
 }
 
+Rect GameBitmapPlayer::placesColumn() const {
+    const float w = getWidth();
+    const float h = getHeight();
+    const Vec2 seat = getPosition();
+    const float side = sideOfPlaces();
+    if (side == 0) return {seat.x - w / 2, seat.y - h / 2, w, h};
+    const float width = kPlacesWidth * w;
+    const float x = seat.x + side * (0.5f * w + kPlacesGap * w + width / 2) - width / 2;
+    return {std::clamp(x, 0.0f, ui::width() - width), seat.y - kPlacesHeight * h / 2, width,
+            kPlacesHeight * h};
+}
+
+Rect GameBitmapPlayer::getWordPlace() const {
+    const Rect column = placesColumn();
+    const float ribbon = column.width / kRibbonAspect;
+    return {column.x, column.y + ribbon, column.width,
+            std::min(kWordHeight * getHeight(), column.height - ribbon)};
+}
+
+Rect GameBitmapPlayer::getRibbonPlace() const {
+    const Rect column = placesColumn();
+    return {column.x, column.y, column.width, column.width / kRibbonAspect};
+}
+
+bool GameBitmapPlayer::isPlaceItem(const Node& node) const {
+    return &node == resultLabel_.get() ||
+           std::ranges::any_of(splashes_, [&](const Ref<Sprite>& splash) { return splash.get() == &node; });
+}
+
+void GameBitmapPlayer::beginHandResult() {
+    handStartCash_ = getCash();
+    resultShown_ = false;
+    updateHandResult();
+}
+
+void GameBitmapPlayer::showHandResult() {
+    if (!handStartCash_ || sideOfPlaces() == 0 || showsItsOwnResult()) return;
+    resultShown_ = true;
+    updateHandResult();
+}
+
+void GameBitmapPlayer::onCashChanged() {
+    updateHandResult();
+}
+
+void GameBitmapPlayer::updateHandResult() {
+    Node* table = getParent();
+    const std::int64_t net = handStartCash_ ? std::int64_t{getCash()} - *handStartCash_ : 0;
+    // The steps of a settlement float first; their sum stands once they have played.
+    const bool shown = resultShown_ && !alertRunning_ && table && net != 0;
+    if (!shown) {
+        if (resultLabel_) resultLabel_->setVisible(false);
+        return;
+    }
+    if (!resultLabel_) {
+        const TextStyle style{.size = ui::height(0.04f),
+                              .face = Face::Heavy,
+                              .align = Align::Center,
+                              .outlineColor = kMoneyOutline,
+                              .outlineWidth = std::max(2.0f, ui::height(0.005f))};
+        resultLabel_ = Label::create("", style);
+    }
+    if (resultLabel_->getParent() != table) {
+        resultLabel_->removeFromParent();
+        table->addChild(resultLabel_, kResultZ);
+    }
+    const Rect place = getWordPlace();
+    resultLabel_->setString(formatAlertMoney(net));
+    resultLabel_->setColor(net > 0 ? kGainColor : kLossColor);
+    pelvaro::place(resultLabel_).scale(1).fitInside(kTextWidth * place.width, kAlertFill * place.height);
+    if (resultLabel_->getScale() > 1) resultLabel_->setScale(1);
+    resultLabel_->setPosition(place.center());
+    resultLabel_->setVisible(true);
+}
+
 void GameBitmapPlayer::addToTable(Node& table) {
     table.addChild(refOf(this));
     handRow_->addToParent(table);
@@ -37,6 +132,7 @@ void GameBitmapPlayer::addToTable(Node& table) {
 
 void GameBitmapPlayer::removeFromTable() {
     removePlayerItems();
+    if (resultLabel_) resultLabel_->removeFromParent();
     removeFromParent();
 }
 
@@ -46,6 +142,9 @@ void GameBitmapPlayer::prepareANewGame() {
 
 void GameBitmapPlayer::removePlayerItems() {
     removeSplash();
+    resultShown_ = false;
+    handStartCash_.reset();
+    updateHandResult();
     handRow_->removeAllCardsFromScreen();
 }
 
@@ -60,22 +159,25 @@ void GameBitmapPlayer::vibrate() {
 }
 
 Sprite& GameBitmapPlayer::addSplash(Splash splash) {
+    const Rect ribbon = getRibbonPlace();
     splashes_.push_back(place(Sprite::create(SPLASH_FILES[static_cast<std::size_t>(splash)]))
-                            .fitHeight(ui::height(0.3f))
-                            .at(splashPoint_));
-    // A seat at the window's edge keeps its whole splash on screen.
-    const float half = splashes_.back()->getScaledSize().width / 2;
-    if (half < ui::width(0.5f))
-        splashes_.back()->setPositionX(std::clamp(splashPoint_.x, half, ui::width() - half));
+                            .fitInside(ribbon.width, ribbon.height)
+                            .at(ribbon.center()));
     if (Node* table = getParent()) table->addChild(splashes_.back(), kSplashZ, kSplashTag + tablePosition_);
     return *splashes_.back();
+}
+
+void GameBitmapPlayer::movePlacesWithSeat() {
+    for (const auto& splash : splashes_) splash->setPosition(getRibbonPlace().center());
+    updateHandResult();
 }
 
 Sprite& GameBitmapPlayer::showSplash(Splash splash) {
     Sprite& picture = addSplash(splash);
     const float scale = picture.getScale();
     picture.setScale(0.2f * scale);
-    picture.runAction(act::sequence({act::scaleTo(0.4f, 2 * scale), act::scaleTo(0.15f, scale)}));
+    picture.runAction(
+        act::sequence({act::scaleTo(0.4f, kSplashOvershoot * scale), act::scaleTo(0.15f, scale)}));
     return picture;
 }
 
@@ -100,8 +202,9 @@ void GameBitmapPlayer::showCurrentChangeCash(std::string_view lossLabel, std::st
 
 void GameBitmapPlayer::dequeue() {
     if (!getParent()) alerts_.clear();
-    if (alertRunning_ || alerts_.empty()) return;
+    if (alertRunning_ || alerts_.empty()) return updateHandResult();
     alertRunning_ = true;
+    updateHandResult();
     animateMoney(alerts_.front());
     alerts_.pop_front();
 }
@@ -110,16 +213,17 @@ void GameBitmapPlayer::animateMoney(const std::string& text) {
     Audio::getInstance().stopAllEffects();
     Audio::getInstance().playEffect("alert.wav");
     const auto alert = BitmapAlertText::create(text);
-    float rise = ui::height(0.15f);
-    if (alertBox_.width > 0) {
-        const Size size = alert->getTextSize();
-        alert->setScale(std::min({1.0f, alertBox_.width / size.width, alertBox_.height / size.height}));
-        rise = alertRise_;
-    }
+    // Small enough to rise through the word place without leaving it.
+    const Rect place = getWordPlace();
+    const Size size = alert->getTextSize();
+    const float room = kAlertFill * place.height;
+    alert->setScale(std::min(
+        {1.0f, kTextWidth * place.width / std::max(size.width, 1.0f), room / std::max(size.height, 1.0f)}));
+    const float rise = place.height - alert->getScale() * size.height;
     // The alert is the table's, and plays to its end even if the player leaves meanwhile.
     getParent()
         ->add(alert)
-        .at(alertPoint_)
+        .at(place.center() - Vec2{0, rise / 2})
         .z(kAlertZ)
         ->runAction(act::sequence({
             act::moveBy(kAlertRiseSeconds, {0, rise}),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string_view>
 
 #include "core/session/model/BaseCardSuite.h"
@@ -57,28 +58,42 @@ public:
     /// The current change under the label that fits its sign; nothing for 0.
     void showCurrentChangeCash(std::string_view lossLabel = {}, std::string_view winLabel = {});
 
+    /// The seat's own places, in the table's coordinates and the same at every table: beside the plate, the
+    /// words and amounts of its moves and of its result, and under them the ribbon of its result. Clear of
+    /// the name, the avatar and the cash; they follow the seat when it steps aside.
+    Rect getWordPlace() const;
+    Rect getRibbonPlace() const;
+
+    /// A hand begins with this seat in it: what its cash does from here on is its result.
+    void beginHandResult();
+    /// The hand is over: the seat's net result stands in its word place until the next hand, once the
+    /// alerts of the settlement have played, and follows every later step of it.
+    void showHandResult();
+    bool isHandResultShown() const { return resultShown_; }
+    /// Whether the node is one of the seat's splashes or its net result, which stand in its places.
+    bool isPlaceItem(const Node& node) const;
+
 protected:
-    void setSplashPoint(Vec2 point) { splashPoint_ = point; }
-    void setAlertPoint(Vec2 point) { alertPoint_ = point; }
-    /// Puts the alert point so many seat widths and heights from where the seat stands.
-    void setAlertBeside(float widths, float heights) {
-        alertPoint_ = getPosition() + Vec2{widths * getWidth(), heights * getHeight()};
-    }
-    /// Alerts rise over the seat's own plate only, from its lower half to its upper half, made small enough
-    /// to stay on it: for a seat whose neighbours or cards lie close. Call it once the seat stands in place.
-    void keepAlertsOnThePlate() {
-        setAlertBeside(0, -0.25f);
-        alertBox_ = {0.95f * getWidth(), 0.5f * getHeight()};
-        alertRise_ = 0.5f * getHeight();
-    }
+    /// The side of the plate on which the seat's places lie, toward the middle of the table or, at the top
+    /// and the bottom, away from the seat's cards: 1 to the right, -1 to the left; 0 keeps them on the
+    /// plate, for a seat with no room beside it.
+    virtual float sideOfPlaces() const { return 0; }
+    /// For a game that puts a result of its own in the seat's places: the net result then stays away.
+    virtual bool showsItsOwnResult() const { return false; }
     /// The splash in place at its final size, for a game that animates it in its own way.
     Sprite& addSplash(Splash splash);
+    /// For a seat that has just moved: what stands in its places moves with it.
+    void movePlacesWithSeat();
     void vibrate() override;
+    void onCashChanged() override;
 
 private:
     void dequeue();
     void animateMoney(const std::string& text);
     void alertFinishCallback();
+    /// The column beside the plate that holds both places.
+    Rect placesColumn() const;
+    void updateHandResult();
 
     Seat seat_;
     ViewPosition tablePosition_ = kLocalPosition;
@@ -87,11 +102,10 @@ private:
     int rank_ = 0;
     int resultMoney_ = 0;
     std::string resultText_;
-    Vec2 splashPoint_;
-    Vec2 alertPoint_;
-    Size alertBox_;
-    float alertRise_ = 0;
     std::vector<Ref<Sprite>> splashes_;
+    Ref<Label> resultLabel_;
+    std::optional<int> handStartCash_;
+    bool resultShown_ = false;
     std::deque<std::string> alerts_;
     bool alertRunning_ = false;
 };

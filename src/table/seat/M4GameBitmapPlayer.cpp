@@ -15,7 +15,6 @@ Vec2 M4GameBitmapPlayer::getPlayerPoint() const {
 void M4GameBitmapPlayer::setTablePosition(ViewPosition position) {
     GameBitmapPlayer::setTablePosition(position);
     setPosition(getPlayerPoint());
-    setSplashPoint(getPosition());
     switch (position) {
         case kBottom: setPosition0(); break;
         case kRight: setPosition1(); break;
@@ -24,20 +23,18 @@ void M4GameBitmapPlayer::setTablePosition(ViewPosition position) {
     }
 }
 
-void M4GameBitmapPlayer::setPosition0() {
-    setAlertBeside(0, -0.5f);
-}
+void M4GameBitmapPlayer::setPosition0() {}
 
-void M4GameBitmapPlayer::setPosition1() {
-    setAlertBeside(-0.5f, -0.5f);
-}
+void M4GameBitmapPlayer::setPosition1() {}
 
-void M4GameBitmapPlayer::setPosition2() {
-    setAlertBeside(0, -1);
-}
+void M4GameBitmapPlayer::setPosition2() {}
 
-void M4GameBitmapPlayer::setPosition3() {
-    setAlertBeside(0.5f, -0.5f);
+void M4GameBitmapPlayer::setPosition3() {}
+
+float M4GameBitmapPlayer::sideOfPlaces() const {
+    // Toward the middle. My seat steps to the left edge with my hand to its right, and the top seat's rows
+    // begin on its left.
+    return getTablePosition() == kRight ? -1 : 1;
 }
 
 void M4GameBitmapPlayer::setNormalAndBitmapHandCardSuite(const BaseCardSuite& hand) {
@@ -52,10 +49,12 @@ void M4GameBitmapPlayer::prepareANewGame() {
 
 void M4GameBitmapPlayer::repositionTablePosition0WhenGameInProgress() {
     if (getTablePosition() == kBottom) setPositionX(getWidth() / 2);
+    movePlacesWithSeat();
 }
 
 void M4GameBitmapPlayer::repositionTablePosition0WhenGameNotInProgress() {
     if (getTablePosition() == kBottom) setPositionX(getPlayerPoint().x);
+    movePlacesWithSeat();
 }
 
 }  // namespace pelvaro

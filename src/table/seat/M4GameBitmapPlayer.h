@@ -21,8 +21,8 @@ public:
     void repositionTablePosition0WhenGameNotInProgress();
 
 protected:
-    // One of these runs once the seat stands in its place, with the splash point on it. They set the alert
-    // point; a game goes on to lay out its rows.
+    float sideOfPlaces() const override;
+    // One of these runs once the seat stands in its place; a game lays out its rows there.
     virtual void setPosition0();
     virtual void setPosition1();
     virtual void setPosition2();

@@ -27,7 +27,6 @@ bool M6GameBitmapPlayer::isOnTheRight() const {
 void M6GameBitmapPlayer::setTablePosition(ViewPosition position) {
     GameBitmapPlayer::setTablePosition(position);
     setPosition(getPlayerPoint());
-    setSplashPoint(getPosition());
     switch (position) {
         case kBottom: setPosition0(); break;
         case kLowerRight: setPosition1(); break;
@@ -39,28 +38,25 @@ void M6GameBitmapPlayer::setTablePosition(ViewPosition position) {
     setPotPosition();
 }
 
-void M6GameBitmapPlayer::setPosition0() {
-    keepAlertsOnThePlate();
-}
+void M6GameBitmapPlayer::setPosition0() {}
 
-void M6GameBitmapPlayer::setPosition1() {
-    keepAlertsOnThePlate();
-}
+void M6GameBitmapPlayer::setPosition1() {}
 
-void M6GameBitmapPlayer::setPosition2() {
-    keepAlertsOnThePlate();
-}
+void M6GameBitmapPlayer::setPosition2() {}
 
-void M6GameBitmapPlayer::setPosition3() {
-    keepAlertsOnThePlate();
-}
+void M6GameBitmapPlayer::setPosition3() {}
 
-void M6GameBitmapPlayer::setPosition4() {
-    keepAlertsOnThePlate();
-}
+void M6GameBitmapPlayer::setPosition4() {}
 
-void M6GameBitmapPlayer::setPosition5() {
-    keepAlertsOnThePlate();
+void M6GameBitmapPlayer::setPosition5() {}
+
+float M6GameBitmapPlayer::sideOfPlaces() const {
+    switch (getTablePosition()) {
+        // My cards lie to the right of my seat, and the top seat's to its left.
+        case kBottom: return -1;
+        case kTop: return 1;
+        default: return isOnTheRight() ? -1 : 1;
+    }
 }
 
 void M6GameBitmapPlayer::addToTable(Node& table) {
@@ -82,9 +78,15 @@ void M6GameBitmapPlayer::prepareANewGame() {
 }
 
 void M6GameBitmapPlayer::setPotPosition() {
-    // Below my own seat the window ends: my pot stands to the seat's left, where no cards lie.
+    // Below my own seat the window ends: my pot stands to the seat's left, where no cards lie, beyond my
+    // seat's places.
     if (getTablePosition() == kBottom) {
-        pot_->setPosition(getPosition() + Vec2{-1.5f * getWidth(), -0.1f * getHeight()});
+        pot_->setPosition(getPosition() + Vec2{-2.3f * getWidth(), -0.1f * getHeight()});
+        return;
+    }
+    // The top seat's row of cards comes down to its left: its pot stands to the right, under its places.
+    if (getTablePosition() == kTop) {
+        pot_->setPosition(getPosition() + Vec2{1.1f * getWidth(), -0.7f * getHeight()});
         return;
     }
     float x = -0.15f;

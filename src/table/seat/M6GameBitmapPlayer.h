@@ -29,13 +29,25 @@ public:
     void showPot(int amount);
 
 protected:
+    /// In seat heights: how far the top seat's row of cards comes down from the seat's middle, off the rail.
+    /// A row that may grow to five cards stays clear of the upper left seat's row; one of three reaches no
+    /// further than that seat's plate, and comes down onto the felt.
+    static constexpr float kTopRowDrop = 0.15f;
+    static constexpr float kShortTopRowDrop = 0.6f;
+
+    /// Where the seat's row of cards stands, `away` from the seat's middle on `side` (1 right, -1 left); the
+    /// top seat's row lies `topDrop` seat heights lower.
+    Vec2 rowCentre(float side, float away, float topDrop = kTopRowDrop) const {
+        const float drop = getTablePosition() == kTop ? topDrop * getHeight() : 0;
+        return getPosition() + Vec2{side * away, -drop};
+    }
+
     // The usual steps between the cards of a hand.
     float narrowCardStep() const { return 0.2f * getWidth(); }
     float wideCardStep() const { return 0.4f * getWidth(); }
 
-    // One of these runs once the seat stands in its place, with the splash point on it. They keep the alerts
-    // on the seat's plate, since cards lie beside every seat of six and the next seat is close; a game goes
-    // on to lay out its rows.
+    float sideOfPlaces() const override;
+    // One of these runs once the seat stands in its place; a game lays out its rows there.
     virtual void setPosition0();
     virtual void setPosition1();
     virtual void setPosition2();

@@ -11,6 +11,8 @@ namespace {
 constexpr int kBarZ = 400;
 constexpr Color kCenterCaptionColor{90, 42, 0};
 constexpr Color kCaptionOutline{8, 16, 34};
+/// In button heights, the space that a caption leaves on the two sides together.
+constexpr float kCaptionMargin = 0.6f;
 
 struct SlotLook {
     const char* picture;
@@ -100,9 +102,12 @@ void GameControlButtonBar::showCenterButton() {
     center_.setVisible(true);
 }
 
+// Wide enough for the caption at its full size, the room that a shifted caption gives up included, so that
+// the choices shown together read at one size.
 float GameControlButtonBar::widthOf(Slot slot) const {
     const float caption = bottom_[slot].caption->getContentSize().width;
-    return std::floor(std::max(caption + 0.8f * buttonHeight(), 2.6f * buttonHeight()));
+    const float margins = kCaptionMargin + 2 * std::abs(kSlotLooks[slot].captionShift);
+    return std::floor(std::max(caption + margins * buttonHeight(), 2.6f * buttonHeight()));
 }
 
 void GameControlButtonBar::showAt(Slot slot, float left) {
@@ -111,8 +116,8 @@ void GameControlButtonBar::showAt(Slot slot, float left) {
     const Vec2 middle{left + width / 2, height / 2};
     place(bottom_[slot].item).stretch(width, height).at(middle);
     const float shift = kSlotLooks[slot].captionShift * height;
-    // A shifted caption gives up a little of its size, so as not to touch the button's edge.
-    const float room = width - 2 * std::abs(shift) - 0.5f * height;
+    // A shifted caption keeps as far from the button's other edge, so as not to touch it.
+    const float room = width - 2 * std::abs(shift) - kCaptionMargin * height;
     place(bottom_[slot].caption).scale(1).maxWidth(room).at(middle + Vec2{shift, 0});
     bottom_[slot].setVisible(true);
 }

@@ -4,6 +4,7 @@
 
 #include "core/net/requests/TableRequests.h"
 #include "ui/Layout.h"
+#include "ui/Palette.h"
 
 namespace pelvaro {
 namespace {
@@ -11,6 +12,9 @@ namespace {
 enum ChestLook { kShut, kOpen };
 
 constexpr float kOpenSeconds = 4;
+constexpr int kPlateZ = -1;
+constexpr int kOverPlate = 1;
+constexpr Color kTimeColor = palette::kGoldLight;
 constexpr auto kCountDownTimer = "count-down";
 
 }  // namespace
@@ -24,10 +28,18 @@ GoldBox::GoldBox(std::function<void(const std::string&)> warn) : warn_(std::move
                  goldBoxCallback();
              })).fitHeight(ui::height(0.1f));
     // Beside the chest rather than under it, where the seat at the top right has its name and marks on
-    // a wide window.
+    // a wide window; on a plate that runs under the chest, so that the time reads as the chest's.
     label_ = add(Label::create("00:00", {.size = ui::height(0.04f), .face = Face::Bold, .outlineWidth = 2}))
                  .anchor(1, 0.5f)
-                 .at(-0.06f * ui::height(), 0);
+                 .at(-0.06f * ui::height(), 0)
+                 .z(kOverPlate);
+    const float plateHeight = 1.5f * label_->getContentSize().height;
+    const float plateLeft = -0.06f * ui::height() - label_->getContentSize().width - 0.4f * plateHeight;
+    ui::picture(*this, "goldbox_timer.png")
+        .stretch(-plateLeft, plateHeight)
+        .anchor(0, 0.5f)
+        .at(plateLeft, -0.01f * ui::height())
+        .z(kPlateZ);
     hideGoldBox();
 }
 
@@ -66,7 +78,7 @@ void GoldBox::setGoldBoxTime(int seconds) {
 
 void GoldBox::setGoldBoxTimeString() {
     label_->setString(formatClock(secondsLeft_));
-    label_->setColor(colors::kWhite);
+    label_->setColor(kTimeColor);
 }
 
 void GoldBox::hideGoldBox() {
@@ -91,7 +103,7 @@ void GoldBox::goldBoxCountDown() {
         --secondsLeft_;
         setGoldBoxTimeString();
     } else {
-        label_->setColor(label_->getColor() == colors::kRed ? colors::kWhite : colors::kRed);
+        label_->setColor(label_->getColor() == palette::kRed ? kTimeColor : palette::kRed);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 #include "engine/Service.h"
 #include "ui/Layout.h"
@@ -16,6 +17,8 @@ constexpr Color kBackdropColor{8, 50, 83, 200};
 
 struct SharedOverlay {
     Ref<Node> layer = LayerColor::create({0, 0, 0, 85});
+    /// In the order they opened, so that the dimming moves to the earliest one left when its own closes.
+    std::vector<Weak<BaseDialog>> open;
 };
 
 /// The two general panels are shown in every proportion, so they keep their corners.
@@ -86,6 +89,11 @@ Placed<CommonButton> BaseDialog::addButton(const std::string& caption, float off
 }
 
 void BaseDialog::onEnter() {
+    service<SharedOverlay>().open.emplace_back(this);
+    placeOverlay();
+}
+
+void BaseDialog::placeOverlay() {
     Node& overlay = getOverlayLayer();
     if (overlay.isRunning() || overlay.getParent() || !getParent()) return;
     const Transform toParent = getParent()->getWorldToNodeTransform();
@@ -95,7 +103,13 @@ void BaseDialog::onEnter() {
 }
 
 void BaseDialog::onExit() {
-    if (const auto overlay = std::exchange(placedOverlay_, {})) overlay->removeFromParent();
+    std::vector<Weak<BaseDialog>>& open = service<SharedOverlay>().open;
+    std::erase_if(open, [this](const Weak<BaseDialog>& dialog) { return !dialog || dialog.get() == this; });
+    if (const auto overlay = std::exchange(placedOverlay_, {})) {
+        overlay->removeFromParent();
+        // A dialog that opened over this one, such as a notice that came during a wait, stays dimmed.
+        if (!open.empty()) open.front()->placeOverlay();
+    }
     if (const auto listener = std::exchange(listener_, {})) listener->onClosed(this);
 }
 

@@ -37,7 +37,8 @@ public:
         return panel.center() + Vec2{x * panel.width, y * panel.height};
     }
 
-    /// The one dimming layer. It lies under the first of the open dialogs.
+    /// The one dimming layer. It lies under the first of the open dialogs, and passes to the next when that
+    /// closes.
     static Node& getOverlayLayer();
     static void setOverlayLayer(Ref<Node> layer);
 
@@ -59,6 +60,8 @@ protected:
     void onExit() override;
 
 private:
+    void placeOverlay();
+
     Ref<Sprite> background_;
     Weak<BaseDialogEventLisener> listener_;
     bool closeOnOutsideTouch_ = true;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/ButtonFaces.h"
+
 namespace pelvaro::HMQCommon {
 namespace {
 
@@ -26,9 +28,16 @@ CMButton::CMButton(Ref<Label> caption, Ref<Node> normal, Ref<Node> selected, Ref
 
 Ref<CMButton> CMButton::create(const std::string& caption, const std::string& normal,
                                const std::string& selected, const std::string& disabled, float fontSize) {
-    auto button = make<CMButton>(normal, selected, disabled);
+    // Without pictures of its own the button takes the standard faces that suit what it says.
+    const ButtonFaces& faces = buttonFacesFor(caption);
+    const bool standard = normal.empty();
+    auto button = make<CMButton>(standard ? faces.normal : normal,
+                                 standard && selected.empty() ? faces.pressed : selected,
+                                 standard && disabled.empty() ? faces.disabled : disabled);
     if (fontSize <= 0) fontSize = 0.4f * button->getHeight();
-    button->setCaption(Label::create(caption, fontSize, faceNamed("Arial.ttf")));
+    auto label = Label::create(caption, fontSize, faceNamed("Arial.ttf"));
+    if (standard) label->enableOutline(faces.captionOutline, 0.1f * fontSize);
+    button->setCaption(std::move(label));
     return button;
 }
 

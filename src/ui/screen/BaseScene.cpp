@@ -69,11 +69,27 @@ void BaseScene::onJoinTableFailure(std::int8_t code) {
 }
 
 void BaseScene::showAlertDialog(const std::string& text) {
-    addChild(AlertDialog::createWithText(text));
+    AlertQueue::of(*this).add(text, 0, nullptr);
 }
 
 void BaseScene::showToast(const std::string& text, int lines, float seconds) {
     toast_->setText(text, lines, seconds);
+}
+
+void BaseScene::awaitMailAnswer(Node& composer, std::function<void(const std::string&)> refused) {
+    mailComposer_ = &composer;
+    mailRefused_ = std::move(refused);
+}
+
+void BaseScene::onMailAnswer(bool sent, const std::string& text) {
+    closeBusy();
+    Node* composer = mailComposer_.get();
+    const bool open = composer && composer->getParent();
+    if (open && !sent) return mailRefused_(text);  // the letter waits there for another name
+    showToast(text);
+    if (open) composer->removeFromParent();
+    mailComposer_.reset();
+    mailRefused_ = {};
 }
 
 void BaseScene::showBusy() {

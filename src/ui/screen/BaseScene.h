@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/Layer.h"
@@ -50,6 +52,9 @@ public:
     /// The busy indicator over this screen, which hears its time-outs.
     void showBusy();
     static void closeBusy();
+    /// A letter composed over this screen is on its way: the composer closes once the server has taken it,
+    /// and stays with its text when the server turns it down, telling why through `refused`.
+    void awaitMailAnswer(Node& composer, std::function<void(const std::string&)> refused);
 
     bool onBackKey() override;
 
@@ -63,9 +68,14 @@ protected:
 
 private:
     void onServerSuggestion(const QZEvent& event, BufferReader& in);
+    void onMailAnswer(bool sent, const std::string& text);
 
     Ref<InforScrollBoard> marquee_;
     Ref<BitmapToast> toast_;
+    Weak<Node> mailComposer_;
+    std::function<void(const std::string&)> mailRefused_;
+    /// The notice that waits for the page that describes it.
+    std::optional<int> waitingInform_;
 };
 
 }  // namespace pelvaro

@@ -43,11 +43,6 @@ void onInform(BaseScene& screen, BufferReader& in) {
     screen.onInformPlayer(informId, in.readString());
 }
 
-void onMailAnswer(BaseScene& screen, const std::string& text) {
-    screen.closeBusy();
-    screen.showToast(text);
-}
-
 std::string restartWarning(int minutes) {
     return fmt::format(
         "Máy chủ sẽ khởi động lại trong vòng {} phút, xin vui lòng thoát khỏi chương trình và quay lại sau.",
@@ -94,14 +89,12 @@ int BaseScene::onCustomEvent(const QZEvent& event) {
         case Event::InviteKey: session.socialCheckByte = in.readByte(); break;
 
         case Event::ServerSuggest: onServerSuggestion(event, in); break;
-        case Event::ServerMessage: addChild(AlertDialog::createWithText(in.readString())); break;
-        case Event::ServerRestart:
-            addChild(AlertDialog::createWithText(restartWarning(in.readByte())));
-            break;
+        case Event::ServerMessage: showAlertDialog(in.readString()); break;
+        case Event::ServerRestart: showAlertDialog(restartWarning(in.readByte())); break;
         case Event::InformPlayer: onInform(*this, in); break;
-        case Event::MailSent: onMailAnswer(*this, "Thư đã gửi thành công"); break;
+        case Event::MailSent: onMailAnswer(true, "Thư đã gửi thành công"); break;
         case Event::MailRecipientUnknown:
-            onMailAnswer(*this, "Người chơi " + in.readString() + " không tồn tại.");
+            onMailAnswer(false, "Người chơi " + in.readString() + " không tồn tại.");
             break;
         case Event::Lode: processLodeReturn(in); break;
         case Event::DropWord: processDropWord(in); break;
@@ -142,8 +135,9 @@ void BaseScene::processDropWord(BufferReader& in) {
     if (!ServerSettings::current()->hasEvent) return;
     const std::string name = in.readString();
     const int count = in.readByte();
-    std::string letters;
-    for (const std::string& letter : readList(in, count, &BufferReader::readString)) letters += letter + " ";
+    // Spaces stand between the letters only, so that the sentence's full stop follows the last one.
+    const std::string letters =
+        fmt::format("{}", fmt::join(readList(in, count, &BufferReader::readString), " "));
 
     if (name == SessionManager::getInstance().getPlayer().getName()) {
         addChild(
@@ -157,9 +151,15 @@ void BaseScene::processDropWord(BufferReader& in) {
 void BaseScene::onInformPlayer(int informId, const std::string&) {
     SessionManager& session = SessionManager::getInstance();
     if (!session.paymentsEnabled) return;
-    std::string& page = session.htmlMetaContent;
-    if (page.empty()) page = HTMLContentLoader::loadFromURL(newsUrl("/metadata/eventhtmls.html"));
-    if (!page.empty()) marquee_->show(informId, HTMLContentLoader::getInformDescription(page, informId));
+    // The strip shows one notice at a time, a newer one in place of an older: of the notices that come while
+    // the page is on its way, the last is shown.
+    const bool alreadyWaiting = waitingInform_.has_value();
+    waitingInform_ = informId;
+    if (alreadyWaiting) return;
+    session.withEventPage(*this, [this](const std::string& page) {
+        const int shown = *std::exchange(waitingInform_, std::nullopt);
+        if (!page.empty()) marquee_->show(shown, HTMLContentLoader::getInformDescription(page, shown));
+    });
 }
 
 }  // namespace pelvaro

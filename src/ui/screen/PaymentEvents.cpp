@@ -50,7 +50,7 @@ void report(int value, int channel) {
 }
 
 void alert(BaseScene& screen, const std::string& text) {
-    screen.addChild(AlertDialog::createWithText(text));
+    screen.showAlertDialog(text);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/ButtonFaces.h"
 #include "ui/Layout.h"
 
 namespace pelvaro {
@@ -16,8 +17,11 @@ CommonButton::CommonButton(const std::string& normal, const std::string& pressed
 }
 
 Ref<CommonButton> CommonButton::create(const std::string& caption, Callback onPress) {
-    return make<CommonButton>("btn_dialog_normal.png", "btn_dialog_clicked.png", "btn_dialog_inactive.png",
-                              caption, std::move(onPress));
+    const ButtonFaces& faces = buttonFacesFor(caption);
+    auto button =
+        make<CommonButton>(faces.normal, faces.pressed, faces.disabled, caption, std::move(onPress));
+    button->caption_->enableOutline(faces.captionOutline, 0.04f * button->getContentSize().height);
+    return button;
 }
 
 Ref<CommonButton> CommonButton::createWithBg(const std::string& normal, const std::string& pressed,

@@ -53,10 +53,16 @@ int GXMultiColumnTableView::lanes(Size cellSize) const {
     return columnCount_;
 }
 
-float GXMultiColumnTableView::laneStart(int lane, int lanes, float breadth) const {
-    const float room = getDirection() == Direction::Horizontal ? getViewSize().height : getViewSize().width;
-    const float share = std::max(room / lanes, breadth);
-    return lane * share + (share - breadth) / 2;
+float GXMultiColumnTableView::contentBreadth(int lanes, float breadth) const {
+    const float lined = static_cast<float>(lanes) * breadth;
+    return getDirection() == Direction::Horizontal ? lined : std::max(getViewSize().width, lined);
+}
+
+float GXMultiColumnTableView::laneStart(int lane, int lanes, float breadth, float room) const {
+    const float share = room / static_cast<float>(lanes);
+    const float start = static_cast<float>(lane) * share + (share - breadth) / 2;
+    // Measured from the top, as the table view places its cells.
+    return getDirection() == Direction::Horizontal ? room - start - breadth : start;
 }
 
 }  // namespace pelvaro

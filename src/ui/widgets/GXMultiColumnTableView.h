@@ -26,8 +26,11 @@ public:
 
 protected:
     int lanes(Size cellSize) const override;
-    /// The lanes share the view evenly, with each cell in the middle of its own.
-    float laneStart(int lane, int lanes, float breadth) const override;
+    /// Columns share at least the view's width; rows are exactly as high as their cells.
+    float contentBreadth(int lanes, float breadth) const override;
+    /// The lanes share the content evenly, with each cell in the middle of its own. Rows fill upwards, the
+    /// first at the bottom.
+    float laneStart(int lane, int lanes, float breadth, float room) const override;
 
 private:
     int columnCount_ = 1;

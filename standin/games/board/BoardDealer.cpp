@@ -130,7 +130,10 @@ void BoardDealer::play(const CoMove& move) {
     const Seat mover = seatOf(sideToMove_);
     table_.stopAwaiting(mover);
     drawOfferedBy_ = kNoSeat;
-    millisLeft_[sideToMove_] -= table_.server().now() - turnStartedAt_;
+    const auto now = table_.server().now();
+    millisLeft_[sideToMove_] -= now - turnStartedAt_;
+    // The turn is on the mover's clock now, so that the time told with the move counts it once.
+    turnStartedAt_ = now;
     const CoPieceState from = position_.piece(move.index);
     const int taken = position_.move(move.index, move.toColumn, move.toRow);
     table_.broadcast(Packet(CoEvent::Move)

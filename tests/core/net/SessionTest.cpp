@@ -71,6 +71,67 @@ TEST_F(Session, ASealedSecretOpensOnlyUnalteredAndUnderItsOwnKey) {
     EXPECT_EQ(credentials::unseal(sealed), "");
 }
 
+/// A keyring in memory, which a test can make unreachable or unwilling.
+class FakeVault : public credentials::KeyVault {
+public:
+    std::optional<std::string> load(const std::string& folder) override {
+        if (!reachable) return std::nullopt;
+        const auto found = held.find(folder);
+        return found == held.end() ? std::string() : found->second;
+    }
+    bool store(const std::string& folder, const std::string& keys) override {
+        if (!reachable || !willing) return false;
+        held[folder] = keys;
+        return true;
+    }
+
+    std::map<std::string, std::string> held;
+    bool reachable = true;
+    bool willing = true;
+};
+
+TEST_F(Session, TheKeyMovesIntoAKeyringAndBackWithEverySavedAccount) {
+    const auto vault = std::make_shared<FakeVault>();
+    const auto keyFile = folder_ / "credentials.key";
+    const auto runWith = [&](bool reachable, bool willing) {
+        restart();
+        vault->reachable = reachable;
+        vault->willing = willing;
+        credentials::keepKeyIn(vault);
+        session().loadAccountList();
+    };
+    session().addAccountToList("an", "mot");
+
+    // A keyring that is there but will not take the key, or cannot be reached, leaves it where it is.
+    runWith(true, false);
+    EXPECT_THAT(accounts(), ElementsAre("an/mot"));
+    EXPECT_TRUE(exists(keyFile));
+    runWith(false, true);
+    EXPECT_THAT(accounts(), ElementsAre("an/mot"));
+    EXPECT_TRUE(exists(keyFile));
+
+    // One that takes it holds it from then on, and the file is gone.
+    runWith(true, true);
+    EXPECT_THAT(accounts(), ElementsAre("an/mot"));
+    EXPECT_FALSE(exists(keyFile));
+    EXPECT_EQ(vault->held.size(), 1u);
+    session().addAccountToList("binh", "hai");
+    runWith(true, true);
+    EXPECT_THAT(accounts(), ElementsAre("an/mot", "binh/hai"));
+    EXPECT_FALSE(exists(keyFile));
+
+    // A run without the keyring cannot open those, but keeps them as they are, and makes a key of its own in
+    // the data folder for what it saves; once the keyring is back it holds both, and every account opens.
+    runWith(false, true);
+    EXPECT_THAT(accounts(), ElementsAre("an/", "binh/"));
+    session().addAccountToList("chi", "ba");
+    EXPECT_TRUE(exists(keyFile));
+    runWith(true, true);
+    EXPECT_THAT(accounts(), ElementsAre("an/mot", "binh/hai", "chi/ba"));
+    EXPECT_FALSE(exists(keyFile));
+    expectInNoFile("mot");
+}
+
 TEST_F(Session, AFreshSessionIsAtNoTableAndHoldsNoLock) {
     session().tableId = 1;
     session().getPlayer().setPassword("pw");

@@ -28,7 +28,7 @@ protected:
 
 TEST_F(ServerSettingsTest, AnAbsentOrMistypedMemberKeepsOrResetsItsValue) {
     apply(
-        R"({"timeout": "9000ms", "dailybonus": 12.9, "resendtime": 1e99, "informtext": "Bảo trì", "fblike": 0,
+        R"({"timeout": "9000ms", "dailybonus": 12.9, "fbcbonus": 1e99, "informtext": "Bảo trì", "fblike": 0,
               "version": "1.2.3", "mainpelvaropackage": "a.b;http://store"})");
     const auto first = values();
     apply(R"({"timeout": true, "version": 7, "mainpelvaropackage": "c.d"})");
@@ -39,9 +39,34 @@ TEST_F(ServerSettingsTest, AnAbsentOrMistypedMemberKeepsOrResetsItsValue) {
     EXPECT_TRUE(values()->fbLike);
     EXPECT_EQ(values()->timeout, 9000);
     EXPECT_EQ(values()->dailyBonus, 12);
-    EXPECT_EQ(values()->resendTime, INT32_MAX);
+    EXPECT_EQ(values()->fbcBonus, INT32_MAX);
     EXPECT_EQ(values()->version, "1.2.3");
     EXPECT_EQ(values()->mainPackageId, "a.b");
+}
+
+TEST_F(ServerSettingsTest, TheConnectionsTimesAndCountsAreHeldToASaneRange) {
+    struct Case {
+        const char* document;
+        int timeout, pingInterval, resendTime, reconnectTime;
+    };
+    const Case cases[] = {
+        {R"({"timeout": 8000, "pinginterval": 5000, "resendtime": 2, "reconnecttime": 10})", 8000, 5000, 2,
+         10},
+        {R"({"timeout": 1500, "pinginterval": 999, "resendtime": 0, "reconnecttime": 0})", 1500, 999, 0, 0},
+        {R"({"pinginterval": "0", "timeout": "999", "reconnecttime": "1000000"})", 1000, 0, 2, 100},
+        {R"({"timeout": -8000, "pinginterval": -1, "resendtime": -2, "reconnecttime": -10})", 1000, 0, 0, 0},
+        {R"({"timeout": 1e12, "pinginterval": 1e12, "resendtime": 1e12, "reconnecttime": 1e12})", 600000,
+         600000, 100, 100},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.document);
+        reopen();
+        apply(test.document);
+        EXPECT_EQ(values()->timeout, test.timeout);
+        EXPECT_EQ(values()->pingInterval, test.pingInterval);
+        EXPECT_EQ(values()->resendTime, test.resendTime);
+        EXPECT_EQ(values()->reconnectTime, test.reconnectTime);
+    }
 }
 
 TEST_F(ServerSettingsTest, RecommendationsAreCheckedAndAccumulate) {
@@ -70,14 +95,14 @@ TEST_F(ServerSettingsTest, ARestartFindsTheHostsAndPrefersTheDownloadedDocument)
     apply(R"({"port": "7001", "serveripaddress": "127.0.0.2"})");
     apply(R"({"port": 7002})");
     EXPECT_EQ(values()->port, 7002);
-    SharedPreferences::storeJsonSetting(R"({"timeout": 1})");
+    SharedPreferences::storeJsonSetting(R"({"timeout": 1001})");
     wallclock::set((7LL << 32) - 5);
-    settings().applyPushedSetting(R"({"timeout": 2, "resendtime": 9})");
+    settings().applyPushedSetting(R"({"timeout": 1002, "resendtime": 9})");
 
     reopenUntold();
     EXPECT_EQ(values()->port, 7001);
     EXPECT_EQ(values()->serverIpAddress, "127.0.0.2");
-    EXPECT_EQ(values()->timeout, 1);
+    EXPECT_EQ(values()->timeout, 1001);
     EXPECT_EQ(values()->resendTime, 9);
     EXPECT_EQ(SharedPreferences::getSocketSettingLastUpdate(), -5);
 }

@@ -190,17 +190,24 @@ TEST(BoardRules, TheLoserPaysTheStakeOrWhatHeHas) {
 namespace pelvaro {
 namespace {
 
-TEST(BoardGeometry, TheBoardFillsTheWidthOfALongScreen) {
-    EXPECT_FLOAT_EQ(CoBoardGeometry(960, 640).BOARD_WIDTH, 640);
+TEST(BoardGeometry, TheBoardFillsTheWidthOfALongScreenAndLeavesTheBandsAboveAndBelowIt) {
+    EXPECT_FLOAT_EQ(CoBoardGeometry(1280, 720).BOARD_WIDTH, 720);
     EXPECT_FLOAT_EQ(CoBoardGeometry(1136, 640).BOARD_WIDTH, 640);
-    EXPECT_FLOAT_EQ(CoBoardGeometry(800, 640).BOARD_WIDTH, 0.8f * 640) << "w < 1.4 h";
+    EXPECT_LE(CoBoardGeometry(800, 640).BOARD_WIDTH, 0.8f * 640) << "w < 1.4 h";
+    for (const auto& [width, height] : {std::pair{960.0f, 640.0f}, {1280.0f, 720.0f}, {800.0f, 640.0f}}) {
+        const CoBoardGeometry board(width, height);
+        const float top = height / 2 + width / 2;
+        const float bottom = height / 2 - width / 2;
+        EXPECT_LE(board.BOARD_Y + board.BOARD_HEIGHT / 2, top - 0.24f * height) << width << " x " << height;
+        EXPECT_GE(board.actionsY() - 0.05f * height, bottom + 0.12f * height) << "over the top buttons";
+    }
     const CoBoardGeometry board(960, 640);
-    EXPECT_FLOAT_EQ(board.BOARD_HEIGHT, 640.0f * 734 / 625);
+    EXPECT_FLOAT_EQ(board.BOARD_HEIGHT, board.BOARD_WIDTH * 734 / 625);
     EXPECT_FLOAT_EQ(board.WIDTH, 0.96f * board.BOARD_CELL_WIDTH);
 }
 
 TEST(BoardGeometry, TurnsPointsIntoSquares) {
-    const CoBoardGeometry board(960, 640);
+    const CoBoardGeometry board(1136, 640);
     for (int column = 0; column < kColumns; ++column)
         EXPECT_EQ(board.getColIndex(board.getPositionX(column) + 0.4f * board.BOARD_CELL_WIDTH), column);
     for (int row = 0; row < kRows; ++row)

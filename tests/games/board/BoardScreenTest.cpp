@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "games/board/CoSettingDialog.h"
 #include "games/board/CotuongBitmapTable.h"
 #include "games/board/CoupBitmapTable.h"
@@ -263,6 +265,55 @@ TEST_F(BoardScreen, ABadSyncBlockIsDropped) {
 
 // Cờ úp.
 
+/// The turned table at both sizes of the window.
+class BoardLayout : public BoardScreen, public testing::WithParamInterface<Size> {
+protected:
+    BoardLayout() { options().size = GetParam(); }
+};
+
+TEST_P(BoardLayout, TheButtonsBannersStakeAndRuleCoverNoPieceAndNoneAnother) {
+    start(GameId::Coup, true);
+    // Pieces on both banks of the river, and a drawn game: its buttons, its banner, its count-down.
+    announceMove(1, 2, 1, 4);
+    announceMove(7, 7, 7, 5);
+    announce(Packet(CoEvent::Rule).byte(CoRule::KeepHidden));
+    announce(Packet(CoEvent::Finish).byte(-1));
+    wait(0.5);
+    shot(fmt::format("coup-drawn-{}x{}", GetParam().width, GetParam().height));
+
+    const std::vector<ShownItem> items = look();
+    const auto boxesOf = [&items](const std::string& name) {
+        std::vector<Rect> boxes;
+        for (const ShownItem& item : items)
+            if (item.image == name || item.text == name) boxes.push_back(item.box);
+        return boxes;
+    };
+    const auto one = [&](const std::string& name) {
+        const std::vector<Rect> boxes = boxesOf(name);
+        EXPECT_FALSE(boxes.empty()) << name;
+        return boxes.empty() ? Rect{} : boxes.front();
+    };
+    const Rect boardBox = one("ccboard.png"), stake = one("1.000$"), chest = one("goldbox_close.png");
+    const Rect banner = one("hoa.png"), rule = one("Không lật quân ăn");
+    const Rect toast = one("Chủ bàn đổi luật thành: không lật quân ăn");
+    EXPECT_FALSE(stake.intersects(boardBox)) << "the stake lies on the board's frame";
+    EXPECT_FALSE(rule.intersects(boardBox)) << "the rule lies on the board's frame";
+    for (const Rect& covered : {stake, chest})
+        EXPECT_FALSE(banner.intersects(covered)) << "the banner hides it";
+    const std::vector<Rect> buttons = boxesOf("co_button.png");
+    ASSERT_EQ(buttons.size(), 2u);
+    for (const Rect& button : buttons) {
+        EXPECT_FALSE(button.intersects(toast)) << "the toast hides a button";
+        EXPECT_FALSE(button.intersects(rule));
+        for (const Rect& piece : boxesOf("ccpiece.png")) EXPECT_FALSE(button.intersects(piece)) << "a piece";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BoardLayout, testing::Values(Size{960, 640}, Size{1280, 720}),
+                         [](const auto& info) {
+                             return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
+
 TEST_F(BoardScreen, CoupStartsFaceDownAndTurnsAPieceUpWhenTheServerNamesIt) {
     start(GameId::Coup, false);
     EXPECT_FALSE(board().getPiece(0).isFaceDown());
@@ -434,6 +485,44 @@ TEST_F(BoardDialogs, TurnTheWindowBackWhileTheyAreOpen) {
 
 namespace pelvaro {
 namespace {
+
+using BoardClocks = TableFixture;
+
+/// Played against the practice server's computer player: both clocks run down a second at a time, and what
+/// each shows is the time its player has really spent.
+TEST_F(BoardClocks, CountDownSmoothlyAndAgreeWithTheServer) {
+    ASSERT_NO_FATAL_FAILURE(sitDown(GameId::Cotuong, {.players = 2, .owner = true}));
+    ASSERT_NO_FATAL_FAILURE(startHand());
+    auto& board = table<CoBitmapTable>();
+    constexpr double kStep = 0.25;
+    const int total = board.getGameLogic().getReadyPlayers().front()->getRemainTime();
+    std::map<int, double> spent;  // by colour
+    std::map<Seat, int> shown;
+    int myMoves = 0;
+    double thinking = 0;
+    for (double clock = 0; clock < 90 && myMoves < 5 && board.getGameStatus() == GameStatus::Playing;
+         clock += kStep) {
+        wait(kStep);
+        spent[board.getSideToMove()] += kStep;
+        for (const CoBitmapPlayer* player : board.getGameLogic().getReadyPlayers()) {
+            const int now = player->getRemainTime();
+            const int before = shown.try_emplace(player->getSeat(), now).first->second;
+            EXPECT_LE(now, before) << "seat " << int{player->getSeat()} << " at " << clock << " s";
+            EXPECT_GE(now, before - 1) << "seat " << int{player->getSeat()} << " at " << clock << " s";
+            EXPECT_NEAR(now, total - spent[player->getChessColor()], 1.5)
+                << "seat " << int{player->getSeat()} << " at " << clock << " s";
+            shown[player->getSeat()] = now;
+        }
+        if (board.getSideToMove() != board.getMySide()) continue;
+        thinking += kStep;
+        // Some seconds and a part of one, so that no move falls on a whole second.
+        if (thinking < 2.6 + 0.8 * (myMoves % 3)) continue;
+        playBoardTurn(*this);
+        thinking = 0;
+        ++myMoves;
+    }
+    EXPECT_GE(myMoves, 3);
+}
 
 using CoupDealer = TableFixture;
 

@@ -3,6 +3,7 @@
 #include "tests/games/TableTest.h"
 #include "tests/games/comparison/BettingPlayer.h"
 #include "tests/games/comparison/BettingScreen.h"
+#include "ui/dialogs/BitmapScrollBar.h"
 #include "ui/widgets/BitmapPot.h"
 
 namespace pelvaro {
@@ -30,6 +31,28 @@ TEST_F(LiengScreen, EverybodyAntesAndTheFirstSeatClosesTheRound) {
     shot("lieng-turn");
     call(0);
     EXPECT_EQ(bettingTable().getGameStatus(), GameStatus::BettingOver);
+}
+
+TEST_F(LiengScreen, AQuestionAboutMyTurnGoesWithTheTurn) {
+    deal(0);
+    ASSERT_TRUE(bettingTable().isMyTurn());
+    tapText("Úp bỏ");
+    wait(1);
+    EXPECT_TRUE(sees("Bạn chắc chắn muốn úp bỏ?")) << "it stays while the turn lasts";
+    // My time ran out, and the dealer folded me.
+    fold();
+    EXPECT_FALSE(sees("Bạn chắc chắn muốn úp bỏ?"));
+    call(0);
+    announce(Packet(LiengEvent::Finish).bytes(1, 1).bytes(1).cards(cards("Jc Qd Kh")), 2);
+    EXPECT_FALSE(sees("Đồng ý"));
+}
+
+TEST_F(LiengScreen, TheAmountToRaiseIsAskedForMyTurnOnly) {
+    deal(0);
+    tapText("Tố");
+    ASSERT_NE(find<BitmapScrollBar>(), nullptr);
+    fold();
+    EXPECT_EQ(find<BitmapScrollBar>(), nullptr);
 }
 
 TEST_F(LiengScreen, TheFinishLabelsEveryHandAndSharesThePot) {

@@ -146,8 +146,14 @@ TEST_F(MaubinhScreenTest, SendsAnArrangementThatStaysUnchangedButNeverAFoul) {
     EXPECT_EQ(peer().count(Request::AutoArrange), 1);
     EXPECT_EQ(sentCards(Request::AutoArrange), hand(kClean));
 
-    // Tap two cards in turn: they change places, and the middle row falls below the front one.
+    // The cards that make each row's combination are tinted once they have turned face up.
     NewMaubinhBitmapCardSuite& view = table<NewMaubinhBitmapTable>().getMe()->getCardView();
+    std::vector<Card> tinted;
+    for (const auto& card : view)
+        if (card->getColor() != colors::kWhite) tinted.push_back(card->getCard());
+    EXPECT_EQ(tinted, parseCards("Ac 2c 2d 4c 4d 6h 6s"));
+
+    // Tap two cards in turn: they change places, and the middle row falls below the front one.
     tapUncovered(*view.get(3));
     tapUncovered(*view.get(10));
     wait(1);

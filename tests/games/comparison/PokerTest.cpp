@@ -110,6 +110,25 @@ TEST_F(PokerScreen, TheShowdownRevealsAHandASecondAndTheWinnerLast) {
     shot("poker-showdown");
 }
 
+TEST_F(PokerScreen, AllInIPassOnTheLaterStreetsWithoutAClockOrButtons) {
+    deal(2);
+    player(0).setCash(2000);
+    call(2000);
+    call(2000);
+    call(1000);
+    ASSERT_EQ(player(0).getCash(), 0);
+    lay("7s 9c 7h");
+    call(0);
+    call(0);
+    ASSERT_TRUE(bettingTable().isMyTurn());
+    EXPECT_FALSE(player(0).isTimerRunning());
+    EXPECT_EQ(bettingTable().getControlBar().getVisibleCaptions(), std::vector<std::string>{});
+    EXPECT_EQ(peer().count(Request::Call), 1) << "the call goes out by itself";
+    shot("poker-all-in");
+    call(0);
+    EXPECT_TRUE(player(1).isTimerRunning()) << "the others still have their turns";
+}
+
 TEST_F(PokerScreen, AFinishWithoutAWinnerMovesNoMoney) {
     const Packet kFinishes[] = {
         Packet(PokerEvent::Finish).byte(0).bytes(0).cards(cards("Ah Kh")),

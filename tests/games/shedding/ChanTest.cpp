@@ -147,6 +147,37 @@ TEST_F(ChanScreen, DealsThePlaysOfATurnAndChecksATake) {
     shot("chan-take");
 }
 
+// Wherever a card of the fanned hand shows, a tap there takes that card, whether another one is raised or
+// not.
+TEST_F(ChanScreen, ATapTakesTheCardThatShowsUnderTheFinger) {
+    deal();
+    RoundChanBitmapCardSuite& hand = chan().getMe()->getHandRow();
+    const auto covered = [&](int index, Vec2 point) {
+        for (int front = index + 1; front < hand.count(); ++front)
+            if (hand.get(front)->containsPoint(point)) return true;
+        return false;
+    };
+    for (const int raised : {-1, 0, 9, 17}) {
+        for (int index = 0; index < hand.count(); ++index) {
+            if (index == raised) continue;
+            const auto card = hand.get(index);
+            const Size size = card->getContentSize();
+            for (const float along : {0.1f, 0.5f, 0.9f}) {
+                for (const float across : {0.15f, 0.5f, 0.85f}) {
+                    hand.unselecCards();
+                    if (raised >= 0) hand.get(raised)->select(true);
+                    const Vec2 point = card->convertToWorldSpace({across * size.width, along * size.height});
+                    if (covered(index, point)) continue;
+                    tap(toPixel(point));
+                    EXPECT_EQ(hand.findFirstSelectedCard(), card)
+                        << "card " << index << " at " << across << ", " << along << " with " << raised
+                        << " raised";
+                }
+            }
+        }
+    }
+}
+
 TEST_F(ChanScreen, ChiusAndGivesBack) {
     deal();
     announce(discard(kSixSuit1, true));

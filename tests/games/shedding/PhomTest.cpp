@@ -5,6 +5,7 @@
 #include "table/cards/SingleLineBitmapCardSuite.h"
 #include "tests/games/TableTest.h"
 #include "tests/games/shedding/PhomPlayer.h"
+#include "ui/widgets/BitmapAlertText.h"
 
 namespace pelvaro {
 PELVARO_TABLE_TEST(Phom, {.game = GameId::Phom, .move = playPhomTurn});
@@ -89,6 +90,22 @@ protected:
         return {bytes.begin() + 3, bytes.end()};
     }
     Vec2 pixelOf(const Node& node) { return toPixel(node.getPosition()); }
+    /// Where the floating amount with this text stands, in the table's coordinates.
+    std::optional<Vec2> alertAt(std::string_view text) {
+        for (const BitmapAlertText* alert : findAll<BitmapAlertText>())
+            for (const auto& child : alert->getChildren())
+                if (const auto* label = dynamic_cast<const Label*>(child.get());
+                    label && label->getString() == text)
+                    return alert->getPosition();
+        return std::nullopt;
+    }
+    /// The amount rises in the places of the seat it tells of.
+    void expectAlertBeside(std::string_view text, Seat seat) {
+        const std::optional<Vec2> at = alertAt(text);
+        ASSERT_TRUE(at) << text << " is not shown";
+        EXPECT_TRUE(table().getPlayer(seat)->getWordPlace().contains(*at))
+            << text << " is not beside seat " << seat;
+    }
     /// The strip of a card that the next line of its melds leaves uncovered.
     Vec2 visiblePartOf(const Node& card) {
         return toPixel(card.getPosition() + Vec2{0, 0.4f * card.getScaledSize().height});
@@ -323,6 +340,8 @@ TEST_F(PhomScreen, UPaidForEverybodyByTheOneWhoseCardWasTaken) {
         writeMelds(Packet(PhomEvent::ShowU).bytes(1, 0), {{1, "7c 7d 7h"}, {2, "9s Ts Js"}, {3, "Qc Qd Qh"}}),
         1);
     EXPECT_THAT(gains(), testing::ElementsAre(-15000, creditAfterFee(15000), 0, 0));
+    expectAlertBeside("-15.000$", 0);
+    expectAlertBeside("+15.000$", 1);
     EXPECT_TRUE(seesImage("U.png"));
     EXPECT_TRUE(seesImage("Den.png"));
     EXPECT_EQ(table().getGameStatus(), GameStatus::Finished);

@@ -83,6 +83,18 @@ TEST_F(SamScreen, EverybodyAnswersBeforeThePlayStarts) {
     EXPECT_TRUE(player(1).isTimerRunning());
 }
 
+TEST_F(SamScreen, TheQuestionToDeclareGoesWhenTheTimeToAnswerRunsOut) {
+    deal(1);
+    tapText("Báo sâm");
+    ASSERT_TRUE(waitForText("Bạn chắc chắn muốn báo sâm?"));
+    // The time ran out, and the dealer answered for me.
+    answers({{0, false}});
+    EXPECT_FALSE(sees("Bạn chắc chắn muốn báo sâm?"));
+    answers({{2, false}, {3, false}, {1, false}});
+    EXPECT_EQ(table().getGameStatus(), kXamPlaying);
+    EXPECT_FALSE(sees("Đồng ý"));
+}
+
 TEST_F(SamScreen, ADeclarationStartsThePlayAtOnce) {
     deal(0);
     answers({{1, false}, {2, true}});

@@ -1,7 +1,9 @@
 #include "games/shedding/tienlen/TLMNBitmapTable.h"
 #include "games/shedding/tienlen/rules/TLMNEvent.h"
+#include "table/cards/TouchableBitmapCard.h"
 #include "tests/games/TableTest.h"
 #include "tests/games/shedding/ClimbingPlayer.h"
+#include "ui/widgets/BitmapToast.h"
 
 namespace pelvaro {
 
@@ -51,6 +53,26 @@ TEST_F(TienLenScreen, ChecksAPlayBeforeSendingIt) {
     tapText("Đánh bài");
     EXPECT_TRUE(sees("Bài đánh không hợp lệ"));
     EXPECT_EQ(peer().count(Request::Discard), 0);
+
+    // Cards from the middle of the hand, under the toast's strip.
+    select(cards("6d 8h"));
+    tapText("Đánh bài");
+    EXPECT_TRUE(sees("Bài đánh không hợp lệ"));
+    // The toast's strip, and the raised cards as they are drawn.
+    std::vector<Rect> toast;
+    std::vector<Rect> raised;
+    for (const ShownItem& item : look()) {
+        for (const Node* node = item.node; node; node = node->getParent()) {
+            if (node == &table().getToast()) toast.push_back(item.box);
+            const auto* card = dynamic_cast<const TouchableBitmapCard*>(node);
+            if (card && card->isSelected()) raised.push_back(item.box);
+        }
+    }
+    ASSERT_FALSE(toast.empty());
+    ASSERT_FALSE(raised.empty());
+    for (const Rect& strip : toast)
+        for (const Rect& card : raised)
+            EXPECT_FALSE(strip.intersects(card)) << "the refusal hides the cards it refuses";
 
     select(cards("3s 4d 5c"));
     tapText("Đánh bài");

@@ -1,5 +1,8 @@
 #include "lobby/home/MainScreen.h"
 
+#include <atomic>
+#include <thread>
+
 #include "core/session/SessionManager.h"
 #include "core/session/SwitchScene.h"
 #include "engine/EditBox.h"
@@ -62,6 +65,23 @@ TEST_F(MainScreenTest, ShowsThePlayerAndSwitchesPanels) {
     }
 }
 
+TEST_F(MainScreenTest, BackClosesTheOpenPanelBeforeItAsksToLeave) {
+    logIn();
+    const std::vector<std::function<void()>> panels = {[&] { tapText("Tiền thưởng"); },
+                                                       [&] { tapImage("settings_icon.png"); },
+                                                       [&] { tapText("Tải app(+xu)"); }};
+    for (const auto& open : panels) {
+        open();
+        ASSERT_FALSE(sees("Tiến lên MN"));
+        back();
+        wait(0.5);
+        EXPECT_TRUE(sees("Tiến lên MN") && sees("Nhiệm vụ"));
+        EXPECT_FALSE(seesPart("Bạn có muốn thoát không?"));
+    }
+    back();
+    EXPECT_TRUE(seesPart("Bạn có muốn thoát không?"));
+}
+
 TEST_F(MainScreenTest, HidesPaymentsAndPromotionsWhenTold) {
     showsHotNews = true;
     configure("promoteschemaapps", "vn.app;http://127.0.0.1/app;Ứng dụng");
@@ -75,6 +95,7 @@ TEST_F(MainScreenTest, HidesPaymentsAndPromotionsWhenTold) {
     EXPECT_EQ(find<TableView>()->getCellCount(), 3);
     tapImage("settings_icon.png");
     EXPECT_FALSE(sees("Gửi thư góp ý"));
+    back();
     back();
     EXPECT_TRUE(seesPart("Bạn có muốn thoát không?"));
 }
@@ -96,6 +117,16 @@ TEST_F(MainScreenTest, ARecommendationComesBeforeItsGame) {
     configure("recommendgames",
               "force;http://127.0.0.1/poker;Hãy tải Poker;3,suggest;http://127.0.0.1/chan;Hãy tải Chắn;17");
     logIn();
+    // Each column shows its earlier entry on top; the odd one out stands over an empty place.
+    const auto at = [&](const std::string& caption) {
+        const std::vector<ShownItem> items = look();
+        const auto shown = std::ranges::find(items, caption, &ShownItem::text);
+        return shown == items.end() ? Vec2{-1, -1} : Vec2{shown->box.x, shown->box.y};
+    };
+    EXPECT_LT(at("Poker").y, at("Chắn").y);
+    EXPECT_NEAR(at("Poker").x, at("Chắn").x, 20);
+    EXPECT_GT(at("Bang hội").x, at("Poker").x);
+    EXPECT_EQ(at("Bang hội").y, at("Poker").y);
     tapText("Bang hội");
     EXPECT_TRUE(sees("Chức năng đang được phát triển"));
     tapText("Poker");
@@ -108,6 +139,23 @@ TEST_F(MainScreenTest, ARecommendationComesBeforeItsGame) {
     ASSERT_TRUE(waitForRequest(Request::JoinGame));
     EXPECT_EQ(peer().last(Request::JoinGame).readAs<GameId>(), GameId::Chan);
     EXPECT_EQ(peer().count(Request::JoinGame), 1);
+}
+
+TEST_F(MainScreenTest, TheNewsPageIsReadOnceAndOffTheFrames) {
+    showsHotNews = true;
+    const auto frames = std::this_thread::get_id();
+    std::atomic<int> reads = 0;
+    std::atomic<bool> readDuringFrames = false;
+    answerJava("getTagValue", [&](const JavaArgs& args) {
+        ++reads;
+        readDuringFrames = readDuringFrames || std::this_thread::get_id() == frames;
+        return std::get<std::string>(args[1]) == R"(newsId="2")" ? std::string("2;Tin;Nội dung")
+                                                                 : std::string();
+    });
+    logIn();
+    ASSERT_TRUE(waitForText("Tin"));
+    EXPECT_EQ(reads, 9);
+    EXPECT_FALSE(readDuringFrames);
 }
 
 TEST_F(MainScreenTest, HotNewsShowUntilSwitchedOffForTheDay) {
@@ -237,6 +285,43 @@ TEST_F(MainScreenTest, ANoticeOpensItsPageAndIsThenRead) {
     ASSERT_TRUE(waitForText("10-03-2025"));
     EXPECT_EQ(countImages("icon_new_msg.png"), 3);
 }
+
+/// The icon grid, at either window size.
+class IconGridTest : public MainScreenTest, public testing::WithParamInterface<Size> {
+protected:
+    IconGridTest() { options().size = GetParam(); }
+};
+
+TEST_P(IconGridTest, ComesToRestOnWholeColumns) {
+    logIn();
+    const auto icons = [&] {
+        std::vector<ShownItem> shown;
+        for (const ShownItem& item : look())
+            if (item.image.starts_with("icon_") && item.box.height > 100) shown.push_back(item);
+        return shown;
+    };
+    const float whole = icons().front().box.width;
+    const float y = GetParam().height / 2;
+    // Short and long drags both ways, with and without a fling.
+    for (const float by : {-130.0f, -420.0f, 90.0f, -700.0f, 260.0f}) {
+        drag({600, y}, {600 + by, y});
+        wait(2);
+        ASSERT_FALSE(icons().empty());
+        for (const ShownItem& icon : icons())
+            EXPECT_NEAR(icon.box.width, whole, 1) << icon.image << " is cut after a drag by " << by;
+    }
+    press({700, y});
+    for (int step = 1; step <= 3; ++step) moveTo({700 - 60.0f * step, y});
+    release({520, y});
+    wait(2);
+    for (const ShownItem& icon : icons())
+        EXPECT_NEAR(icon.box.width, whole, 1) << icon.image << " is cut after a fling";
+    shot(fmt::format("icon-grid-rest-{}x{}", GetParam().width, GetParam().height));
+}
+INSTANTIATE_TEST_SUITE_P(Sizes, IconGridTest, testing::Values(Size{960, 640}, Size{1280, 720}),
+                         [](const testing::TestParamInfo<Size>& size) {
+                             return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
 
 }  // namespace
 }  // namespace pelvaro

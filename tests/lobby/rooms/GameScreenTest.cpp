@@ -4,6 +4,7 @@
 #include "core/session/SwitchScene.h"
 #include "core/session/model/Format.h"
 #include "engine/EditBox.h"
+#include "lobby/rooms/ComposeMailDialog.h"
 #include "lobby/rooms/PlayerListLayer.h"
 #include "lobby/rooms/PopupMenuDialog.h"
 #include "lobby/rooms/TableListView.h"
@@ -120,14 +121,14 @@ TEST_F(GameScreenTest, OrdersCompletesAndUpdatesTheTables) {
     const TableListView& list = *find<TableListView>();
     int position = 0;
     for (const int id : {9, 1, 4, 0, 2, 3}) EXPECT_EQ(list.getTableIndexById(id), position++) << id;
-    EXPECT_EQ(std::ranges::count(texts(), "500"), 1) << "an empty table shows no stake";
+    EXPECT_EQ(std::ranges::count(texts(), "500"), 2) << "an empty table shows its stake too";
     EXPECT_TRUE(seesImage("icon_table4_4.png")) << "seven players are held to the seats";
     EXPECT_TRUE(sees("2"));
 
     push(Packet(Event::TablePlayerCount).bytes(4, -5));
     push(Packet(Event::TableRunning).bytes(9, 0));
     push(Packet(Event::TableUpdate).byte(0).int32(10'000).byte(kFourSeats | kLocked | 3));
-    EXPECT_FALSE(sees("500"));
+    EXPECT_EQ(std::ranges::count(texts(), "500"), 2) << "a table that empties keeps its stake";
     EXPECT_FALSE(seesImage("game_running.png"));
     EXPECT_TRUE(sees("10.000") && seesImage("lock_icon.png") && seesImage("icon_table4_3.png"));
 
@@ -168,6 +169,39 @@ TEST_F(GameScreenTest, BoardGamesAndChanHaveTheirOwnFurniture) {
     SwitchScene::switchToGameScreen();
     ASSERT_TRUE(waitUntil([&] { return seesImage("chan_table4_3.png"); }));
     shot("rooms-chan");
+}
+
+TEST_F(GameScreenTest, AStakeStandsUnderTheMiddleOfItsTableWithTheLockAndTheSeatsBeforeIt) {
+    enterLobby();
+    for (const GameId game : {GameId::TLMN, GameId::Chan}) {
+        SessionManager::getInstance().gameId = game;
+        SwitchScene::switchToGameScreen();
+        ASSERT_TRUE(waitForText("PHÒNG 1"));
+        wait(0.5);
+        Packet tables(Event::TableList, std::int8_t{3});
+        tables.byte(0).int32(100'000).byte(6 << 3 | kLocked).byte(1).int32(5'000).byte(kFourSeats | 2);
+        tables.byte(2).int32(200).byte(kFourSeats | kLocked | 1);
+        push(tables);
+        const std::vector<ShownItem> items = look();
+        for (const char* stake : {"100.000", "5.000", "200"}) {
+            const auto shown = std::ranges::find(items, std::string(stake), &ShownItem::text);
+            ASSERT_NE(shown, items.end()) << stake;
+            const Node& cell = *shown->node->getParent();
+            const Rect label = shown->node->getWorldBox();
+            // The parts of a cell, by their tags: the table picture, its lock, its seat count.
+            const Rect table = cell.getChildByTag(1)->getWorldBox();
+            EXPECT_NEAR(label.center().x, table.center().x, 1) << stake << " in game " << int(game);
+            const Node* lock = cell.getChildByTag(3);
+            const Node* seats = cell.getChildByTag(5);
+            if (lock) {
+                EXPECT_LE(lock->getWorldBox().maxX(), label.x) << stake;
+            }
+            if (lock && seats) {
+                EXPECT_LE(seats->getWorldBox().maxX(), lock->getWorldBox().x) << stake;
+            }
+        }
+        shot(fmt::format("stakes-{}", int(game)));
+    }
 }
 
 TEST_F(GameScreenTest, SaysWhyThePlayerIsBack) {
@@ -229,6 +263,7 @@ TEST_F(GameScreenTest, ListsWaitingPlayersAndActsOnThem) {
     tapText("Gửi");
     expectRequest(Packet(Request::SendMail, "Chào", "Chơi không?", "Anh"));
     EXPECT_TRUE(waitUntil([&] { return !isWaiting(); }, 1));
+    EXPECT_TRUE(findAll<ComposeMailDialog>().empty()) << "the letter is sent";
 
     push(Packet(Event::TableList).byte(4));
     EXPECT_EQ(find<PlayerListLayer>(), nullptr);
@@ -324,6 +359,11 @@ TEST_P(RoomStripTest, ShowsOnlyWholeRoomsAtRest) {
         expectWholeRooms("after joining " + last);
     }
     EXPECT_EQ(roomNames().back().text, last) << "the strip never reached its end";
+    // A drag that stops between two rooms settles on one of them.
+    const Rect name = roomNames().front().box;
+    drag(name.center(), name.center() + Vec2{0.6f * name.width + 40, 0});
+    wait(1);
+    expectWholeRooms("after a drag");
     shot(fmt::format("room-strip-end-{}x{}", GetParam().width, GetParam().height));
 }
 INSTANTIATE_TEST_SUITE_P(Sizes, RoomStripTest, testing::Values(Size{960, 640}, Size{1280, 720}),

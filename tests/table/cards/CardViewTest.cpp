@@ -32,11 +32,18 @@ protected:
 
 TEST_F(CardViewTest, AComposedCardPicksItsTilesByNumberAndSuit) {
     auto& card = addCard(CardTexture::Composed, Card::kAce, 3);
-    EXPECT_THAT(shownTiles(), ElementsAre(Tile{"vedivizodu_bg_card.png", 5},
-                                          Tile{"card_black_number.png", 12}, Tile{"card_type.png", 3}));
+    EXPECT_THAT(shownTiles(), ElementsAre(Tile{"vedivizodu_bg_card.png", 5}, Tile{"card_centre.png", 3},
+                                          Tile{"card_black_number.png", 12}));
     card.setValue(2, 2);
     EXPECT_THAT(shownTiles(), ElementsAre(Tile{"vedivizodu_bg_card.png", 5}, Tile{"card_red_number.png", 0},
                                           Tile{"card_type.png", 2}));
+    // A court card has its figure, as in the deck of whole cards, and no large sign.
+    card.setValue(Card::kQueen, 1);
+    EXPECT_THAT(shownTiles(), ElementsAre(Tile{"vedivizodu_bg_card.png", 5}, Tile{"card_centre.png", 9},
+                                          Tile{"card_red_number.png", 10}));
+    card.setValue(Card::kJack, 3);
+    EXPECT_THAT(shownTiles(), ElementsAre(Tile{"vedivizodu_bg_card.png", 5}, Tile{"card_centre.png", 7},
+                                          Tile{"card_black_number.png", 9}));
     card.animateReverseFace();
     wait(0.2);
     EXPECT_THAT(shownTiles(), ElementsAre(Tile{"vedivizodu_bg_card.png", 0}));
@@ -65,6 +72,26 @@ TEST_F(CardViewTest, AFlipLeavesNoCoverBehindEvenWhenRestarted) {
     EXPECT_TRUE(heard("deal_card.wav"));
 }
 
+TEST_F(CardViewTest, ATintGivenBeforeOrDuringAFlipSurvivesIt) {
+    constexpr Color kGrey{180, 180, 180};
+    for (const float tintAt : {-1.0f, 0.05f}) {
+        SCOPED_TRACE(tintAt);
+        auto& card = addCard(CardTexture::Whole, 5, 2);
+        card.setFaceState(FaceState::Down);
+        if (tintAt < 0) card.setColor(kGrey);
+        card.animateReverseFace();
+        if (tintAt >= 0) {
+            wait(tintAt);
+            card.setColor(kGrey);
+        }
+        wait(0.3);
+        EXPECT_EQ(card.getFaceState(), FaceState::Up);
+        EXPECT_EQ(card.getColor(), kGrey);
+        EXPECT_EQ(card.getOpacity(), 255);
+        card.removeFromParent();
+    }
+}
+
 TEST_F(CardViewTest, AJitteryTapSelectsAndADragOnlyMoves) {
     auto& card =
         addCard(CardTexture::Whole, 5, 0,
@@ -72,6 +99,7 @@ TEST_F(CardViewTest, AJitteryTapSelectsAndADragOnlyMoves) {
     drag(middle_, middle_ + Vec2{20, 20});
     EXPECT_TRUE(card.isSelected());
     EXPECT_EQ(card.getPosition(), (Vec2{480, 340}));
+    EXPECT_EQ(card.getOpacity(), 255) << "raised, and as plain as the others, not faded as if disabled";
 
     drag(middle_, {600, 320});
     EXPECT_TRUE(card.isSelected());

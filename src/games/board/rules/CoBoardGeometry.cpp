@@ -1,18 +1,36 @@
 #include "games/board/rules/CoBoardGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "games/board/rules/CotuongPiece.h"
 
 namespace pelvaro {
 
+namespace {
+
+constexpr float kBoardProportion = 734.0f / 625;
+// Of the screen's height, the bands that the turned table keeps clear of the board: the seats, the gold box
+// and the stake above it; the rule, the buttons of the moment and the top buttons under it.
+constexpr float kTopBand = 0.24f;
+constexpr float kBottomBand = 0.33f;
+
+/// As wide as the turned screen, but short enough to leave both bands free.
+float boardWidth(float width, float height) {
+    const float widest = 1.4f * height > width ? 0.8f * height : height;
+    return std::min(widest, (width - (kTopBand + kBottomBand) * height) / kBoardProportion);
+}
+
+}  // namespace
+
 CoBoardGeometry::CoBoardGeometry(float width, float height)
     : screenWidth(width),
       screenHeight(height),
-      // A screen that is not long enough leaves room for the seats and buttons above and below.
-      BOARD_WIDTH(1.4f * height > width ? 0.8f * height : height),
-      BOARD_HEIGHT(BOARD_WIDTH * 734 / 625),
-      BOARD_Y(0.485f * height),
+      BOARD_WIDTH(boardWidth(width, height)),
+      BOARD_HEIGHT(BOARD_WIDTH * kBoardProportion),
+      // The turned table shows the band of the screen's width about its middle; the board hangs under the top
+      // band.
+      BOARD_Y(height / 2 + width / 2 - kTopBand * height - BOARD_HEIGHT / 2),
       BOARD_WIDTH_MARGIN(0.057f * BOARD_WIDTH),
       BOARD_WIDTH_TOTAL_MARGIN(0.115f * BOARD_WIDTH),
       BOARD_HEIGHT_MARGIN(0.073f * BOARD_HEIGHT),

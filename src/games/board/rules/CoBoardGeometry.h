@@ -32,6 +32,12 @@ struct CoBoardGeometry {
     /// -1 for a point that is not within half a cell of any file or rank.
     int getColIndex(float x) const;
     int getRowIndex(float y) const;
+    /// The board's lower edge, and the rows under it: the rule of the table, then the buttons of the moment.
+    float boardBottom() const { return BOARD_Y - BOARD_HEIGHT / 2; }
+    float ruleY() const { return boardBottom() - 0.06f * screenHeight; }
+    float actionsY() const { return boardBottom() - 0.15f * screenHeight; }
+    /// The stake, just over the board's upper edge.
+    float stakeY() const { return BOARD_Y + BOARD_HEIGHT / 2 + 0.01f * screenHeight; }
     /// Where whatever is not in use waits, out of sight.
     float offBoard() const { return -screenHeight / 2; }
 };

@@ -51,7 +51,7 @@ void BacayBitmapPlayer::layRow(int side, float step) {
                            0.5f * (BacayCardSuite::kHandSize - 1) * step;
     // My own row stands a little low, clear of the row of the seat at the lower right.
     const float drop = getTablePosition() == kBottom ? kOwnRowDrop * getHeight() : 0;
-    row.setCenter(getPosition() + Vec2{static_cast<float>(side) * fromSeat, -drop});
+    row.setCenter(rowCentre(static_cast<float>(side), fromSeat, kShortTopRowDrop) - Vec2{0, drop});
     row.setCardStep({step, 0});
 }
 

@@ -59,6 +59,9 @@ void BacayTableLogic::updateMoneyAfterFinishGame() {
     }
     owner->setCash(addMoney(owner->getCash(), settlement.owner));
     owner->setCurrentChangeCash(settlement.owner);
+    // The banker's ribbon says, as the players' do, which way the deal went for him.
+    if (settlement.owner > 0) owner->showWinSplash();
+    if (settlement.owner < 0) owner->showLoseSplash();
     if (settlement.ownerShown != 0) owner->showAlertMoney(formatAlertMoney(settlement.ownerShown));
 }
 

@@ -24,6 +24,7 @@ public:
 
 protected:
     int handRowCards() const override { return LiengCardSuite::kHandSize; }
+    float topRowDrop() const override { return kShortTopRowDrop; }
 };
 
 }  // namespace pelvaro

@@ -155,7 +155,6 @@ void MaubinhBitmapPlayer::setPosition0() {
 // cash in sight: on the seat itself, as a full hand of cards, they would cover it.
 void MaubinhBitmapPlayer::setPosition1() {
     M4GameBitmapPlayer::setPosition1();
-    keepAlertsOnThePlate();  // clear of the open rows beside the seat
     layOpenView({getPositionX() - ui::height(0.22f), ui::height(0.5f)}, {0, -ui::height(kOpenStep)},
                 {ui::height(kOpenStep), 0});
 }
@@ -163,14 +162,12 @@ void MaubinhBitmapPlayer::setPosition1() {
 // Under the seat, above the table's name.
 void MaubinhBitmapPlayer::setPosition2() {
     M4GameBitmapPlayer::setPosition2();
-    keepAlertsOnThePlate();  // clear of the open rows beside the seat
     layOpenView({getPositionX(), ui::height(0.635f)}, {ui::height(kOpenStep), 0},
                 {0, -ui::height(kOpenStep)});
 }
 
 void MaubinhBitmapPlayer::setPosition3() {
     M4GameBitmapPlayer::setPosition3();
-    keepAlertsOnThePlate();  // clear of the open rows beside the seat
     layOpenView({getPositionX() + ui::height(0.22f), ui::height(0.5f)}, {0, -ui::height(kOpenStep)},
                 {-ui::height(kOpenStep), 0});
 }

@@ -73,7 +73,7 @@ bool MaubinhBitmapTable::isBinhlung() const {
 
 void MaubinhBitmapTable::xepXong() {
     if (!isBinhlung()) return discard();
-    askConfirmation("Bạn bị binh lủng. Bạn chắc chắn muốn dừng xếp?", kFoulConfirmTag);
+    askConfirmation("Bạn bị binh lủng. Bạn chắc chắn muốn dừng xếp?", kFoulConfirmTag, QuestionOf::Phase);
 }
 
 void MaubinhBitmapTable::okCallback(int tag) {

@@ -14,18 +14,10 @@ constexpr int kMoneyZ = 9999999;
 constexpr int kResultPictureTag = 475332;
 constexpr int kResultNumberTag = 475333;
 constexpr int kResultZ = 9999;
-constexpr int kCoverZ = 100;
 constexpr int kSeatZ = 110;
 constexpr float kMoneyRiseSeconds = 2;
 constexpr float kResultGrowSeconds = 0.8f;
-/// The result plate in seat heights: it fits between the seat and the next-hand banner.
-constexpr float kResultHeight = 0.6f;
-/// How far the frame of my seat reaches above it, in window heights.
-constexpr float kBottomFrameTop = 0.056f;
 constexpr float kAutoWinSplashSeconds = 1;
-/// A side seat's splash, 0.3 window heights high, stands on the seat with its top below the header's
-/// buttons, clock and chest.
-constexpr float kSideSplashY = 0.64f;
 constexpr std::string_view kShowCardsTimer = "showAllCards";
 constexpr std::string_view kBannerTimer = "autoWinBanner";
 
@@ -43,7 +35,6 @@ NewMaubinhBitmapPlayer::NewMaubinhBitmapPlayer(const GamePlayer& player)
                  .atFraction(0.5f, 0.6f)
                  .z(kResultZ)
                  .hidden();
-    cover_ = add(Sprite::create("avatarhide.png")).centered().z(kCoverZ).hidden();
     setZOrder(kSeatZ);
 }
 
@@ -135,21 +126,21 @@ void NewMaubinhBitmapPlayer::showSap3Chi(int amount) {
     scoop_->setVisible(true);
 }
 
-// The result stands beside the seat, on the side of the table's middle, so that the seat's name and cash
+// The result stands in the seat's places, where every seat's result stands, so that the seat's name and cash
 // stay in sight.
 void NewMaubinhBitmapPlayer::showFinalResult(int amount) {
     removeMoneyText();
     if (amount == 0) return;
     // An instant winner's splash, which stands on the seat, steps behind it so as not to hide the result.
     if (autoWinSplash_) autoWinSplash_->setZOrder(kSeatZ - 1);
-    const Size seat = getContentSize();
+    const Rect places = placesInSeat();
     Sprite& plate = *add(Sprite::create(amount > 0 ? "ketquathang.png" : "ketquathua.png"))
-                         .fitHeight(kResultHeight * seat.height)
+                         .fitInside(places.width, places.height)
+                         .at(places.center())
                          .tag(kResultPictureTag)
                          .z(kResultZ);
     const Size size = plate.getScaledSize();
-    const Vec2 centre = resultCentre(size);
-    plate.setPosition(centre);
+    const Vec2 centre = places.center();
     const auto number = GameBitmapNumber::create(amount, 1, 0.24f * size.height, false);
     const float scale = fitToSeat(*number, 0.8f * size.width);
     add(number)
@@ -161,16 +152,14 @@ void NewMaubinhBitmapPlayer::showFinalResult(int amount) {
     Audio::getInstance().playEffect("alert.wav");
 }
 
-Vec2 NewMaubinhBitmapPlayer::resultCentre(Size plate) const {
+Rect NewMaubinhBitmapPlayer::placesInSeat() const {
+    const Rect word = getWordPlace();
+    const Rect ribbon = getRibbonPlace();
     const Size seat = getContentSize();
-    const float gap = ui::height(0.01f);
-    switch (getTablePosition()) {
-        case kLeft: return {seat.width + gap + plate.width / 2, seat.height / 2};
-        case kRight: return {-gap - plate.width / 2, seat.height / 2};
-        case kTop: return {seat.width / 2, -gap - plate.height / 2};
-        // Above the frame of the name, which stands out over the seat.
-        default: return {seat.width / 2, seat.height + kBottomFrameTop * ui::height() + plate.height / 2};
-    }
+    const float toSeat = 1 / getScale();
+    const Vec2 corner =
+        (Vec2{ribbon.x, ribbon.y} - getPosition()) * toSeat + Vec2{seat.width / 2, seat.height / 2};
+    return {corner.x, corner.y, ribbon.width * toSeat, (word.maxY() - ribbon.y) * toSeat};
 }
 
 void NewMaubinhBitmapPlayer::removeFinalResult() {
@@ -265,7 +254,8 @@ void NewMaubinhBitmapPlayer::setOpponentCardLayoutAndPositionWhenDealcard() {
 
 void NewMaubinhBitmapPlayer::setOpponentCardLayoutAndPositionWhenShowcard() {
     setOpponentCardLayout2();
-    cardView_->setCenter(opponentCardCentre(opponentHeight2_, {0.4f, 1}));
+    // The top seat's rows come down from the window's top edge, above the heading of the reveal.
+    cardView_->setCenter(opponentCardCentre(opponentHeight2_, {0.4f, 1.3f}));
 }
 
 void NewMaubinhBitmapPlayer::setAvatarBeforeDealCard() {
@@ -299,7 +289,6 @@ void NewMaubinhBitmapPlayer::prepareANewGame() {
     autoWinKind_ = result_ = 0;
     rowMoney_ = {};
     removeItemWhenFinishGame();
-    cover_->setVisible(false);
     cardView_->showText(false);
     if (getTablePosition() == kBottom) {
         cardView_->setCardSize(ui::height(0.2f));
@@ -328,25 +317,21 @@ void NewMaubinhBitmapPlayer::removePlayerItems() {
 void NewMaubinhBitmapPlayer::setPosition0() {
     M4GameBitmapPlayer::setPosition0();
     cardView_->setSelectedChange(0, ui::height(0.04f));
-    setSplashPoint({ui::width(0.5f) - ui::height(0.25f), ui::height(0.38f)});
 }
 
 void NewMaubinhBitmapPlayer::setPosition1() {
     M4GameBitmapPlayer::setPosition1();
     cardView_->showText(false);
-    setSplashPoint({ui::width() - ui::height(0.13f), kSideSplashY * ui::height()});
 }
 
 void NewMaubinhBitmapPlayer::setPosition2() {
     M4GameBitmapPlayer::setPosition2();
     cardView_->showText(false);
-    setSplashPoint({ui::width(0.5f) - ui::height(0.21f), ui::height(0.72f)});
 }
 
 void NewMaubinhBitmapPlayer::setPosition3() {
     M4GameBitmapPlayer::setPosition3();
     cardView_->showText(false);
-    setSplashPoint({ui::height(0.13f), kSideSplashY * ui::height()});
 }
 
 }  // namespace pelvaro

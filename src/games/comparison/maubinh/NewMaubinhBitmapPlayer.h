@@ -60,7 +60,6 @@ public:
     void showResult(int row);
     void animateShowAllCards();
     void removeItemWhenFinishGame();
-    void showCover(bool shown) { cover_->setVisible(shown); }
 
     // Layouts.
 
@@ -80,6 +79,8 @@ public:
     void removePlayerItems() override;
 
 protected:
+    /// Its result plate, in the seat's places.
+    bool showsItsOwnResult() const override { return true; }
     void setPosition0() override;
     void setPosition1() override;
     void setPosition2() override;
@@ -96,7 +97,8 @@ private:
     /// The scale that keeps a number within `width`; never larger than 1.
     static float fitToSeat(const GameBitmapNumber& number, float width);
     /// Where the result plate of this size stands, in the seat's own coordinates.
-    Vec2 resultCentre(Size plate) const;
+    /// Both of the seat's places, in the seat's own coordinates.
+    Rect placesInSeat() const;
     void showAutoWinBanner();
 
     Ref<NewMaubinhBitmapCardSuite> cardView_;
@@ -109,7 +111,6 @@ private:
     float opponentHeight2_;
     float myHeight_;
     Ref<Sprite> scoop_;
-    Ref<Sprite> cover_;
     Weak<Sprite> autoWinSplash_;
 };
 

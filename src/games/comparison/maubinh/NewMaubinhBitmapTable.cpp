@@ -177,7 +177,7 @@ void NewMaubinhBitmapTable::moveRandomTask() {
 
 void NewMaubinhBitmapTable::xepXong() {
     if (getMe() && (getMe()->isMaubinh() || !isBinhlung())) return discard();
-    askConfirmation("Bạn bị binh lủng. Bạn chắc chắn muốn dừng xếp?", kFoulConfirmTag);
+    askConfirmation("Bạn bị binh lủng. Bạn chắc chắn muốn dừng xếp?", kFoulConfirmTag, QuestionOf::Phase);
 }
 
 bool NewMaubinhBitmapTable::isBinhlung() const {

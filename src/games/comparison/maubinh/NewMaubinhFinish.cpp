@@ -112,7 +112,6 @@ void NewMaubinhBitmapTable::hideItemWhenFinishGame() {
             player->setOpponentCardLayoutAndPositionWhenShowcard();
             player->getCardView().animateArrangeCard();
         }
-        player->showCover(true);
     }
 }
 

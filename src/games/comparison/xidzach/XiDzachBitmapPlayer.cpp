@@ -47,7 +47,7 @@ void XiDzachBitmapPlayer::layRow(int side) {
                            0.5f * static_cast<float>(std::max(row.count() - 1, 0)) * step;
     // My own row stands a little low, clear of the row of the seat at the lower right.
     const float drop = getTablePosition() == kBottom ? kOwnRowDrop * getHeight() : 0;
-    row.setCenter(getPosition() + Vec2{static_cast<float>(side) * fromSeat, -drop});
+    row.setCenter(rowCentre(static_cast<float>(side), fromSeat) - Vec2{0, drop});
     row.setCardStep({step, 0});
 }
 

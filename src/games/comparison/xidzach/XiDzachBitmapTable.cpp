@@ -218,7 +218,7 @@ void XiDzachBitmapTable::changeButtonState() {
     M6GameBitmapTable::changeButtonState();
     if (!inGameProgress()) return;
     GameControlButtonBar& bar = getControlBar();
-    if (!isMyTurn() || !getMe()) return bar.invisibleAllButton();
+    if (!isMyTurn()) return bar.invisibleAllButton();
     if (getMe()->isTableOwner()) {
         createRutButton(ButtonSlot::kInnerLeft);
         if (!isDuTuoi()) return bar.showBottomButton(1, 0);
@@ -250,7 +250,7 @@ void XiDzachBitmapTable::createXetHetButton(ButtonSlot slot) {
 
 void XiDzachBitmapTable::dang() {
     if (isDuTuoi()) return send<ForfeitCommand>();
-    askConfirmation("Bạn chưa đủ tuổi. Bạn chắc chắn muốn dằng?", kDangConfirmTag);
+    askConfirmation("Bạn chưa đủ tuổi. Bạn chắc chắn muốn dằng?", kDangConfirmTag, QuestionOf::Turn);
 }
 
 void XiDzachBitmapTable::okCallback(int tag) {

@@ -22,8 +22,6 @@ constexpr float kEdge = 0.015f;
 constexpr float kSideRowsTop = 0.235f;
 constexpr float kTopRowsTop = 0.03f;
 constexpr float kTopPairsTop = 0.12f;
-/// In window heights: half an alert's width, by which the alerts of the other seats stand beside them.
-constexpr float kAlertAside = 0.12f;
 
 std::vector<ChanCard> deckCards(std::span<const ChanCard> cards) {
     std::vector<ChanCard> valid;
@@ -148,7 +146,6 @@ void ChanBitmapPlayer::setPosition0() {
     chanRow_->widest = chanRow_->anchor.x - (getWidth() + 0.6f * w);
     handRow_->anchor = {0.5f * W, 0.7f * h};
     handRow_->zIndex = 60;
-    setAlertPoint(handRow_->anchor);
 }
 
 void ChanBitmapPlayer::setPosition1() {
@@ -172,9 +169,6 @@ void ChanBitmapPlayer::setPosition2() {
              .perRow = kPerRow,
              .z = 10},
             {.anchor = {seat.x + aside, H - kTopPairsTop * H - 0.5f * h}, .scale = kOtherCards, .z = 10});
-    // From the seat itself the alerts would float off the window, and under it they would cross the notice:
-    // they rise beside the seat instead, under the header, on the side away from the buttons.
-    setAlertPoint({seat.x - 0.5f * getWidth() - kAlertAside * H, seat.y - 0.4f * getHeight()});
 }
 
 void ChanBitmapPlayer::setPosition3() {
@@ -198,9 +192,6 @@ void ChanBitmapPlayer::layBesideSeat(float toMiddle) {
              .perRow = kPerRow,
              .z = 20},
             {.anchor = {x, top - 2.6f * w - 0.5f * h}, .scale = kOtherCards, .toward = toMiddle, .z = 40});
-    // Beside the seat, clear of its name, and a little low, so that the alert comes to rest under the
-    // notice's button.
-    setAlertPoint({seat.x + toMiddle * (0.5f * getWidth() + kAlertAside * H), seat.y - 0.3f * getHeight()});
 }
 
 }  // namespace pelvaro

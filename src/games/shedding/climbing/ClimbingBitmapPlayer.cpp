@@ -108,7 +108,6 @@ void ClimbingBitmapPlayer::setPosition0() {
     const float room = w - getWidth() - getHandRow().getCardWidth() - kHandMargin * h;
     const auto cards = static_cast<float>(handSize_);
     getHandRow().setCardStep({std::min((w - getWidth()) / cards, room / (cards - 1)), 0});
-    setSplashPoint({0.5f * w, 0.2f * h});
 }
 
 void ClimbingBitmapPlayer::setPosition1() {

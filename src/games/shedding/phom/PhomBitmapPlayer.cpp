@@ -27,10 +27,13 @@ constexpr float kAreaTop = 0.765f;
 /// In window widths: the width of a side seat's area and of the top seat's, between them.
 constexpr float kSideWidth = 0.23f;
 constexpr float kMiddleWidth = 0.19f;
-/// In seat widths: the gap between a seat and its rows, which its splash overhangs.
+/// In seat widths: the gap between a seat and its rows.
 constexpr float kSplashClear = 0.3f;
-/// In seat heights: where the top seat's alerts start, under the seat.
-constexpr float kTopAlertBelow = 1.6f;
+/// In seat heights: how far the top seat's discards come down from its middle, off the rail as far as the
+/// other areas under them allow.
+constexpr float kTopDiscardsDrop = 0.2f;
+/// In window heights: the gap between my discards and my hand under them.
+constexpr float kOwnDiscardsGap = 0.01f;
 
 }  // namespace
 
@@ -401,7 +404,7 @@ void PhomBitmapPlayer::setPosition0() {
     const float handStep = std::min((w - getWidth()) / kHandSize, room / (kHandSize - 1));
     applyLayout({.hand = hand,
                  .handStep = {handStep, 0},
-                 .discards = hand + Vec2{-0.24f * w, 0.75f * ch},
+                 .discards = hand + Vec2{-0.24f * w, 0.5f * (ch + smallCardHeight()) + kOwnDiscardsGap * h},
                  .discardStep = {step, 0},
                  .melds = hand + Vec2{0.03f * w, 0.9f * ch},
                  .meldStep = {step, 0},
@@ -409,9 +412,6 @@ void PhomBitmapPlayer::setPosition0() {
                  .handZ = 50,
                  .discardZ = 30,
                  .meldZ = 40});
-    setSplashPoint({0.5f * w, 0.2f * h});
-    // Clear of the splash in the middle of my hand, and of my seat, which steps aside once cards are dealt.
-    setAlertPoint({0.8f * w, 0.2f * h});
 }
 
 void PhomBitmapPlayer::setPosition1() {
@@ -429,7 +429,8 @@ void PhomBitmapPlayer::setPosition2() {
     const float discardsReach = 0.5f * (3 * step + smallCardWidth());
     applyLayout({.hand = {0.5f * w, kAreaTop * h - (2 * kLineStep + kHandBelow + 0.5f) * sc},
                  .handStep = {kShownHandStep * sc, 0},
-                 .discards = {seat.x - (0.5f + kSplashClear) * getWidth() - discardsReach, seat.y},
+                 .discards = {seat.x - (0.5f + kSplashClear) * getWidth() - discardsReach,
+                              seat.y - kTopDiscardsDrop * getHeight()},
                  .discardStep = {step, 0},
                  .melds = {0.5f * w, kAreaTop * h - (kLineStep + 0.5f) * sc},
                  .meldStep = {step, 0},
@@ -437,8 +438,6 @@ void PhomBitmapPlayer::setPosition2() {
                  .handZ = 20,
                  .discardZ = 0,
                  .meldZ = 10});
-    // Rising over the seat's own rows, clear of its badge.
-    setAlertPoint({seat.x, seat.y - kTopAlertBelow * getHeight()});
 }
 
 void PhomBitmapPlayer::setPosition3() {
@@ -468,8 +467,6 @@ void PhomBitmapPlayer::layOutBesideSeat(float toMiddle) {
                  .handZ = 20,
                  .discardZ = 0,
                  .meldZ = 10});
-    // Rising from the seat's own area, clear of its badge and of the header.
-    setAlertPoint({x, seat.y});
 }
 
 }  // namespace pelvaro

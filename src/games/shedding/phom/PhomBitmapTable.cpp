@@ -350,7 +350,7 @@ void PhomBitmapTable::changeButtonState() {
     GameBitmapTable::changeButtonState();
     const GameStatus status = getGameStatus();
     if (status != kPhomDrawing && status != kPhomDiscarding && status != kPhomShowing) return;
-    if (!isMyTurn() || !getMe()) return getControlBar().invisibleAllButton();
+    if (!isMyTurn()) return getControlBar().invisibleAllButton();
     std::vector<void (PhomBitmapTable::*)(int, int)> buttons;
     if (status == kPhomDrawing) {
         buttons.push_back(&PhomBitmapTable::createPickButton);

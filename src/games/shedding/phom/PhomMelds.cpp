@@ -42,7 +42,8 @@ void PhomBitmapTable::tapShowPhom() {
     const auto melds = getMe()->getSelectedPhoms();
     if (!melds) return showToast("Phỏm hạ không hợp lệ");
     if (!melds->empty()) return showPhom(*melds);
-    askConfirmation("Bạn có chắc chắn không muốn \n hạ phỏm đang có trong bài?", kNoMeldConfirmTag);
+    askConfirmation("Bạn có chắc chắn không muốn \n hạ phỏm đang có trong bài?", kNoMeldConfirmTag,
+                    QuestionOf::Turn);
 }
 
 void PhomBitmapTable::okCallback(int tag) {

@@ -87,8 +87,9 @@ void XamBitmapTable::okCallback(int tag) {
 }
 
 void XamBitmapTable::createBaoXamButton(ButtonSlot slot) {
-    getControlBar().setBottomButton(
-        slot, "Báo sâm", [this] { askConfirmation("Bạn chắc chắn muốn báo sâm?", kBaoXamConfirmTag); });
+    getControlBar().setBottomButton(slot, "Báo sâm", [this] {
+        askConfirmation("Bạn chắc chắn muốn báo sâm?", kBaoXamConfirmTag, QuestionOf::Phase);
+    });
 }
 
 void XamBitmapTable::createKhongBaoXamButton(ButtonSlot slot) {

@@ -1,0 +1,128 @@
+#include "desktop/web/PageNesting.h"
+
+#include <gtest/gtest.h>
+#include <gumbo.h>
+
+#include <functional>
+#include <memory>
+
+namespace pelvaro::desktop {
+namespace {
+
+std::string repeat(std::string_view part, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += part;
+    return text;
+}
+
+struct Shape {
+    int depth = 0;
+    int tables = 0;
+    int elements = 0;
+    std::string text;
+};
+
+/// The tree that the parser builds of `html`, measured without recursion.
+Shape shapeOf(const std::string& html) {
+    GumboOptions options = kGumboDefaultOptions;
+    options.max_errors = 0;
+    const auto destroy = [&](GumboOutput* output) { gumbo_destroy_output(&options, output); };
+    const std::unique_ptr<GumboOutput, decltype(destroy)> page(
+        gumbo_parse_with_options(&options, html.data(), html.size()), destroy);
+    Shape shape;
+    struct Visit {
+        const GumboNode* node;
+        int depth;
+        int tables;
+    };
+    for (std::vector<Visit> pending{{page->root, 1, 0}}; !pending.empty();) {
+        const Visit visit = pending.back();
+        pending.pop_back();
+        if (visit.node->type == GUMBO_NODE_TEXT) shape.text += visit.node->v.text.text;
+        if (visit.node->type != GUMBO_NODE_ELEMENT) continue;
+        const int tables = visit.tables + (visit.node->v.element.tag == GUMBO_TAG_TABLE);
+        shape.depth = std::max(shape.depth, visit.depth);
+        shape.tables = std::max(shape.tables, tables);
+        ++shape.elements;
+        const GumboVector& children = visit.node->v.element.children;
+        for (unsigned i = children.length; i > 0; --i)
+            pending.push_back({static_cast<const GumboNode*>(children.data[i - 1]), visit.depth + 1, tables});
+    }
+    return shape;
+}
+
+TEST(PageNestingTest, APageOfUsualDepthKeepsItsTreeWithEveryElementClosed) {
+    struct Case {
+        const char* html;
+        const char* limited;
+    };
+    const Case cases[] = {
+        {"<p>Một<p>Hai<div>Ba</div>", "<p>Một</p><p>Hai</p><div>Ba</div>"},
+        {"<ul><li>a<li>b</ul><dl><dt>c<dd>d</dl>",
+         "<ul><li>a</li><li>b</li></ul><dl><dt>c</dt><dd>d</dd></dl>"},
+        {"<table><tr><td>1<td>2<tr><th>3</table>",
+         "<table><tr><td>1</td><td>2</td></tr><tr><th>3</th></tr></table>"},
+        {"<a href='x'>một<a href=y>hai</a>", "<a href='x'>một</a><a href=y>hai</a>"},
+        {"<b>đậm <i>nghiêng</b> chữ</i>", "<b>đậm <i>nghiêng</i></b> chữ</i>"},
+        {"<select><option>1<option>2</select>", "<select><option>1</option><option>2</option></select>"},
+        {"<h1>Tên<h2>Phần</h2>", "<h1>Tên</h1><h2>Phần</h2>"},
+        {"<html><body class=a><br/><img src='a>b'></body></html>",
+         "<html><body class=a><br/><img src='a>b'></body></html>"},
+        {"<span title=\"<div>\">x</span></div>", "<span title=\"<div>\">x</span></div>"},
+        {"<script>if (a<b) document.write('<div>')</script><style>p > b {}</style>",
+         "<script>if (a<b) document.write('<div>')</script><style>p > b {}</style>"},
+        {"<!-- <div> --><!DOCTYPE html><?x <div>?>", "<!-- <div> --><!DOCTYPE html><?x <div>?>"},
+        {"<div>đứt <a href='", "<div>đứt </div>"},
+        {"<svg><circle/><g/></svg>", "<svg><circle/><g/></svg>"},
+        {"</td><td>lạc", "</td><td>lạc"},
+        {"", ""},
+    };
+    for (const Case& test : cases) EXPECT_EQ(limitNesting(test.html), test.limited) << test.html;
+
+    // Elements that pages leave open do not add up.
+    const std::string longList = "<ul>" + repeat("<li><p>mục", 500) + "</ul>";
+    const std::string longTable = "<table>" + repeat("<tr><td>ô<td>ô", 500) + "</table>";
+    for (const std::string& page : {longList, longTable})
+        EXPECT_EQ(shapeOf(limitNesting(page)).elements, shapeOf(page).elements) << page.substr(0, 20);
+}
+
+TEST(PageNestingTest, NoPageNestsDeeperThanTheLimitsHoweverItIsWritten) {
+    const auto nested = [](std::string_view open, std::string_view close, int times) {
+        return repeat(open, times) + "chữ" + repeat(close, times);
+    };
+    const std::string pages[] = {
+        nested("<div>", "</div>", 20000),
+        repeat("<div>", 20000),
+        nested("<b>", "</b>", 20000),
+        nested("<table><tr><td>", "</td></tr></table>", 2000),
+        repeat("<table><td>", 2000),
+        repeat("<ul><li>", 5000),
+        // End tags that the parser ignores, or keeps open what they close.
+        repeat("<div><table></div>", 5000),
+        repeat("<b><div></b>", 5000),
+        repeat("<span><div></span>", 5000),
+        // Markup that hides tags from a reader that is less exact than the parser.
+        repeat("<!----!><div>-->", 5000),
+        repeat("<div =\"><div>\">", 5000),
+        "<svg><style>" + repeat("<g>", 5000),
+        "<math><mi><style>" + repeat("<div>", 5000),
+        repeat("<select><div>", 5000),
+    };
+    for (const std::string& page : pages) {
+        const Shape shape = shapeOf(limitNesting(page));
+        EXPECT_LE(shape.depth, 2 * kDeepestElement + 8) << page.substr(0, 30);
+        EXPECT_LE(shape.tables, kDeepestTable) << page.substr(0, 30);
+    }
+    // What lies too deep joins its parent.
+    EXPECT_NE(shapeOf(limitNesting(pages[0])).text.find("chữ"), std::string::npos);
+}
+
+TEST(PageNestingTest, AHugePageIsCutWithoutSplittingACharacter) {
+    const std::string page = "<p>" + repeat("ạ", kLargestPage);
+    const std::string limited = limitNesting(page);
+    EXPECT_LE(limited.size(), kLargestPage + 4);
+    EXPECT_TRUE(limited.ends_with("ạ</p>"));
+}
+
+}  // namespace
+}  // namespace pelvaro::desktop

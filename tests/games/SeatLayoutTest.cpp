@@ -1,0 +1,188 @@
+#include <fmt/format.h>
+
+#include <array>
+
+#include "engine/Engine.h"
+#include "games/shedding/chan/ChanBitmapCard.h"
+#include "table/cards/BaseBitmapCard.h"
+#include "tests/games/Players.h"
+#include "ui/widgets/BitmapAlertText.h"
+
+namespace pelvaro {
+namespace {
+
+struct SeatLayoutCase {
+    GameId game;
+    Size window;
+};
+
+std::ostream& operator<<(std::ostream& out, const SeatLayoutCase& param) {
+    return out << "Game" << toInt(param.game) << "At" << param.window.width << "x" << param.window.height;
+}
+
+/// What an item on the screen is, for the rules of where it may lie.
+struct Seen {
+    const ShownItem* item;
+    /// The seat whose plate it is part of, if any.
+    const GameBitmapPlayer* seat = nullptr;
+    bool face = false;
+    /// A word or an amount floating up, a seat's net result or one of its ribbons.
+    bool placed = false;
+    bool card = false;
+    bool tilted = false;
+    bool moving = false;
+};
+
+template <class T>
+const T* ancestor(const Node* node) {
+    for (; node; node = node->getParent())
+        if (const auto* found = dynamic_cast<const T*>(node)) return found;
+    return nullptr;
+}
+
+bool tilted(const Node* node) {
+    for (; node; node = node->getParent())
+        if (node->getRotation() != 0) return true;
+    return false;
+}
+
+/// On its way somewhere, as a pot flying to its winner.
+bool moving(const Node* node) {
+    for (; node; node = node->getParent())
+        if (node->hasRunningActions()) return true;
+    return false;
+}
+
+/// Frames that only touch do not hide one another.
+bool overlap(const Rect& a, const Rect& b) {
+    const Rect both = a.intersection(b);
+    return both.width > 2 && both.height > 2;
+}
+
+std::string describe(const ShownItem& item) {
+    return fmt::format("{}{} at [{}, {}, {}, {}]", item.image, item.text, item.box.x, item.box.y,
+                       item.box.maxX(), item.box.maxY());
+}
+
+/// The pass mark stands over the seat that has passed, as its own sign.
+constexpr auto kPassMark = "lostturn.png";
+
+/// What a seat draws over its own avatar: its frame, its level, its owner's badge and its turn clock.
+constexpr std::array kSeatDecorations = {"player_frames.png", "level_icon.png", "table_owner.png",
+                                         "time_frame.png"};
+
+constexpr std::array kHeaderButtons = {"btn_gameback.png", "btn_chat.png", "btn_setting.png",
+                                       "btn_payment.png"};
+
+/// Plays a hand of a card game at a full table and looks, all through it and at its end, at what stands
+/// beside the seats: no word, amount, ribbon or card lies over a seat's name, avatar or cash, over a button
+/// of the header, or past the window's edge.
+class SeatLayout : public TableFixture, public testing::WithParamInterface<SeatLayoutCase> {
+protected:
+    SeatLayout() { options().size = GetParam().window; }
+
+    /// Both places of a seat, from the table's coordinates to the window's pixels.
+    Rect windowBox(const Rect& word, const Rect& ribbon) const {
+        const Vec2 a = toPixel({word.x, word.maxY()});
+        const Vec2 b = toPixel({ribbon.maxX(), ribbon.y});
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    }
+
+    /// While the table moves, only what stands in the seats' places is where it will stay.
+    void expectClear(const std::string& when, bool atRest) {
+        const std::vector<ShownItem> shown = look();
+        const auto seats = table().getGameLogic().getPlayers();
+        std::vector<Seen> seen;
+        for (const ShownItem& item : shown) {
+            Seen one{.item = &item};
+            one.seat = ancestor<GameBitmapPlayer>(item.node);
+            for (const GameBitmapPlayer* seat : seats) {
+                if (seat->isFacePart(*item.node)) one.face = true;
+                if (!seat->isPlaceItem(*item.node)) continue;
+                one.placed = true;
+                const Rect places = windowBox(seat->getWordPlace(), seat->getRibbonPlace());
+                EXPECT_TRUE(places.contains(item.box.center()))
+                    << when << ": " << describe(item) << " stands away from the places of seat "
+                    << seat->getSeat();
+            }
+            one.placed = one.placed || ancestor<BitmapAlertText>(item.node);
+            one.card = ancestor<BaseBitmapCard>(item.node) || ancestor<ChanBitmapCard>(item.node);
+            one.tilted = tilted(item.node);
+            one.moving = moving(item.node);
+            seen.push_back(one);
+        }
+        const Size window = GetParam().window;
+        const bool failedBefore = HasFailure();
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            const Seen& one = seen[i];
+            const bool checked =
+                one.placed || (atRest && !one.tilted && !one.moving && one.item->image != kPassMark);
+            if (!checked) continue;
+            const Rect& box = one.item->box;
+            const bool inside = box.x >= -1 && box.y >= -1 && box.maxX() <= window.width + 1 &&
+                                box.maxY() <= window.height + 1;
+            if ((one.placed || one.card) && !inside)
+                ADD_FAILURE() << when << ": " << describe(*one.item) << " is cut by the window's edge";
+            for (std::size_t j = 0; j < seen.size(); ++j) {
+                const Seen& other = seen[j];
+                // A seat hides its own face only behind its own decorations.
+                const bool own =
+                    one.seat && one.seat == other.seat && !one.face && !one.item->image.empty() &&
+                    std::ranges::find(kSeatDecorations, one.item->image) == kSeatDecorations.end();
+                if (own && other.face && j < i && overlap(box, other.item->box))
+                    ADD_FAILURE() << when << ": seat " << one.seat->getSeat() << " hides its "
+                                  << describe(*other.item) << " behind " << describe(*one.item);
+                if (!one.seat && other.face && j < i && overlap(box, other.item->box))
+                    ADD_FAILURE() << when << ": " << describe(*one.item) << " lies over seat "
+                                  << other.seat->getSeat() << "'s " << describe(*other.item);
+                const bool header =
+                    std::ranges::find(kHeaderButtons, other.item->image) != kHeaderButtons.end();
+                if (header && (one.placed || one.card) && overlap(box, other.item->box))
+                    ADD_FAILURE() << when << ": " << describe(*one.item) << " lies over the header's "
+                                  << describe(*other.item);
+            }
+        }
+        if (HasFailure() && !failedBefore)
+            shot(fmt::format("seats-fault-{}-{}x{}", toInt(GetParam().game), window.width, window.height));
+    }
+};
+
+TEST_P(SeatLayout, NothingCoversAPlayerOrTheHeader) {
+    const GameId game = GetParam().game;
+    ASSERT_NO_FATAL_FAILURE(sitDown(game, {.players = getNumberOfSeats(game), .owner = false}));
+    ASSERT_NO_FATAL_FAILURE(startHand());
+    const Move move = playerOf(game);
+    for (int look = 0; serverTable().isPlaying() && look < 150 && !HasFailure(); ++look) {
+        for (int step = 0; step < 8 && serverTable().isPlaying() && !HasFailure(); ++step) {
+            wait(0.25);
+            if (move) move(*this);
+            expectClear(fmt::format("look {}, step {}", look, step), false);
+        }
+        ASSERT_NO_FATAL_FAILURE(pauseTable());
+        expectClear(fmt::format("look {} at rest", look), true);
+        serverTable().setPaused(false);
+    }
+    ASSERT_FALSE(serverTable().isPlaying()) << "the hand does not end";
+    ASSERT_NO_FATAL_FAILURE(pauseTable());
+    ASSERT_TRUE(waitUntil([&] { return !isHandInProgress(table().getGameStatus()); }, 60));
+    for (int second = 0; second < 4 && !HasFailure(); ++second) {
+        wait(1);
+        expectClear(fmt::format("{} s after the end", second + 1), second > 0);
+    }
+    shot(fmt::format("seats-{}-{}x{}", toInt(game), GetParam().window.width, GetParam().window.height));
+}
+
+std::vector<SeatLayoutCase> cases() {
+    constexpr GameId kGames[] = {GameId::TLMN,  GameId::TLMNDemla, GameId::Xam,        GameId::Phom,
+                                 GameId::Chan,  GameId::Maubinh,   GameId::NewMaubinh, GameId::XiDzach,
+                                 GameId::Poker, GameId::Lieng,     GameId::Xito,       GameId::Bacay};
+    std::vector<SeatLayoutCase> all;
+    for (const Size window : {Size{960, 640}, Size{1280, 720}})
+        for (const GameId game : kGames) all.push_back({game, window});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, SeatLayout, testing::ValuesIn(cases()), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace pelvaro
