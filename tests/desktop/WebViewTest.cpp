@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "core/platform/KXWebView.h"
 #include "desktop/web/PageNesting.h"
 #include "desktop/web/WebView.h"
@@ -107,6 +109,10 @@ TEST_F(WebViewTest, APageOfAnyDepthOrSizeIsShownAtABoundedCost) {
     EXPECT_TRUE(sees("Sâu hai vạn tầng"));
     show(publish("/tables.html", nested("<table><tr><td>", "</td></tr></table>", 2000, "Bảng lồng")));
     EXPECT_TRUE(sees("Bảng lồng"));
+    // Each table around a cell multiplies the work on what it holds; this one took minutes.
+    const auto start = std::chrono::steady_clock::now();
+    show(publish("/cells.html", repeat("<table border=1><tr><td>ô số", 2000)));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
 
     // Eight megabytes of text: the layout takes in its first part.
     show(publish("/text.html", "<p>" + repeat("chữ ", 1'300'000)));
@@ -117,9 +123,12 @@ TEST_F(WebViewTest, APageOfAnyDepthOrSizeIsShownAtABoundedCost) {
 
 TEST_F(WebViewTest, APageIsLaidOutOnceItsChainOfSheetsIsIn) {
     constexpr int kSheets = 20;
-    for (int sheet = 1; sheet < kSheets; ++sheet)
-        publish(fmt::format("/sheets/{}.css", sheet),
-                fmt::format("@import url('{}.css'); p {{ margin: 2px }}", sheet + 1));
+    // Written both ways that a sheet may name another.
+    for (int sheet = 1; sheet < kSheets; ++sheet) {
+        const std::string next =
+            sheet % 2 != 0 ? fmt::format("url('{}.css')", sheet + 1) : fmt::format("\"{}.css\"", sheet + 1);
+        publish(fmt::format("/sheets/{}.css", sheet), "@import " + next + "; p { margin: 2px }");
+    }
     publish(fmt::format("/sheets/{}.css", kSheets), "/* cuối */ .hidden { display: none }");
     view->showWebView(publish("/sheets/page.html", "<link rel=stylesheet href=1.css><p class=hidden>Ẩn" +
                                                        repeat("<p>Đoạn văn.", 500)),

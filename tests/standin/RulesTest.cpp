@@ -49,6 +49,25 @@ void pokerRaisesAreNoLimit(TableFixture& at) {
         << "the small blind's call and a raise";
 }
 
+// The computer banks; my ace and king win at once, and win double.
+void aXiDzachNaturalWinsTwoStakes(TableFixture& at) {
+    at.serverTable().stackDeck(parseCards("9c 7d As Kh"));
+    const int before = at.account().money;
+    ASSERT_NO_FATAL_FAILURE(at.startHand());
+    EXPECT_EQ(at.account().money, before + creditAfterFee(2 * TableFixture::kStake));
+}
+
+// My aces in front beat my middle row: a foul, which loses all three rows and pays them once more.
+void aMaubinhFoulPaysAsAScoop(TableFixture& at) {
+    const char* fouled = "As Ad Kc  3c 5d 8s Js 9c  4s 6c 7h Td Qs";
+    at.serverTable().stackDeck(parseCards(std::string(fouled) + " 2c 2d 4h 5s 7c 8d 9h Tc Jd Qh Ks Ac 3h"));
+    const int before = at.account().money;
+    ASSERT_NO_FATAL_FAILURE(at.startHand());
+    ask(at, 0, Packet(Request::Discard).cards(parseCards(fouled)));
+    ASSERT_TRUE(at.waitUntil([&] { return !at.serverTable().isPlaying(); }, 30));
+    EXPECT_EQ(at.account().money, before - 6 * TableFixture::kStake);
+}
+
 void samLeaverPaysAtMostWhatHeHas(TableFixture& at) {
     at.account().money = 37'600;
     ASSERT_NO_FATAL_FAILURE(at.startHand());
@@ -154,6 +173,11 @@ void everyGameCountsInThePlayersRecord(TableFixture& at) {
 
 const RuleCase kCases[] = {
     {"PokerRaisesAreNoLimit", GameId::Poker, {.players = 2}, pokerRaisesAreNoLimit},
+    {"AXiDzachNaturalWinsTwoStakes",
+     GameId::XiDzach,
+     {.players = 2, .owner = false},
+     aXiDzachNaturalWinsTwoStakes},
+    {"AMaubinhFoulPaysAsAScoop", GameId::Maubinh, {.players = 2}, aMaubinhFoulPaysAsAScoop},
     {"SamLeaverPaysAtMostWhatHeHas", GameId::Xam, {.players = 4}, samLeaverPaysAtMostWhatHeHas},
     {"MaubinhTakesTheArrangementOnScreenWhenTimeIsUp",
      GameId::Maubinh,

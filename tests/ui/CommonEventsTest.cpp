@@ -150,6 +150,7 @@ TEST_F(CommonEvents, AFloodOfMessagesOpensAFewDialogsAndTellsEachInTurn) {
     for (int closed = 0; closed < 10 && find<AlertDialog>(); ++closed) {
         told.push_back(find<AlertDialog>()->getText());
         EXPECT_EQ(sees("Bảo trì\n(×2000)"), told.back() == "Bảo trì");
+        if (told.back() == "Bảo trì") shot("alert-repeats");
         back();
         frame();
     }

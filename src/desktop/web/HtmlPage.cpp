@@ -278,8 +278,13 @@ void HtmlPage::get_image_size(Text source, Text base, litehtml::size& size) {
 }
 
 void HtmlPage::import_css(std::string& text, const std::string& url, std::string& base) {
+    // The library passes the address of @import "a.css" with its quotes.
+    std::string_view address = url;
+    if (address.size() >= 2 && (address.front() == '"' || address.front() == '\'') &&
+        address.back() == address.front())
+        address = address.substr(1, address.size() - 2);
     // Sheets may import one another in a circle, so each is taken in once.
-    base = resolve(url.c_str(), base.c_str());
+    base = resolve(std::string(address).c_str(), base.c_str());
     if (importedSheets_.insert(base).second) text = resources_.text(base);
 }
 

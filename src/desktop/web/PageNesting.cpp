@@ -128,19 +128,14 @@ constexpr std::string_view kTableParts[] = {"caption", "col", "colgroup", "tbody
 constexpr std::string_view kRowGroups[] = {"tbody", "thead", "tfoot"};
 /// The parser keeps one of each and only merges a second one's attributes.
 constexpr std::string_view kDocument[] = {"html", "head", "body"};
-/// How far down the open elements a search looks: the kept ones and a few above them. What lies further is
-/// taken as not open, so that the search never takes longer than the page is deep.
+/// What stops the search for an open paragraph or button, for a list item, and for the parts of a table.
 constexpr std::string_view kButtonScope[] = {"button"};
 constexpr std::string_view kListScope[] = {"ol", "ul"};
 constexpr std::string_view kTemplateScope[] = {"html", "template"};
-constexpr std::string_view kListItems[] = {"li"};
-constexpr std::string_view kDefinitions[] = {"dd", "dt"};
-constexpr std::string_view kCells[] = {"td", "th"};
-constexpr std::string_view kRows[] = {"tr"};
-constexpr std::string_view kRowParents[] = {"tbody", "thead", "tfoot", "table"};
-constexpr std::string_view kTable[] = {"table"};
 /// What an open list item or definition may hold and still be closed by the next one.
 constexpr std::string_view kItemHolders[] = {"address", "div", "p"};
+/// How far down the open elements a search looks: the kept ones and a few above them. What lies further is
+/// taken as not open, so that no search takes longer than the limit on depth.
 constexpr int kFarthestSearch = 2 * kDeepestElement + 16;
 
 bool isOneOf(std::string_view name, Names names) {

@@ -7,11 +7,11 @@
 namespace pelvaro::desktop {
 
 /// What a page may ask of the parser and the layout. Both take time in proportion to the elements times their
-/// depth, both recurse as deep as the elements nest, and the layout takes twice as long for each table inside
-/// a table. Browsers cap the depth of the tree too.
+/// depth, both recurse as deep as the elements nest, and the layout of what a table holds takes two or three
+/// times as long for each table around it. Browsers cap the depth of the tree too.
 inline constexpr std::size_t kLargestPage = 256 << 10;
 inline constexpr int kDeepestElement = 128;
-inline constexpr int kDeepestTable = 8;
+inline constexpr int kDeepestTable = 3;
 
 /// The page as the parser may take it: its first `kLargestPage` bytes, in which an element that would lie
 /// more than `kDeepestElement` deep, or a table inside `kDeepestTable` others, gives its content to its

@@ -1,6 +1,7 @@
 #include "standin/games/board/BoardDealer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/session/model/Money.h"
 #include "games/board/rules/CoEvent.h"
@@ -9,11 +10,20 @@
 namespace pelvaro::standin {
 namespace {
 
-/// What a computer player would rather take, by kind.
+/// What a piece is worth to a computer player, by kind.
 constexpr int kWorth[kPieceKindCount] = {90, 2, 2, 9, 5, 4, 1};
-/// A computer player takes a draw once the game has gone on this long.
+/// A mate is worth more than any piece.
+constexpr int kMateWorth = 10'000;
+constexpr int kCheckWorth = 5;
+/// A computer player takes a draw once the game has gone on this long, unless it is well ahead.
 constexpr int kPliesBeforeADraw = 60;
 constexpr double kAnswerSeconds = 1;
+/// Behind by this much, and with at most half the material of the other side, a computer player offers a
+/// draw; after a refusal, only after so many plies.
+constexpr int kFarBehind = 8;
+constexpr int kPliesBetweenOffers = 20;
+/// How long it waits for the answer before it moves.
+constexpr double kOfferSeconds = 8;
 
 Packet notice(CoNotice code, Seat seat) {
     return Packet(CoEvent::Notice).bytes(code, seat);
@@ -31,9 +41,12 @@ void BoardDealer::deal() {
     const bool swap = table_.handsDealt() % 2 == 0;
     first_ = players.at(swap ? 1 : 0);
     second_ = players.at(swap ? 0 : 1);
-    position_ = CoPosition(hiddenPieces_);
+    const bool stacked = stacked_.has_value();
+    position_ = stacked ? *std::exchange(stacked_, std::nullopt) : CoPosition(hiddenPieces_);
     shownToCapturer_.clear();
-    for (int side = 0; side < 2; ++side) {
+    for (int index = 0; index < kPieceCount; ++index)
+        realKinds_[static_cast<std::size_t>(index)] = position_.piece(index).kind;
+    for (int side = 0; side < 2 && !stacked; ++side) {
         std::vector<std::int8_t> kinds;
         for (int k = 1; k < kSidePieceCount; ++k) kinds.push_back(position_.piece(k).kind);
         std::shuffle(kinds.begin(), kinds.end(), table_.server().random());
@@ -47,6 +60,7 @@ void BoardDealer::deal() {
     millisLeft_ = {kTotalSeconds * 1000, kTotalSeconds * 1000};
     plies_ = 0;
     drawOfferedBy_ = kNoSeat;
+    lastOfferAt_ = -kPliesBetweenOffers;
     table_.broadcast(Packet(CoEvent::Start).bytes(first_, second_));
     awaitMove();
 }
@@ -111,25 +125,69 @@ void BoardDealer::onMove(Seat seat, int fromColumn, int fromRow, int toColumn, i
           static_cast<std::int8_t>(toRow)});
 }
 
+int BoardDealer::materialOf(int side) const {
+    int material = 0;
+    for (int k = 1; k < kSidePieceCount; ++k) {
+        const CoPieceState& piece = position_.piece(side * kSidePieceCount + k);
+        if (!piece.taken) material += kWorth[piece.kind];
+    }
+    return material;
+}
+
+int BoardDealer::leadOf(int side) const {
+    return materialOf(side) - materialOf(1 - side);
+}
+
+// One ply of safety: what a move takes, less the dearest piece that the answer can take back, or the king
+// when the answer mates.
+int BoardDealer::worthOf(const CoMove& move) const {
+    CoPosition after = position_;
+    const int taken = after.move(move.index, move.toColumn, move.toRow);
+    const std::vector<CoMove> answers = after.legalMoves(1 - sideToMove_);
+    if (answers.empty()) return kMateWorth;
+    int risk = 0;
+    for (const CoMove& answer : answers) {
+        if (const int target = after.pieceAt(answer.toColumn, answer.toRow); target >= 0)
+            risk = std::max(risk, kWorth[after.piece(target).kind]);
+        CoPosition answered = after;
+        answered.move(answer.index, answer.toColumn, answer.toRow);
+        if (answered.isChieutuong(1 - sideToMove_) && answered.legalMoves(sideToMove_).empty())
+            risk = kWorth[static_cast<int>(PieceKind::Vua)];
+    }
+    const int gain = taken >= 0 ? kWorth[position_.piece(taken).kind] : 0;
+    return 10 * (gain - risk) + (after.isChieutuong(sideToMove_) ? kCheckWorth : 0);
+}
+
 void BoardDealer::moveForComputer() {
     std::vector<CoMove> moves = position_.legalMoves(sideToMove_);
     if (moves.empty()) return;
+    if (offersDraw()) return;
     std::shuffle(moves.begin(), moves.end(), table_.server().random());
-    // A mate first, then the dearest piece to be had, then a check.
-    const auto worth = [this](const CoMove& move) {
-        CoPosition after = position_;
-        const int taken = after.move(move.index, move.toColumn, move.toRow);
-        if (after.legalMoves(1 - sideToMove_).empty()) return 1000;
-        if (taken >= 0) return 10 * kWorth[position_.piece(taken).kind];
-        return after.isChieutuong(sideToMove_) ? 5 : 0;
-    };
-    play(*std::ranges::max_element(moves, {}, worth));
+    play(*std::ranges::max_element(moves, {}, [this](const CoMove& move) { return worthOf(move); }));
+}
+
+// Far behind, a computer player offers a draw to a person, and waits a while for the answer before it moves.
+bool BoardDealer::offersDraw() {
+    const Seat mover = seatOf(sideToMove_);
+    const Seat opponent = seatOf(1 - sideToMove_);
+    if (drawOfferedBy_ != kNoSeat || table_.at(opponent)->isComputer() ||
+        plies_ - lastOfferAt_ < kPliesBetweenOffers || leadOf(sideToMove_) > -kFarBehind ||
+        2 * materialOf(sideToMove_) > materialOf(1 - sideToMove_))
+        return false;
+    drawOfferedBy_ = mover;
+    lastOfferAt_ = plies_;
+    table_.send(opponent, Packet(CoEvent::Offer, CoOffer::DrawOffered));
+    table_.after(kOfferSeconds, [this, mover, offeredAt = plies_] {
+        if (drawOfferedBy_ == mover && plies_ == offeredAt) moveForComputer();
+    });
+    return true;
 }
 
 void BoardDealer::play(const CoMove& move) {
     const Seat mover = seatOf(sideToMove_);
     table_.stopAwaiting(mover);
-    drawOfferedBy_ = kNoSeat;
+    // A move turns down the other side's offer; one's own stands until it is answered.
+    if (drawOfferedBy_ != mover) drawOfferedBy_ = kNoSeat;
     const auto now = table_.server().now();
     millisLeft_[sideToMove_] -= now - turnStartedAt_;
     // The turn is on the mover's clock now, so that the time told with the move counts it once.
@@ -175,7 +233,8 @@ void BoardDealer::onOffer(Seat seat, ChessOffer offer) {
             drawOfferedBy_ = seat;
             if (!table_.at(opponent)->isComputer())
                 return table_.send(opponent, Packet(CoEvent::Offer, CoOffer::DrawOffered));
-            const bool takes = plies_ >= kPliesBeforeADraw;
+            const int lead = leadOf(1 - side);
+            const bool takes = lead < kFarBehind && (lead < 0 || plies_ >= kPliesBeforeADraw);
             table_.after(kAnswerSeconds, [this, seat, takes] {
                 if (drawOfferedBy_ != seat) return;
                 drawOfferedBy_ = kNoSeat;
@@ -192,7 +251,11 @@ void BoardDealer::onOffer(Seat seat, ChessOffer offer) {
         case ChessOffer::RefuseDraw:
             if (drawOfferedBy_ != opponent) return;
             drawOfferedBy_ = kNoSeat;
-            return table_.send(opponent, Packet(CoEvent::Offer, CoOffer::DrawRefused));
+            table_.send(opponent, Packet(CoEvent::Offer, CoOffer::DrawRefused));
+            // A computer player that waits for the answer moves now.
+            if (table_.at(opponent)->isComputer() && seatOf(sideToMove_) == opponent)
+                table_.await(opponent, [this] { moveForComputer(); });
+            return;
         case ChessOffer::Resign: table_.broadcast(notice(CoNotice::Resigned, seat)); return finish(opponent);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 
 #include "games/board/rules/CoPosition.h"
 #include "standin/table/Dealer.h"
@@ -9,8 +10,9 @@
 namespace pelvaro::standin {
 
 /// Runs games of Cờ tướng, or of Cờ úp when the pieces start hidden: it judges the players' moves, keeps both
-/// clocks, moves for computer players (legally, and taking whatever it can), and settles draw offers,
-/// resignations, the end of the game and the money. Its board is the first seat's.
+/// clocks, moves for computer players (legally, weighing what a move takes against what the answer can take
+/// back, and offering a draw when far behind), and settles draw offers, resignations, the end of the game and
+/// the money. Its board is the first seat's.
 class BoardDealer : public Dealer {
 public:
     static constexpr int kTotalSeconds = 900;
@@ -34,6 +36,8 @@ public:
     /// Whose turn it is: 0 for the first seat.
     int sideToMove() const { return sideToMove_; }
     Seat seatOf(int side) const { return side == 0 ? first_ : second_; }
+    /// For tests: the next game starts from this position, every piece of it what it shows.
+    void stackPosition(CoPosition position) { stacked_ = std::move(position); }
 
 private:
     int sideOf(Seat seat) const { return seat == first_ ? 0 : seat == second_ ? 1 : -1; }
@@ -41,6 +45,13 @@ private:
     void onMove(Seat seat, int fromColumn, int fromRow, int toColumn, int toRow);
     void play(const CoMove& move);
     void moveForComputer();
+    bool offersDraw();
+    /// What a computer player makes of a move of the side to move.
+    int worthOf(const CoMove& move) const;
+    /// The worth of the side's pieces, the king left out.
+    int materialOf(int side) const;
+    /// How far the side is ahead in material; below 0 when behind.
+    int leadOf(int side) const;
     void onOffer(Seat seat, ChessOffer offer);
     void onObserverStatus(Seat seat, bool watches);
     void standUp(Seat seat);
@@ -65,6 +76,9 @@ private:
     std::int64_t turnStartedAt_ = 0;
     int plies_ = 0;
     Seat drawOfferedBy_ = kNoSeat;
+    /// The ply of a computer player's last draw offer.
+    int lastOfferAt_ = 0;
+    std::optional<CoPosition> stacked_;
     std::int8_t rule_ = 0;
 };
 

@@ -10,6 +10,10 @@ using Money = BacayMoneyLogic;
 
 /// The screens fly the pots for so long.
 constexpr double kPotSeconds = 1;
+/// A computer player turns its cards over this long into the deal, in milliseconds, unless every person has
+/// shown theirs before.
+constexpr int kEarliestRevealMillis = 4'000;
+constexpr int kLatestRevealMillis = 12'000;
 
 }  // namespace
 
@@ -46,6 +50,7 @@ void BacayDealer::deal() {
     std::erase_if(deck, [](const Card& card) { return card.number > BacayCardSuite::kHighestNumber; });
     hands_.clear();
     shown_.clear();
+    awaited_.clear();
     std::size_t dealt = 0;
     for (const Seat seat : table_.readySeats()) {
         // Every screen learns the bets of the deal before it, whatever it missed between deals.
@@ -55,7 +60,39 @@ void BacayDealer::deal() {
     }
     for (const auto& [seat, hand] : hands_) {
         table_.send(seat, Packet(BacayEvent::Deal).cards(hand));
-        table_.await(seat, [this, to = seat] { show(to); });
+        if (!table_.at(seat)->isComputer()) {
+            table_.await(seat, [this, to = seat] { show(to); });
+        } else if (seat != table_.owner()) {
+            const double seconds =
+                table_.server().between(kEarliestRevealMillis, kLatestRevealMillis) / 1000.0;
+            table_.after(seconds, [this, to = seat] {
+                if (isHidden(to)) show(to);
+            });
+        }
+    }
+}
+
+bool BacayDealer::isHidden(Seat seat) const {
+    return hands_.contains(seat) && !shown_.contains(seat);
+}
+
+// Computer players turn their cards over once the people have, and a computer banker last of all.
+void BacayDealer::awaitComputers() {
+    const Seat owner = table_.owner();
+    bool peopleHaveShown = true;
+    bool playersHaveShown = true;
+    for (const auto& entry : hands_) {
+        const Seat seat = entry.first;
+        if (!isHidden(seat)) continue;
+        if (!table_.at(seat)->isComputer()) peopleHaveShown = false;
+        if (seat != owner) playersHaveShown = false;
+    }
+    for (const auto& entry : hands_) {
+        const Seat seat = entry.first;
+        if (!isHidden(seat) || !table_.at(seat)->isComputer() || awaited_.contains(seat)) continue;
+        if (seat == owner ? !playersHaveShown : !peopleHaveShown) continue;
+        awaited_.insert(seat);
+        table_.await(seat, [this, seat] { show(seat); });
     }
 }
 
@@ -79,7 +116,7 @@ void BacayDealer::show(Seat seat) {
     table_.send(seat, Packet(BacayEvent::MyDiscard));
     table_.broadcast(Packet(BacayEvent::Discard).byte(seat).cards(hands_.at(seat)), seat);
     for (const Seat player : table_.readySeats())
-        if (!shown_.contains(player)) return;
+        if (!shown_.contains(player)) return awaitComputers();
     settle();
     table_.finishHand(kPotSeconds);
 }

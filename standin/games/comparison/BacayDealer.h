@@ -27,11 +27,15 @@ private:
     /// The bet asked for, within what the table allows this seat.
     int allowedBet(Seat seat, int asked) const;
     void setBet(Seat seat, int amount);
+    bool isHidden(Seat seat) const;
+    void awaitComputers();
     void show(Seat seat);
     void settle();
 
     std::map<Seat, BacayCardSuite> hands_;
     std::set<Seat> shown_;
+    /// Computer players about to show.
+    std::set<Seat> awaited_;
     std::map<Seat, int> bets_;
 };
 

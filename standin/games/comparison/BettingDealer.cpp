@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/session/model/Money.h"
+#include "standin/games/comparison/BetJudgement.h"
 #include "table/rules/SidePots.h"
 
 namespace pelvaro::standin {
@@ -83,20 +84,19 @@ bool BettingDealer::onRequest(Seat seat, Request request, BufferReader& in) {
 }
 
 void BettingDealer::chooseMove() {
-    const Bettor& me = bettors_.at(active_);
-    const int owed = currentBet_ - me.bet;
-    const double hand = strength(active_);
-    const int roll = table_.server().between(0, 100);
-    if (owed > 0 && hand < 0.3 && roll < 45) return fold();
-    const int stake = table_.stake();
-    const int amount = std::max(multiplyMoney(stake, table_.server().between(1, 4)), minimumRaise());
-    if (raisesThisRound_ < kMostComputerRaises && hand > 0.55 && roll < 40 && canAfford(active_, amount))
-        return raise(amount);
-    call();
-}
-
-bool BettingDealer::canAfford(Seat seat, int raise) const {
-    return table_.cash(seat) >= currentBet_ - bettors_.at(seat).bet + raise;
+    const BetSituation situation{.strength = strength(active_),
+                                 .owed = std::max(0, currentBet_ - bettors_.at(active_).bet),
+                                 .pot = pot_,
+                                 .cash = table_.cash(active_),
+                                 .stake = table_.stake(),
+                                 .leastRaise = minimumRaise(),
+                                 .mayRaise = raisesThisRound_ < kMostComputerRaises};
+    const BetChoice choice = judgeBet(situation, table_.server().random());
+    switch (choice.kind) {
+        case BetChoice::Fold: return fold();
+        case BetChoice::Raise: return raise(choice.raise);
+        case BetChoice::Call: return call();
+    }
 }
 
 void BettingDealer::fold() {

@@ -84,7 +84,6 @@ private:
     void raise(int amount);
     /// Passes the turn after a move, and ends the round or the hand when it is time.
     void afterMove();
-    bool canAfford(Seat seat, int raise) const;
 
     bool roundOver_ = false;
     bool awaiting_ = false;

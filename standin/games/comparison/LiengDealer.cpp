@@ -1,5 +1,7 @@
 #include "standin/games/comparison/LiengDealer.h"
 
+#include <algorithm>
+
 #include "games/comparison/lieng/rules/LiengCardSuite.h"
 #include "games/comparison/lieng/rules/LiengEvent.h"
 
@@ -58,9 +60,17 @@ int LiengDealer::compareHands(Seat a, Seat b) const {
 }
 
 double LiengDealer::strength(Seat seat) const {
-    const LiengCardSuite hand(hands_.at(seat).cards());
-    const int type = hand.getListType();
-    return type > LiengCardSuite::kMauthau ? 0.6 + 0.13 * type : hand.getPoint() / 10.0;
+    return handStrength(hands_.at(seat));
+}
+
+double LiengDealer::handStrength(const BaseCardSuite& cards) {
+    const LiengCardSuite hand(cards.cards());
+    switch (hand.getListType()) {
+        case LiengCardSuite::kSap: return 1;
+        case LiengCardSuite::kLieng: return 0.88;
+        case LiengCardSuite::kDi: return 0.78;
+        default: return std::max(0.02, 0.075 * hand.getPoint() - 0.02);
+    }
 }
 
 void LiengDealer::writeSync(Seat viewer, Packet& out) const {

@@ -12,6 +12,9 @@ public:
     void deal() override;
     void writeSync(Seat viewer, Packet& out) const override;
 
+    /// How good three cards look, from 0 to 1.
+    static double handStrength(const BaseCardSuite& cards);
+
 private:
     void onRoundOver() override;
     void onLastOneStanding(Seat winner) override;

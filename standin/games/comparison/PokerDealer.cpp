@@ -5,6 +5,7 @@
 #include "core/session/model/Money.h"
 #include "games/comparison/poker/rules/PokerCardSuite.h"
 #include "games/comparison/poker/rules/PokerEvent.h"
+#include "standin/games/comparison/BetJudgement.h"
 
 namespace pelvaro::standin {
 namespace {
@@ -96,12 +97,44 @@ int PokerDealer::compareHands(Seat a, Seat b) const {
 }
 
 double PokerDealer::strength(Seat seat) const {
-    const PokerCardSuite hand(handOf(seat).cards());
-    if (laid_ == 0) {
-        const int high = PokerCardSuite::getPokerCardNumber(hand.back());
-        return hand.getListType() == PokerCardSuite::kDoi ? 0.8 : high / 20.0;
+    return handStrength(holes_.at(seat), std::span(board_.cards()).first(static_cast<std::size_t>(laid_)));
+}
+
+double PokerDealer::handStrength(const BaseCardSuite& hole, std::span<const Card> board) {
+    constexpr int kLow = 2;
+    constexpr double kRanks = PokerCardSuite::kAceHigh - kLow;
+    const auto rankOf = [](const Card& card) { return PokerCardSuite::getPokerCardNumber(card); };
+    const int high = std::max(rankOf(hole.get(0)), rankOf(hole.get(1)));
+    const int low = std::min(rankOf(hole.get(0)), rankOf(hole.get(1)));
+    if (board.empty()) {
+        // Before the flop: a pair, then two high cards, better suited or in a row.
+        if (high == low) return 0.55 + 0.36 * (high - kLow) / kRanks;
+        const bool suited = hole.get(0).suit == hole.get(1).suit;
+        return 0.6 * (high + low) / (2 * PokerCardSuite::kAceHigh) + (suited ? 0.04 : 0) +
+               (high - low == 1 ? 0.03 : 0);
     }
-    return std::min(1.0, 0.2 + 0.22 * static_cast<int>(hand.getListType()));
+    const double highCard = 0.05 + 0.15 * (high - kLow) / kRanks;
+    BaseCardSuite all = hole;
+    for (const Card& card : board) all.add(card);
+    const PokerCardSuite hand(all.cards());
+    const PokerCardSuite onTable(board);
+    const PokerCardSuite::Type type = hand.getListType();
+    // What everybody has from the table alone is worth no more than the hole cards.
+    if (type == onTable.getListType()) return highCard;
+    switch (type) {
+        case PokerCardSuite::kMauthau: return highCard;
+        case PokerCardSuite::kDoi: {
+            const PokerCardSuite::NumberCount counts = hand.getNumberCount();
+            int pair = kLow;
+            for (int number = kLow; number <= PokerCardSuite::kAceHigh; ++number)
+                if (counts[static_cast<std::size_t>(number)] == 2) pair = number;
+            int top = 0;
+            for (const Card& card : board) top = std::max(top, rankOf(card));
+            // The top pair or one above the table; a lower one is worth less the lower it is.
+            return pair >= top ? 0.5 + 0.05 * (pair - kLow) / kRanks : 0.3 + 0.15 * (pair - kLow) / kRanks;
+        }
+        default: return madeHandStrength(type);
+    }
 }
 
 void PokerDealer::writeSync(Seat viewer, Packet& out) const {

@@ -13,6 +13,9 @@ public:
     void deal() override;
     void writeSync(Seat viewer, Packet& out) const override;
 
+    /// How good two hole cards look with the cards laid on the table so far, from 0 to 1.
+    static double handStrength(const BaseCardSuite& hole, std::span<const Card> board);
+
 private:
     void onRoundOver() override;
     void onLastOneStanding(Seat winner) override;

@@ -4,6 +4,7 @@
 
 #include "games/comparison/xito/rules/XitoCardSuite.h"
 #include "games/comparison/xito/rules/XitoEvent.h"
+#include "standin/games/comparison/BetJudgement.h"
 
 namespace pelvaro::standin {
 namespace {
@@ -144,10 +145,40 @@ int XitoDealer::compareHands(Seat a, Seat b) const {
 }
 
 double XitoDealer::strength(Seat seat) const {
-    const XitoCardSuite hand = fullHand(hidden_.at(seat), visible_.at(seat));
-    const int high = hand.empty() ? 0 : XitoCardSuite::getXitoCardNumber(hand.back());
-    const int type = hand.getListType();
-    return type == XitoCardSuite::kMauthau ? (high - 7) / 14.0 : std::min(1.0, 0.45 + 0.15 * type);
+    std::vector<BaseCardSuite> others;
+    for (const Seat other : seatsInRound())
+        if (other != seat) others.push_back(visible_.at(other));
+    BaseCardSuite mine = hidden_.at(seat);
+    for (const Card& card : visible_.at(seat)) mine.add(card);
+    return handStrength(mine, others);
+}
+
+double XitoDealer::handStrength(const BaseCardSuite& mine, const std::vector<BaseCardSuite>& othersShown) {
+    constexpr double kRanks = XitoCardSuite::kAceHigh - XitoCardSuite::kLowest;
+    const XitoCardSuite hand(mine.cards());
+    if (hand.empty()) return 0;
+    const auto rankOf = [](const Card& card) { return XitoCardSuite::getXitoCardNumber(card); };
+    const XitoCardSuite::Type type = hand.getListType();
+    double strength = madeHandStrength(type);
+    switch (type) {
+        case XitoCardSuite::kMauthau:
+            strength = 0.05 + 0.15 * (rankOf(hand.back()) - XitoCardSuite::kLowest) / kRanks;
+            break;
+        case XitoCardSuite::kDoi: {
+            const XitoCardSuite::NumberCount counts = hand.getNumberCount();
+            int pair = XitoCardSuite::kLowest;
+            for (int number = XitoCardSuite::kLowest; number <= XitoCardSuite::kAceHigh; ++number)
+                if (counts[static_cast<std::size_t>(number)] == 2) pair = number;
+            strength = 0.35 + 0.15 * (pair - XitoCardSuite::kLowest) / kRanks;
+            break;
+        }
+        default: break;
+    }
+    // What lies open on the table already beats the whole hand.
+    const bool beaten = std::ranges::any_of(othersShown, [&](const BaseCardSuite& shown) {
+        return XitoCardSuite(shown.cards()).biggerThan(hand);
+    });
+    return beaten ? 0.3 * strength : strength;
 }
 
 void XitoDealer::writeSync(Seat viewer, Packet& out) const {

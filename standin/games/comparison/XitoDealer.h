@@ -18,6 +18,9 @@ public:
     GameStatus status(Seat viewer) const override;
     void writeSync(Seat viewer, Packet& out) const override;
 
+    /// How good a player's cards, hidden and open, look against what the others still in show, from 0 to 1.
+    static double handStrength(const BaseCardSuite& mine, const std::vector<BaseCardSuite>& othersShown);
+
 private:
     void onRoundOver() override;
     void onLastOneStanding(Seat winner) override;

@@ -90,10 +90,22 @@ void ClimbingDealer::move(const BaseCardSuite& cards) {
     onPlayed();
 }
 
-// The lowest card, in the longest set that it is in.
-BaseCardSuite ClimbingDealer::chooseLead() const {
-    const BaseCardSuite& hand = hands_.at(active_);
-    const int number = hand.front().number;
+Seat ClimbingDealer::nextToPlay() const {
+    Seat seat = active_;
+    for (std::size_t tried = 0; tried < hands_.size(); ++tried) {
+        seat = table_.nextReady(seat);
+        if (seat != active_ && cardsOf(seat) > 0 && !passed_.contains(seat)) return seat;
+    }
+    return kNoSeat;
+}
+
+bool ClimbingDealer::isNextOnLastCard() const {
+    const Seat next = nextToPlay();
+    return next != kNoSeat && cardsOf(next) == 1;
+}
+
+// The longest straight that starts at the number, or else every card of that number.
+BaseCardSuite ClimbingDealer::setFrom(const BaseCardSuite& hand, int number) const {
     for (int length = hand.count(); length >= 3; --length) {
         const BaseCardSuite straight = rules_.getSanh(hand, number, length);
         if (rules_.isPlayable(straight)) return straight;
@@ -104,11 +116,29 @@ BaseCardSuite ClimbingDealer::chooseLead() const {
     return sameNumber;
 }
 
+// The lowest card, in the longest set that it is in. When the next player is down to one card, a single
+// would let him out: then the lowest set of several cards, or else the highest card.
+BaseCardSuite ClimbingDealer::chooseLead() const {
+    const BaseCardSuite& hand = hands_.at(active_);
+    const bool guarded = isNextOnLastCard();
+    for (const Card& card : hand) {
+        const BaseCardSuite set = setFrom(hand, card.number);
+        if (!guarded || set.count() > 1) return set;
+    }
+    return BaseCardSuite{hand.back()};
+}
+
 BaseCardSuite ClimbingDealer::chooseAnswer() const {
-    const BaseCardSuite answer = rules_.findBigger(hands_.at(active_), current_, current_);
+    const BaseCardSuite& hand = hands_.at(active_);
+    const bool guarded = isNextOnLastCard();
+    // A single is beaten with the highest card, so that the next player cannot go out over it.
+    if (guarded && current_.count() == 1 && isLegal(BaseCardSuite{hand.back()}))
+        return BaseCardSuite{hand.back()};
+    const BaseCardSuite answer = rules_.findBigger(hand, current_, current_);
     const bool spends2 =
         !answer.empty() && answer.back().number == 2 && cardsOf(active_) > kCardsBeforeSpending2s;
-    return !isLegal(answer) || (spends2 && table_.server().between(0, 2) > 0) ? BaseCardSuite() : answer;
+    const bool keeps2s = spends2 && !guarded && table_.server().between(0, 2) > 0;
+    return !isLegal(answer) || keeps2s ? BaseCardSuite() : answer;
 }
 
 }  // namespace pelvaro::standin

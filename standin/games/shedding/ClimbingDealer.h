@@ -45,6 +45,10 @@ protected:
 private:
     bool isLegal(const BaseCardSuite& cards) const;
     void move(const BaseCardSuite& cards);
+    /// Who plays after the active seat in this turn, or none.
+    Seat nextToPlay() const;
+    bool isNextOnLastCard() const;
+    BaseCardSuite setFrom(const BaseCardSuite& hand, int number) const;
     BaseCardSuite chooseLead() const;
     BaseCardSuite chooseAnswer() const;
 

@@ -9,7 +9,13 @@ namespace pelvaro {
 
 void playBoardTurn(TableFixture& fixture) {
     auto* table = fixture.screen<CoBitmapTable>();
-    if (!table || table->getGameStatus() != GameStatus::Playing || table->getMySide() != 0 ||
+    if (!table) return;
+    // A computer player far behind offers a draw: now taken, now turned down.
+    if (fixture.sees("Đối phương muốn hòa. Bạn có đồng ý không ?")) {
+        fixture.Driver::tapText(table->getBoardPosition().hashCode(false) % 2 == 0 ? "Đồng ý" : "Thôi");
+        return;
+    }
+    if (table->getGameStatus() != GameStatus::Playing || table->getMySide() != 0 ||
         table->getSideToMove() != 0 || table->getSelectedIndex() >= 0)
         return;
     const CoPosition position = table->getBoardPosition();

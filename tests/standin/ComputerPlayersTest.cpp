@@ -1,0 +1,379 @@
+#include <gmock/gmock.h>
+
+#include "core/net/wire/WireCards.h"
+#include "games/board/rules/CoEvent.h"
+#include "games/comparison/bacay/rules/BacayEvent.h"
+#include "games/shedding/sam/rules/XamEvent.h"
+#include "standin/Server.h"
+#include "standin/games/board/BoardDealer.h"
+#include "standin/games/comparison/BetJudgement.h"
+#include "standin/games/comparison/LiengDealer.h"
+#include "standin/games/comparison/PokerDealer.h"
+#include "standin/games/comparison/XitoDealer.h"
+#include "standin/table/Tables.h"
+#include "tests/support/Cards.h"
+
+namespace pelvaro::standin {
+namespace {
+
+constexpr int kStake = 1'000;
+
+struct RecordingLink : Link {
+    void send(const QZEvent& event) override { events.push_back(event); }
+    void close() override {}
+
+    std::vector<QZEvent> events;
+};
+
+/// A person at a table of computer players, who makes their moves by requests and hears what the table says.
+class ComputerPlayers : public testing::Test {
+protected:
+    /// Takes the last seat at a table where computer players fill the others, and gets ready.
+    Table& sitDown(GameId game, int players) {
+        account.money = 5'000'000;
+        server.connect(link);
+        ask(Packet(Request::Login, "lan", "bi_mat", "device"));
+        table = server.find<Tables>().find(game, 1, 1);
+        table->setUp({.stake = kStake,
+                      .capacity = getNumberOfSeats(game),
+                      .computers = players - 1,
+                      .fillTo = players});
+        server.find<Tables>().join(*server.clientOf(account), table, {});
+        ask(Packet(Request::GetGameTableInfor));
+        ask(Packet(Request::SetPlayerStatus));
+        return *table;
+    }
+    /// Waits for the computer owner to deal.
+    void awaitDeal() {
+        for (int beats = 0; beats < 100 && !table->isPlaying(); ++beats) wait(0.5);
+        ASSERT_TRUE(table->isPlaying());
+        link.events.clear();
+    }
+    Seat mySeat() const { return table->seatOf(account); }
+    void ask(const Packet& request) { server.receive(link, request); }
+    void wait(double seconds) { server.advanceTo(server.now() + static_cast<std::int64_t>(seconds * 1000)); }
+    /// What the table has said of this kind since the deal.
+    template <class Kind>
+    std::vector<QZEvent> heard(Kind kind) const {
+        std::vector<QZEvent> found;
+        for (const QZEvent& event : link.events)
+            if (event.getType() == static_cast<std::int8_t>(kind)) found.push_back(event);
+        return found;
+    }
+
+    Server server{{}};
+    Account& account = server.accounts().create("lan", "bi_mat");
+    RecordingLink link;
+    Table* table = nullptr;
+};
+
+// The betting games.
+
+enum class Expect { Folds, StaysIn, Raises, BluffsRarely };
+
+struct BetCase {
+    const char* what;
+    double strength;
+    int owed;
+    int pot;
+    int cash;
+    Expect expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const BetCase& row) {
+    return out << row.what;
+}
+
+constexpr int kCash = 200'000;
+/// As a game may ask of a raise that is not all in.
+constexpr int kLeastRaise = 5 * kStake;
+/// The same look at the same cards, many times over: a plain player is not always of one mind.
+constexpr int kLooks = 400;
+
+double poker(const char* hole, const char* board = "") {
+    return PokerDealer::handStrength(BaseCardSuite(parseCards(hole)), parseCards(board));
+}
+
+double xito(const char* mine, std::vector<const char*> others) {
+    std::vector<BaseCardSuite> shown;
+    for (const char* cards : others) shown.emplace_back(parseCards(cards));
+    return XitoDealer::handStrength(BaseCardSuite(parseCards(mine)), shown);
+}
+
+double lieng(const char* cards) {
+    return LiengDealer::handStrength(BaseCardSuite(parseCards(cards)));
+}
+
+class BetJudgementTest : public testing::TestWithParam<BetCase> {};
+
+TEST_P(BetJudgementTest, FoldsWeakHandsAgainstLargeBetsAndRaisesStrongOnes) {
+    const BetCase& row = GetParam();
+    std::mt19937 random(7);
+    int folds = 0;
+    int raises = 0;
+    for (int look = 0; look < kLooks; ++look) {
+        const BetChoice choice = judgeBet({.strength = row.strength,
+                                           .owed = row.owed,
+                                           .pot = row.pot,
+                                           .cash = row.cash,
+                                           .stake = kStake,
+                                           .leastRaise = kLeastRaise},
+                                          random);
+        folds += choice.kind == BetChoice::Fold;
+        if (choice.kind == BetChoice::Raise) {
+            ++raises;
+            EXPECT_TRUE(choice.raise >= kLeastRaise || choice.raise == row.cash - row.owed) << choice.raise;
+            EXPECT_LE(choice.raise, row.cash - row.owed);
+        }
+    }
+    const double foldShare = static_cast<double>(folds) / kLooks;
+    const double raiseShare = static_cast<double>(raises) / kLooks;
+    switch (row.expected) {
+        case Expect::Folds: EXPECT_GE(foldShare, 0.97); break;
+        case Expect::StaysIn: EXPECT_LE(foldShare, 0.03); break;
+        case Expect::Raises:
+            EXPECT_LE(foldShare, 0.03);
+            EXPECT_GE(raiseShare, 0.4);
+            break;
+        case Expect::BluffsRarely:
+            EXPECT_EQ(folds, 0);
+            EXPECT_GT(raises, 0);
+            EXPECT_LE(raiseShare, 0.1);
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hands, BetJudgementTest,
+    testing::Values(
+        BetCase{"Poker: K5 against an all in on J-9-4", poker("Kh 5c", "Js 9d 4c"), 87'000, 20'000, kCash,
+                Expect::Folds},
+        BetCase{"Poker: T5 against the same", poker("Th 5s", "Js 9d 4c"), 87'000, 20'000, kCash,
+                Expect::Folds},
+        BetCase{"Poker: a pair on the table is everybody's", poker("Kh 5c", "Js Jd 4c"), 20'000, 20'000,
+                kCash, Expect::Folds},
+        BetCase{"Poker: a set of jacks calls it", poker("Jh Jd", "Js 9d 4c"), 87'000, 20'000, kCash,
+                Expect::StaysIn},
+        BetCase{"Poker: a flush raises", poker("Ah Kh", "Qh 9h 4h"), 10'000, 20'000, kCash, Expect::Raises},
+        BetCase{"Poker: 7-2 folds to a raise before the flop", poker("7h 2c"), 6'000, 5'000, kCash,
+                Expect::Folds},
+        BetCase{"Poker: A-K pays the big blind", poker("Ah Kd"), 2'000, 3'000, kCash, Expect::StaysIn},
+        BetCase{"Poker: aces raise before the flop", poker("Ah Ad"), 0, 3'000, kCash, Expect::Raises},
+        BetCase{"Poker: nothing, and nothing to pay, is rarely a bluff", poker("8h 3c", "Ks Qd 4c"), 0,
+                10'000, kCash, Expect::BluffsRarely},
+        BetCase{"Xì tố: high card against three open 10s", xito("Ah 8d Kc Qs", {"Ts Th Td"}), 90'000, 30'000,
+                kCash, Expect::Folds},
+        BetCase{"Xì tố: a pair of aces that the open 10s beat", xito("Ah As 8d", {"Ts Th Td"}), 20'000,
+                30'000, kCash, Expect::Folds},
+        BetCase{"Xì tố: three aces above the open 10s", xito("Ah As Ad 8c", {"Ts Th 9d"}), 90'000, 30'000,
+                kCash, Expect::StaysIn},
+        BetCase{"Liêng: 3 points against a bet of the pot", lieng("Ah Kd 2c"), 6'000, 6'000, kCash,
+                Expect::Folds},
+        BetCase{"Liêng: three of a kind raises", lieng("7h 7d 7c"), 6'000, 6'000, kCash, Expect::Raises},
+        BetCase{"A fair hand folds to a bet of all its cash", 0.5, kCash, 10'000, kCash, Expect::Folds}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(ComputerPlayers, PokerTrashFoldsToAnAllInAndKingsCallIt) {
+    sitDown(GameId::Poker, 6);
+    // Two cards for each seat in turn, mine last, then the table.
+    table->stackDeck(parseCards("Kh 5c Th 5s 8d 3c 7s 2d Kc Kd Ah As Js 9d 4c 2h 6s"));
+    ASSERT_NO_FATAL_FAILURE(awaitDeal());
+    // The computer players before me act first; then I go all in.
+    for (int beats = 0; beats < 60 && account.money > 0; ++beats) {
+        wait(0.5);
+        ask(Packet(Request::Raise).int32(account.money));
+    }
+    ASSERT_EQ(account.money, 0);
+    const std::size_t allIn = link.events.size();
+    for (int beats = 0; beats < 60 && table->isPlaying(); ++beats) {
+        wait(0.5);
+        ask(Packet(Request::Call));
+    }
+
+    int calls = 0;
+    for (std::size_t i = allIn; i < link.events.size(); ++i) {
+        BufferReader in(link.events[i]);
+        if (in.getEventType() == static_cast<std::int8_t>(Event::Call) && in.readInt32() > 0) ++calls;
+    }
+    EXPECT_EQ(calls, 1) << "only the kings";
+    EXPECT_EQ(heard(Event::Forfeit).size(), 4u);
+}
+
+// Sâm.
+
+TEST_F(ComputerPlayers, SamLeadsHighOrPairsWhileTheNextPlayerHasOneCard) {
+    sitDown(GameId::Xam, 2);
+    // The computer player's hand, then mine: I lead, as I hold the lowest card.
+    table->stackDeck(parseCards("5c 6h 8c Td Qs Kh Ah Ac 2h 2d 3s 4c 5d 6c 7c 8d 9c Tc Jd Kd"));
+    ASSERT_NO_FATAL_FAILURE(awaitDeal());
+    ask(Packet(Request::BaoXam).byte(0));
+    wait(3);
+    // A straight that the computer player cannot beat, then a single, and I am down to the king.
+    ask(Packet(Request::Discard).cards(parseCards("4c 5d 6c 7c 8d 9c Tc Jd")));
+    wait(3);
+    ask(Packet(Request::Discard).cards(parseCards("3s")));
+    for (int beats = 0; beats < 40 && table->isPlaying(); ++beats) {
+        wait(3);
+        ask(Packet(Request::Discard).cards(parseCards("Kd")));
+        ask(Packet(Request::Discard));
+    }
+    ASSERT_FALSE(table->isPlaying());
+
+    std::vector<std::vector<Card>> plays;
+    for (const QZEvent& event : heard(XamEvent::Discard)) {
+        BufferReader in(event);
+        plays.push_back(readCards(in));
+    }
+    // After my straight: its pass, my 3, and its answer, which is a 2, not its 5; then it leads several
+    // cards.
+    ASSERT_GE(plays.size(), 6u);
+    EXPECT_TRUE(plays[1].empty());
+    ASSERT_EQ(plays[3].size(), 1u);
+    EXPECT_EQ(plays[3].front().number, 2);
+    EXPECT_TRUE(plays[4].empty());
+    EXPECT_GE(plays[5].size(), 2u);
+    // Nobody let me out: nobody pays for all.
+    const auto finish = heard(XamEvent::Finish);
+    ASSERT_EQ(finish.size(), 1u);
+    BufferReader in(finish.front());
+    EXPECT_EQ(in.readByte(), kNoSeat);
+}
+
+// Cờ tướng.
+
+/// Only the kings, each in its palace, and the pieces named: list index, column and row.
+CoPosition positionWith(std::initializer_list<std::array<int, 3>> pieces) {
+    CoPosition position;
+    for (int index = 0; index < kPieceCount; ++index) position.piece(index).taken = true;
+    position.piece(0) = {.kind = 0, .column = 3, .row = 0};
+    position.piece(kSidePieceCount) = {.kind = 0, .column = 5, .row = 9};
+    for (const auto& [index, column, row] : pieces) {
+        CoPieceState& piece = position.piece(index);
+        piece.column = static_cast<std::int8_t>(column);
+        piece.row = static_cast<std::int8_t>(row);
+        piece.taken = false;
+    }
+    position.rebuildBoard();
+    return position;
+}
+
+constexpr int kChariot = 5;
+constexpr int kElephant = 3;
+constexpr int kOtherElephant = 4;
+constexpr int kHorse = 9;
+constexpr int kSoldier = 11;
+
+/// From and to, as column and row.
+std::array<int, 4> squaresOf(const QZEvent& move) {
+    BufferReader in(move);
+    std::array<int, 4> squares{};
+    for (int& square : squares) square = in.readByte();
+    return squares;
+}
+
+class BoardComputer : public ComputerPlayers {
+protected:
+    /// The computer player has the first seat, and the first move.
+    void startFrom(const CoPosition& position) {
+        sitDown(GameId::Cotuong, 2);
+        dynamic_cast<BoardDealer&>(*table->dealer()).stackPosition(position);
+        ASSERT_NO_FATAL_FAILURE(awaitDeal());
+    }
+};
+
+TEST_F(BoardComputer, DoesNotTradeAChariotForADefendedElephant) {
+    // Its chariot can take an elephant on its column, which the other elephant guards.
+    startFrom(positionWith(
+        {{kChariot, 4, 2}, {kSidePieceCount + kElephant, 4, 7}, {kSidePieceCount + kOtherElephant, 2, 9}}));
+    wait(3);
+    const auto moves = heard(CoEvent::Move);
+    ASSERT_EQ(moves.size(), 1u);
+    // It gives check instead.
+    EXPECT_THAT(squaresOf(moves.front()), testing::ElementsAre(4, 2, 5, 2));
+    EXPECT_TRUE(heard(CoEvent::Offer).empty());
+}
+
+TEST_F(BoardComputer, TakesAnUndefendedElephant) {
+    startFrom(positionWith({{kChariot, 4, 2}, {kSidePieceCount + kElephant, 4, 7}}));
+    wait(3);
+    const auto moves = heard(CoEvent::Move);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_THAT(squaresOf(moves.front()), testing::ElementsAre(4, 2, 4, 7));
+}
+
+TEST_F(BoardComputer, DoesNotTakeABaitThatLetsTheOtherSideMate) {
+    // Its chariot keeps the other chariot off its back row; one chariot of the other side holds the row
+    // above.
+    startFrom(positionWith({{0, 4, 0},
+                            {kChariot, 6, 3},
+                            {kElephant, 2, 0},
+                            {kOtherElephant, 2, 4},
+                            {kSidePieceCount + kChariot, 0, 1},
+                            {kSidePieceCount + kChariot + 1, 8, 7},
+                            {kSidePieceCount + kHorse, 1, 3}}));
+    wait(3);
+    const auto moves = heard(CoEvent::Move);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_THAT(squaresOf(moves.front()), testing::Not(testing::ElementsAre(6, 3, 1, 3)));
+}
+
+TEST_F(BoardComputer, FarBehindOffersADrawThatThePlayerCanTake) {
+    // A soldier against two chariots.
+    startFrom(positionWith(
+        {{kSoldier, 0, 3}, {kSidePieceCount + kChariot, 8, 8}, {kSidePieceCount + kChariot + 1, 7, 8}}));
+    wait(3);
+    const auto offers = heard(CoEvent::Offer);
+    ASSERT_EQ(offers.size(), 1u);
+    BufferReader offer(offers.front());
+    EXPECT_EQ(offer.readByte(), static_cast<int>(CoOffer::DrawOffered));
+    EXPECT_TRUE(heard(CoEvent::Move).empty()) << "it waits for the answer";
+
+    ask(Packet(Request::ChessOffer).byte(ChessOffer::AcceptDraw));
+    const auto finish = heard(CoEvent::Finish);
+    ASSERT_EQ(finish.size(), 1u);
+    BufferReader in(finish.front());
+    EXPECT_LT(in.readByte(), 0);
+}
+
+TEST_F(BoardComputer, MovesOnOnceItsOfferIsRefusedAndDoesNotAskAgainAtOnce) {
+    startFrom(positionWith(
+        {{kSoldier, 0, 3}, {kSidePieceCount + kChariot, 8, 8}, {kSidePieceCount + kChariot + 1, 7, 8}}));
+    wait(3);
+    ASSERT_EQ(heard(CoEvent::Offer).size(), 1u);
+    ask(Packet(Request::ChessOffer).byte(ChessOffer::RefuseDraw));
+    wait(3);
+    EXPECT_EQ(heard(CoEvent::Move).size(), 1u);
+    EXPECT_EQ(heard(CoEvent::Offer).size(), 1u);
+    EXPECT_TRUE(table->isPlaying());
+}
+
+// Ba cây.
+
+TEST_F(ComputerPlayers, BacayComputersShowTheirCardsWhenThePeopleDoAndTheBankerLast) {
+    sitDown(GameId::Bacay, 4);
+    ASSERT_NO_FATAL_FAILURE(awaitDeal());
+    wait(3);
+    EXPECT_TRUE(heard(BacayEvent::Discard).empty()) << "nobody shows while the cards are dealt";
+
+    ask(Packet(Request::Discard));
+    wait(5);
+    const auto shown = heard(BacayEvent::Discard);
+    ASSERT_EQ(shown.size(), 3u);
+    BufferReader last(shown.back());
+    EXPECT_EQ(last.readByte(), table->owner());
+    EXPECT_FALSE(table->isPlaying());
+}
+
+TEST_F(ComputerPlayers, BacayComputersShowInTimeAndTheBankerWaitsForEveryPlayer) {
+    sitDown(GameId::Bacay, 3);
+    ASSERT_NO_FATAL_FAILURE(awaitDeal());
+    wait(15);
+    // The other player has shown; the banker waits for me.
+    EXPECT_EQ(heard(BacayEvent::Discard).size(), 1u);
+    for (int beats = 0; beats < 40 && table->isPlaying(); ++beats) wait(1);
+    EXPECT_EQ(heard(BacayEvent::Discard).size(), 2u);
+    EXPECT_FALSE(table->isPlaying());
+}
+
+}  // namespace
+}  // namespace pelvaro::standin
