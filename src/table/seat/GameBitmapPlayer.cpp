@@ -62,6 +62,10 @@ Rect GameBitmapPlayer::placesColumn() const {
             kPlacesHeight * h};
 }
 
+float GameBitmapPlayer::getPlacesReach() const {
+    return (kPlacesGap + kPlacesWidth) * getWidth();
+}
+
 Rect GameBitmapPlayer::getWordPlace() const {
     const Rect column = placesColumn();
     const float ribbon = column.width / kRibbonAspect;
@@ -169,6 +173,11 @@ Sprite& GameBitmapPlayer::addSplash(Splash splash) {
 
 void GameBitmapPlayer::movePlacesWithSeat() {
     for (const auto& splash : splashes_) splash->setPosition(getRibbonPlace().center());
+    if (risingAlert_) {
+        const Vec2 centre = getWordPlace().center();
+        risingAlert_->setPosition(risingAlert_->getPosition() + (centre - alertPlaceCentre_));
+        alertPlaceCentre_ = centre;
+    }
     updateHandResult();
 }
 
@@ -221,6 +230,8 @@ void GameBitmapPlayer::animateMoney(const std::string& text) {
         {1.0f, kTextWidth * place.width / std::max(size.width, 1.0f), room / std::max(size.height, 1.0f)}));
     const float rise = place.height - alert->getScale() * size.height;
     // The alert is the table's, and plays to its end even if the player leaves meanwhile.
+    risingAlert_ = alert;
+    alertPlaceCentre_ = place.center();
     getParent()
         ->add(alert)
         .at(place.center() - Vec2{0, rise / 2})
@@ -235,6 +246,7 @@ void GameBitmapPlayer::animateMoney(const std::string& text) {
 
 void GameBitmapPlayer::alertFinishCallback() {
     alertRunning_ = false;
+    risingAlert_.reset();
     dequeue();
 }
 

@@ -63,6 +63,8 @@ public:
     /// the name, the avatar and the cash; they follow the seat when it steps aside.
     Rect getWordPlace() const;
     Rect getRibbonPlace() const;
+    /// How far the places reach beyond the side of the plate on which they lie.
+    float getPlacesReach() const;
 
     /// A hand begins with this seat in it: what its cash does from here on is its result.
     void beginHandResult();
@@ -109,6 +111,9 @@ private:
     bool resultShown_ = false;
     std::deque<std::string> alerts_;
     bool alertRunning_ = false;
+    /// The alert that is rising, and the middle of the word place it rises through.
+    Ref<Node> risingAlert_;
+    Vec2 alertPlaceCentre_;
 };
 
 }  // namespace pelvaro
