@@ -14,6 +14,8 @@ namespace {
 struct SeatLayoutCase {
     GameId game;
     Size window;
+    /// Whether the seats' words, amounts and ribbons already stand clear of every card at rest.
+    bool placesClearOfCards = true;
 };
 
 std::ostream& operator<<(std::ostream& out, const SeatLayoutCase& param) {
@@ -76,7 +78,7 @@ constexpr std::array kHeaderButtons = {"btn_gameback.png", "btn_chat.png", "btn_
 
 /// Plays a hand of a card game at a full table and looks, all through it and at its end, at what stands
 /// beside the seats: no word, amount, ribbon or card lies over a seat's name, avatar or cash, over a button
-/// of the header, or past the window's edge.
+/// of the header, or past the window's edge, and no word, amount or ribbon over a card.
 class SeatLayout : public TableFixture, public testing::WithParamInterface<SeatLayoutCase> {
 protected:
     SeatLayout() { options().size = GetParam().window; }
@@ -135,6 +137,12 @@ protected:
                 if (!one.seat && other.face && j < i && overlap(box, other.item->box))
                     ADD_FAILURE() << when << ": " << describe(*one.item) << " lies over seat "
                                   << other.seat->getSeat() << "'s " << describe(*other.item);
+                // A word, an amount or a ribbon stands clear of every card that has come to rest, the
+                // seat's own too: in its places, beside the plate and beyond the rows.
+                const bool resting = other.card && !other.moving && !other.tilted;
+                if (GetParam().placesClearOfCards && one.placed && resting && overlap(box, other.item->box))
+                    ADD_FAILURE() << when << ": " << describe(*one.item) << " lies over the card "
+                                  << describe(*other.item);
                 const bool header =
                     std::ranges::find(kHeaderButtons, other.item->image) != kHeaderButtons.end();
                 if (header && (one.placed || one.card) && overlap(box, other.item->box))
@@ -176,9 +184,14 @@ std::vector<SeatLayoutCase> cases() {
     constexpr GameId kGames[] = {GameId::TLMN,  GameId::TLMNDemla, GameId::Xam,        GameId::Phom,
                                  GameId::Chan,  GameId::Maubinh,   GameId::NewMaubinh, GameId::XiDzach,
                                  GameId::Poker, GameId::Lieng,     GameId::Xito,       GameId::Bacay};
+    // Where the side seats lay out their cards at the end of a hand of Sâm and Đếm lá, and at Phỏm's and
+    // the older Mậu binh's seats, the places still lie over cards.
+    constexpr GameId kPlacesOverCards[] = {GameId::Xam, GameId::TLMNDemla, GameId::Phom, GameId::Maubinh};
     std::vector<SeatLayoutCase> all;
     for (const Size window : {Size{960, 640}, Size{1280, 720}})
-        for (const GameId game : kGames) all.push_back({game, window});
+        for (const GameId game : kGames)
+            all.push_back(
+                {game, window, std::ranges::find(kPlacesOverCards, game) == std::end(kPlacesOverCards)});
     return all;
 }
 

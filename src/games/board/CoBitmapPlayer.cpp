@@ -11,6 +11,10 @@ namespace {
 
 constexpr auto kClockTimer = "game clock";
 constexpr int kLabelZ = 5;
+/// In seat heights from the plate's bottom: the seat's places, then the clock, then the king.
+constexpr float kPlacesHeight = 0.54f;
+constexpr float kClockHeight = 0.63f;
+constexpr float kKingHeight = 0.85f;
 
 }  // namespace
 
@@ -50,10 +54,18 @@ void CoBitmapPlayer::setTablePosition(ViewPosition position) {
     }
 }
 
+Rect CoBitmapPlayer::placesColumn() const {
+    // Beside the plate's lower part: above it stand the clock and the king, and beyond it the gold box and
+    // the stake.
+    const Rect column = GameBitmapPlayer::placesColumn();
+    const float bottom = getPositionY() - getHeight() / 2;
+    return {column.x, bottom, column.width, kPlacesHeight * getHeight()};
+}
+
 void CoBitmapPlayer::layOut(float widths) {
     const Size size = getContentSize();
-    clock_->setPosition(widths * size.width, 0.4f * size.height);
-    king_->setPosition(widths * size.width, 0.7f * size.height);
+    clock_->setPosition(widths * size.width, kClockHeight * size.height);
+    king_->setPosition(widths * size.width, kKingHeight * size.height);
 }
 
 void CoBitmapPlayer::setRemainTime(int seconds) {

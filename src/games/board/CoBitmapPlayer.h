@@ -33,6 +33,9 @@ public:
     void prepareANewGame() override;
 
 protected:
+    /// Toward the middle, under the clock and the king.
+    float sideOfPlaces() const override { return getTablePosition() == kRight ? -1 : 1; }
+    Rect placesColumn() const override;
     virtual void setPosition0() { layOut(1.25f); }
     virtual void setPosition1() { layOut(-0.25f); }
     virtual void setPositionObserver() { layOut(1.4f); }

@@ -69,15 +69,23 @@ void RoundBetGameBitmapPlayer::setTablePosition(ViewPosition position) {
     layHandRowBeside();
 }
 
-// At least 0.8 seat widths away, and far enough for a full row to leave the seat uncovered.
+Rect RoundBetGameBitmapPlayer::getHandRowBox() const {
+    const SingleLineBitmapCardSuite& row = getHandRow();
+    const Size card{row.getCardWidth(), row.getCardHeight()};
+    const Size box{card.width + handRowStep() * static_cast<float>(handRowCards() - 1), card.height};
+    const Vec2 centre = row.getCenter();
+    return {centre.x - box.width / 2, centre.y - box.height / 2, box.width, box.height};
+}
+
+// At least 0.8 seat widths away, and far enough for a full row to leave the seat and its places uncovered.
 void RoundBetGameBitmapPlayer::layHandRowBeside() {
     SingleLineBitmapCardSuite& row = getHandRow();
     const float step = handRowStep();
-    const float clear = 0.54f * getWidth() + 0.5f * row.getCardWidth() + 0.5f * step * (handRowCards() - 1);
-    const float away = std::max(0.8f * getWidth(), clear);
     // The top seat's places and pot stand to its right.
-    const bool toTheLeft = isOnTheRight() || getTablePosition() == kTop;
-    row.setCenter(rowCentre(toTheLeft ? -1 : 1, away, topRowDrop()));
+    const float side = isOnTheRight() || getTablePosition() == kTop ? -1 : 1;
+    const float clear = rowStart(side) + 0.5f * row.getCardWidth() + 0.5f * step * (handRowCards() - 1);
+    const float away = std::max(0.8f * getWidth(), clear);
+    row.setCenter(rowCentre(side, away, topRowDrop()));
     row.setCardStep({step, 0});
 }
 

@@ -37,6 +37,8 @@ public:
     void fillHandRow(int count);
     /// Row card i turns face up as card i; the row is filled up first.
     void revealHandRow(std::span<const Card> cards);
+    /// Where the full hand row lies, in the table's coordinates.
+    Rect getHandRowBox() const;
 
 protected:
     /// How far apart the cards of the hand row lie.

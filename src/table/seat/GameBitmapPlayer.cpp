@@ -22,7 +22,7 @@ constexpr float kAlertRiseSeconds = 1;
 constexpr float kAlertFadeSeconds = 0.5f;
 /// The column of the seat's places, in seat widths: its gap from the plate, and its width.
 constexpr float kPlacesGap = 0.04f;
-constexpr float kPlacesWidth = 1.2f;
+constexpr float kPlacesWidth = 1.0f;
 /// And in seat heights: as tall as the plate, less a margin above and below; the word place stands on the
 /// ribbon, and above it the column leaves the top corners of the seat's cards in sight.
 constexpr float kPlacesHeight = 0.9f;
@@ -60,6 +60,10 @@ Rect GameBitmapPlayer::placesColumn() const {
     const float x = seat.x + side * (0.5f * w + kPlacesGap * w + width / 2) - width / 2;
     return {std::clamp(x, 0.0f, ui::width() - width), seat.y - kPlacesHeight * h / 2, width,
             kPlacesHeight * h};
+}
+
+float GameBitmapPlayer::getPlacesReach() const {
+    return (kPlacesGap + kPlacesWidth) * getWidth();
 }
 
 Rect GameBitmapPlayer::getWordPlace() const {
@@ -169,6 +173,11 @@ Sprite& GameBitmapPlayer::addSplash(Splash splash) {
 
 void GameBitmapPlayer::movePlacesWithSeat() {
     for (const auto& splash : splashes_) splash->setPosition(getRibbonPlace().center());
+    if (risingAlert_) {
+        const Vec2 centre = getWordPlace().center();
+        risingAlert_->setPosition(risingAlert_->getPosition() + (centre - alertPlaceCentre_));
+        alertPlaceCentre_ = centre;
+    }
     updateHandResult();
 }
 
@@ -221,6 +230,8 @@ void GameBitmapPlayer::animateMoney(const std::string& text) {
         {1.0f, kTextWidth * place.width / std::max(size.width, 1.0f), room / std::max(size.height, 1.0f)}));
     const float rise = place.height - alert->getScale() * size.height;
     // The alert is the table's, and plays to its end even if the player leaves meanwhile.
+    risingAlert_ = alert;
+    alertPlaceCentre_ = place.center();
     getParent()
         ->add(alert)
         .at(place.center() - Vec2{0, rise / 2})
@@ -235,6 +246,7 @@ void GameBitmapPlayer::animateMoney(const std::string& text) {
 
 void GameBitmapPlayer::alertFinishCallback() {
     alertRunning_ = false;
+    risingAlert_.reset();
     dequeue();
 }
 

@@ -63,6 +63,8 @@ public:
     /// the name, the avatar and the cash; they follow the seat when it steps aside.
     Rect getWordPlace() const;
     Rect getRibbonPlace() const;
+    /// How far the places reach beyond the side of the plate on which they lie.
+    float getPlacesReach() const;
 
     /// A hand begins with this seat in it: what its cash does from here on is its result.
     void beginHandResult();
@@ -78,6 +80,9 @@ protected:
     /// and the bottom, away from the seat's cards: 1 to the right, -1 to the left; 0 keeps them on the
     /// plate, for a seat with no room beside it.
     virtual float sideOfPlaces() const { return 0; }
+    /// The column beside the plate that holds both places, the word place standing on the ribbon: as tall as
+    /// the plate, for a seat with nothing else beside it.
+    virtual Rect placesColumn() const;
     /// For a game that puts a result of its own in the seat's places: the net result then stays away.
     virtual bool showsItsOwnResult() const { return false; }
     /// The splash in place at its final size, for a game that animates it in its own way.
@@ -91,8 +96,6 @@ private:
     void dequeue();
     void animateMoney(const std::string& text);
     void alertFinishCallback();
-    /// The column beside the plate that holds both places.
-    Rect placesColumn() const;
     void updateHandResult();
 
     Seat seat_;
@@ -108,6 +111,9 @@ private:
     bool resultShown_ = false;
     std::deque<std::string> alerts_;
     bool alertRunning_ = false;
+    /// The alert that is rising, and the middle of the word place it rises through.
+    Ref<Node> risingAlert_;
+    Vec2 alertPlaceCentre_;
 };
 
 }  // namespace pelvaro

@@ -59,6 +59,15 @@ float M6GameBitmapPlayer::sideOfPlaces() const {
     }
 }
 
+float M6GameBitmapPlayer::rowStart(float side) const {
+    constexpr float kGap = 0.08f;
+    if (side != sideOfPlaces()) return (0.5f + kGap) * getWidth();
+    // The places keep a gap of their own, and their texts stay inside them.
+    const Rect places = getWordPlace();
+    const float x = getPositionX();
+    return side > 0 ? places.maxX() - x : x - places.x;
+}
+
 void M6GameBitmapPlayer::addToTable(Node& table) {
     GameBitmapPlayer::addToTable(table);
     table.addChild(pot_, kPotZ);

@@ -42,6 +42,11 @@ protected:
         return getPosition() + Vec2{side * away, -drop};
     }
 
+    /// How far from the seat's middle a row of cards on `side` (1 right, -1 left) may begin: past the
+    /// plate and, where the seat's places lie on that side, past them too, so that no word, amount or
+    /// ribbon of the seat lies over its own cards.
+    float rowStart(float side) const;
+
     // The usual steps between the cards of a hand.
     float narrowCardStep() const { return 0.2f * getWidth(); }
     float wideCardStep() const { return 0.4f * getWidth(); }

@@ -309,6 +309,47 @@ TEST_P(BoardLayout, TheButtonsBannersStakeAndRuleCoverNoPieceAndNoneAnother) {
     }
 }
 
+TEST_P(BoardLayout, EachSeatsNetResultStandsBesideItClearOfWhatTheTopBandShows) {
+    start(GameId::Cotuong, true);
+    announce(Packet(CoEvent::Finish).byte(me_));
+    wait(2);  // the alerts of the settlement have played
+    shot(fmt::format("cotuong-result-{}x{}", GetParam().width, GetParam().height));
+    const std::vector<ShownItem> items = look();
+    const auto box = [&items](const std::string& name) {
+        const auto found = std::ranges::find_if(
+            items, [&](const ShownItem& item) { return item.text == name || item.image == name; });
+        EXPECT_NE(found, items.end()) << name;
+        return found == items.end() ? Rect{} : found->box;
+    };
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        const Rect both = a.intersection(b);
+        return both.width > 2 && both.height > 2;
+    };
+    // What else stands above the board.
+    std::vector<Rect> taken{box("ccboard.png"), box("1.000$"), box("goldbox_close.png")};
+    for (const ShownItem& item : items) {
+        const bool clock = item.text.size() == 5 && item.text[2] == ':';
+        if (clock || item.image == "ccpiece.png" || item.image == "bg_avatar.png") taken.push_back(item.box);
+    }
+    for (const auto& [seat, result] :
+         {std::pair{me_, std::string("+950$")}, {other_, std::string("-1.000$")}}) {
+        const GameBitmapPlayer& player = *table().getPlayer(seat);
+        EXPECT_TRUE(player.isHandResultShown()) << seat;
+        const Rect shown = box(result);
+        for (const Rect& other : taken)
+            EXPECT_FALSE(overlap(shown, other)) << result << " lies over something";
+        // Beside its own seat, nearer to it than to the other.
+        const auto pixel = [this](const GameBitmapPlayer& seated) {
+            return toPixel(board().convertToWorldSpace(seated.getPosition()));
+        };
+        const Vec2 own = pixel(player);
+        const Vec2 theirs = pixel(*table().getPlayer(1 - seat));
+        const Vec2 at = shown.center();
+        EXPECT_LT(std::abs(at.x - own.x), std::abs(at.x - theirs.x)) << result;
+        EXPECT_LT(std::abs(at.y - own.y), std::abs(at.x - own.x) + player.getHeight()) << result;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, BoardLayout, testing::Values(Size{960, 640}, Size{1280, 720}),
                          [](const auto& info) {
                              return fmt::format("{}x{}", info.param.width, info.param.height);

@@ -8,7 +8,7 @@
 namespace pelvaro {
 namespace {
 
-constexpr float kOwnRowDrop = 0.12f;
+constexpr float kOwnRowDrop = 0.15f;
 
 }  // namespace
 
@@ -46,8 +46,7 @@ void BacayBitmapPlayer::raisePot(int z) {
 
 void BacayBitmapPlayer::layRow(int side, float step) {
     SingleLineBitmapCardSuite& row = getHandRow();
-    constexpr float kGap = 0.08f;
-    const float fromSeat = (0.5f + kGap) * getWidth() + 0.5f * row.getCardWidth() +
+    const float fromSeat = rowStart(static_cast<float>(side)) + 0.5f * row.getCardWidth() +
                            0.5f * (BacayCardSuite::kHandSize - 1) * step;
     // My own row stands a little low, clear of the row of the seat at the lower right.
     const float drop = getTablePosition() == kBottom ? kOwnRowDrop * getHeight() : 0;

@@ -16,6 +16,14 @@ constexpr auto kRevealTimer = "reveal";
 constexpr float kRevealSeconds = 1;
 /// The cards on the table are drawn this much of the screen's height tall.
 constexpr float kCommunityCardHeight = 0.2f;
+/// The middle of the community row, and the next-hand banner between it and the rows of the lower seats.
+constexpr float kCommunityY = 0.61f;
+constexpr float kBannerY = 0.495f;
+/// Between the community row and a row of a seat, in window heights; the least step of the community row,
+/// in card widths, for a corner of each card to stay in sight.
+constexpr float kCommunityGap = 0.02f;
+constexpr float kCommunityStepLeast = 0.3f;
+constexpr float kCommunityCards = 5;
 
 bool allValid(const BaseCardSuite& cards) {
     return std::ranges::all_of(cards, &Card::isValid);
@@ -26,13 +34,14 @@ bool allValid(const BaseCardSuite& cards) {
 void PokerBitmapTable::init() {
     RoundBetGameBitmapTable::init();
     communityRow_ = SingleLineBitmapCardSuite::createWithCardTextureType(CardTexture::Composed);
-    communityRow_->setCenter(ui::point(0.5f, 0.6f));
+    communityRow_->setCenter(ui::point(0.5f, kCommunityY));
     communityRow_->setCardStep({ui::height(0.1f), 0});
     communityRow_->setSelectedChange(0, ui::height(0.05f));
     communityRow_->allowMultiSelect = true;
     communityRow_->addToParent(*this);
-    // Below the community cards, even those that step down out of the best hand.
-    getAutoContinue().setBannerY(ui::height(0.41f));
+    // Below the community cards, even those that step down out of the best hand, and above the lower seats'
+    // rows.
+    getAutoContinue().setBannerY(ui::height(kBannerY));
 }
 
 int PokerBitmapTable::onCustomEvent(const QZEvent& event) {
@@ -107,7 +116,29 @@ void PokerBitmapTable::animatePickCard(const BaseCardSuite& cards) {
     communityRow_->animateArrangeCard();
 }
 
+void PokerBitmapTable::fitCommunityRow() {
+    const float cardWidth =
+        communityRow_->getCardWidth() * ui::height(kCommunityCardHeight) / communityRow_->getCardHeight();
+    // Between the rows of the seats at the sides, which stand beyond their places: on a narrow window the
+    // cards overlap more.
+    const Rect middle{0, ui::height(kCommunityY) - ui::height(kCommunityCardHeight) / 2, ui::width(),
+                      ui::height(kCommunityCardHeight)};
+    float room = ui::width();
+    for (const PokerBitmapPlayer* player : getGameLogic().getPlayers()) {
+        const ViewPosition position = player->getTablePosition();
+        const Rect row = player->getHandRowBox();
+        if (position == M6GameBitmapPlayer::kTop || position == M6GameBitmapPlayer::kBottom ||
+            !row.intersects(middle))
+            continue;
+        const float inner = player->isOnTheRight() ? row.x : row.maxX();
+        room = std::min(room, 2 * std::abs(inner - ui::width(0.5f)) - ui::height(kCommunityGap));
+    }
+    const float step = (room - cardWidth) / (kCommunityCards - 1);
+    communityRow_->setCardStep({std::clamp(step, kCommunityStepLeast * cardWidth, ui::height(0.1f)), 0});
+}
+
 void PokerBitmapTable::addCommunityCards(const BaseCardSuite& cards) {
+    fitCommunityRow();
     for (const Card& card : cards) {
         const auto view = communityRow_->addCard(card.number, card.suit);
         view->setPosition(ui::center());

@@ -40,6 +40,8 @@ private:
     void showPokerSuite(const PokerCardSuite& best);
     void finishTask();
     void readSyncedSeat(BufferReader& in);
+    /// The step of the community row, for all five cards to fit between the rows of the seats beside it.
+    void fitCommunityRow();
     void addCommunityCards(const BaseCardSuite& cards);
 
     Ref<SingleLineBitmapCardSuite> communityRow_;

@@ -39,11 +39,10 @@ void XiDzachBitmapPlayer::prepareANewGame() {
 }
 
 void XiDzachBitmapPlayer::layRow(int side) {
-    constexpr float kGap = 0.08f;
     rowSide_ = side;
     SingleLineBitmapCardSuite& row = getHandRow();
     const float step = getTablePosition() == kBottom ? wideCardStep() : narrowCardStep();
-    const float fromSeat = (0.5f + kGap) * getWidth() + 0.5f * row.getCardWidth() +
+    const float fromSeat = rowStart(static_cast<float>(side)) + 0.5f * row.getCardWidth() +
                            0.5f * static_cast<float>(std::max(row.count() - 1, 0)) * step;
     // My own row stands a little low, clear of the row of the seat at the lower right.
     const float drop = getTablePosition() == kBottom ? kOwnRowDrop * getHeight() : 0;

@@ -103,11 +103,12 @@ BaseCardSuite ClimbingBitmapPlayer::findSelectedCards() const {
 void ClimbingBitmapPlayer::setPosition0() {
     M4GameBitmapPlayer::setPosition0();
     const auto [w, h] = windowSize();
-    getHandRow().setCenter({(w + getWidth()) / 2, 0.2f * h});
-    // A full hand reaches from the seat to the edge of the window, and no further.
-    const float room = w - getWidth() - getHandRow().getCardWidth() - kHandMargin * h;
+    // A full hand reaches from my places beside the seat to the edge of the window, and no further.
+    const float lead = getWidth() + getPlacesReach();
+    getHandRow().setCenter({(w + lead) / 2, 0.2f * h});
+    const float room = w - lead - getHandRow().getCardWidth() - kHandMargin * h;
     const auto cards = static_cast<float>(handSize_);
-    getHandRow().setCardStep({std::min((w - getWidth()) / cards, room / (cards - 1)), 0});
+    getHandRow().setCardStep({std::min((w - lead) / cards, room / (cards - 1)), 0});
 }
 
 void ClimbingBitmapPlayer::setPosition1() {

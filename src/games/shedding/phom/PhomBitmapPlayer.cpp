@@ -398,10 +398,11 @@ void PhomBitmapPlayer::setPosition0() {
     const float ch = cardHeight();
     setRowScale(kSmallCard, w);
     const float step = 0.3f * smallCardHeight();
-    const Vec2 hand{(w + getWidth()) / 2, 0.2f * h};
-    // A full hand reaches from the seat to the edge of the window, and no further.
-    const float room = w - getWidth() - cardWidth() - kHandMargin * h;
-    const float handStep = std::min((w - getWidth()) / kHandSize, room / (kHandSize - 1));
+    // A full hand reaches from my places beside the seat to the edge of the window, and no further.
+    const float lead = getWidth() + getPlacesReach();
+    const Vec2 hand{(w + lead) / 2, 0.2f * h};
+    const float room = w - lead - cardWidth() - kHandMargin * h;
+    const float handStep = std::min((w - lead) / kHandSize, room / (kHandSize - 1));
     applyLayout({.hand = hand,
                  .handStep = {handStep, 0},
                  .discards = hand + Vec2{-0.24f * w, 0.5f * (ch + smallCardHeight()) + kOwnDiscardsGap * h},
