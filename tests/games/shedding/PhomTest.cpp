@@ -376,7 +376,8 @@ TEST_F(PhomDealer, ADealtHandOfThreeMeldsIsUAtOnce) {
 // With no meld in my hand, my draw in the last round is followed by a show of nothing, which the server
 // answers while it holds the table; the screen leaves the show step half a second after that answer.
 TEST_F(PhomDealer, ATableHeldStillAfterMyLastDrawWaitsForTheShowItLeadsTo) {
-    sitDown(GameId::Phom, {.players = 2});
+    constexpr int kPlayers = 2;
+    sitDown(GameId::Phom, {.players = kPlayers});
     // Neither seat can meld or take. The stock is drawn from its end: my tenth card, then a draw each, in
     // turn.
     std::vector<Card> deck = parseCards("Ac 2s 3d 4c 5h 7s 9c Jd Kh 2c 3c 4d 5s 6s 8c 9s Js Qc");
@@ -392,8 +393,9 @@ TEST_F(PhomDealer, ATableHeldStillAfterMyLastDrawWaitsForTheShowItLeadsTo) {
     startHand();
 
     const auto& logic = table<PhomBitmapTable>().getGameLogic();
+    // The draw that leads to the show step.
     const auto isMyLastDraw = [&] {
-        return logic.isMyTurn() && offers("Bốc bài") && logic.getNumberOfPickenCards() == 3 * 2;
+        return logic.isMyTurn() && offers("Bốc bài") && logic.getNumberOfPickenCards() == 3 * kPlayers;
     };
     for (int look = 0; look < 400 && !isMyLastDraw(); ++look) {
         wait(0.25);
