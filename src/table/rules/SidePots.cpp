@@ -31,7 +31,7 @@ std::map<Seat, PotTake> sharePots(std::span<const Bet> bets, int pot, std::span<
         unclaimed -= bet.amount;
     }
     std::ranges::sort(levels);
-    levels.erase(std::ranges::unique(levels).begin(), levels.end());
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
 
     int below = 0;
     for (const int level : levels) {
