@@ -1,5 +1,6 @@
 #include "tests/support/TableFixture.h"
 
+#include "core/net/Traffic.h"
 #include "core/session/SessionManager.h"
 #include "table/cards/SingleLineBitmapCardSuite.h"
 #include "tests/support/FuzzScript.h"
@@ -104,15 +105,21 @@ std::vector<int> TableFixture::faceUpCards() const {
 }
 
 void TableFixture::pauseTable() {
-    constexpr int kQuietFrames = 45;
+    // Longer than a screen waits between an event and what it then does by itself (Phỏm's show step after
+    // the last draw), since the server still answers what the screen sends.
+    constexpr int kQuietFrames = 60;
     serverTable().setPaused(true);
     int quiet = 0;
+    Traffic last = currentTraffic();
     ASSERT_TRUE(waitUntil(
         [&] {
-            return (quiet = SessionManager::getInstance().isNetworkLocked() ? 0 : quiet + 1) > kQuietFrames;
+            const Traffic now = currentTraffic();
+            const bool still = now == last && !SessionManager::getInstance().isNetworkLocked();
+            last = now;
+            return (quiet = still ? quiet + 1 : 0) > kQuietFrames;
         },
         kBetweenHands))
-        << "the network lock is still held";
+        << "the screen does not come to rest";
 }
 
 void TableFixture::expectCashAgrees() {

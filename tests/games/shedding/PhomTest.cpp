@@ -373,6 +373,44 @@ TEST_F(PhomDealer, ADealtHandOfThreeMeldsIsUAtOnce) {
     expectCashAgrees();
 }
 
+// With no meld in my hand, my draw in the last round is followed by a show of nothing, which the server
+// answers while it holds the table; the screen leaves the show step half a second after that answer.
+TEST_F(PhomDealer, ATableHeldStillAfterMyLastDrawWaitsForTheShowItLeadsTo) {
+    constexpr int kPlayers = 2;
+    sitDown(GameId::Phom, {.players = kPlayers});
+    // Neither seat can meld or take. The stock is drawn from its end: my tenth card, then a draw each, in
+    // turn.
+    std::vector<Card> deck = parseCards("Ac 2s 3d 4c 5h 7s 9c Jd Kh 2c 3c 4d 5s 6s 8c 9s Js Qc");
+    const std::vector<Card> drawn = parseCards("Qs 4h Td Ah 8h 7c 6d");
+    for (int number = Card::kAce; number <= Card::kKing; ++number) {
+        for (int suit = 0; suit < Card::kSuitCount; ++suit) {
+            const Card card = Card::create(number, suit);
+            if (std::ranges::count(deck, card) + std::ranges::count(drawn, card) == 0) deck.push_back(card);
+        }
+    }
+    deck.insert(deck.end(), drawn.begin(), drawn.end());
+    serverTable().stackDeck(deck);
+    startHand();
+
+    const auto& logic = table<PhomBitmapTable>().getGameLogic();
+    // The draw that leads to the show step.
+    const auto isMyLastDraw = [&] {
+        return logic.isMyTurn() && offers("Bốc bài") && logic.getNumberOfPickenCards() == 3 * kPlayers;
+    };
+    for (int look = 0; look < 400 && !isMyLastDraw(); ++look) {
+        wait(0.25);
+        playPhomTurn(*this);
+    }
+    ASSERT_TRUE(isMyLastDraw()) << describeTable(*this);
+    tapText("Bốc bài");
+    pauseTable();
+    EXPECT_EQ(peer().count(Request::ShowPhom), 1);
+    const std::string held = describeTable(*this);
+    wait(2);
+    EXPECT_EQ(describeTable(*this), held);
+    EXPECT_EQ(table().getGameStatus(), kPhomDiscarding);
+}
+
 TEST_F(PhomDealer, LeavingInMidHandIsFined) {
     sitDown(GameId::Phom, {});
     startHand();
