@@ -64,7 +64,7 @@ bool XitoDealer::onRequest(Seat seat, Request request, BufferReader& in) {
     return true;
 }
 
-void XitoDealer::show(Seat seat, const Card& card) {
+void XitoDealer::show(Seat seat, Card card) {
     table_.stopAwaiting(seat);
     hidden_.at(seat).remove(card);
     visible_.at(seat).add(card);

@@ -28,7 +28,8 @@ private:
     double strength(Seat seat) const override;
     bool isBetting() const override { return !choosing_; }
     void awaitChoice(Seat seat);
-    void show(Seat seat, const Card& card);
+    /// By value: the card is often one of the hand that it is taken from.
+    void show(Seat seat, Card card);
     bool everybodyHasShown() const;
     void dealNewCards();
     void showdown();
