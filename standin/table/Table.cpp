@@ -97,8 +97,33 @@ int Table::leaveShare(Seat leaver, int share, int others) const {
     return others <= 0 ? share : std::clamp(cash(leaver) / others, 0, share);
 }
 
-void Table::creditWin(Seat seat, int gross) {
-    addCash(seat, creditAfterFee(gross));
+void Table::creditNet(Seat seat, int net, int gross) {
+    addCash(seat, net);
+    ledger_.won += gross;
+    ledger_.fees += gross - net;
+    ++ledger_.credits;
+}
+
+int Table::payEach(Seat loser, const std::map<Seat, int>& owed) {
+    std::int64_t total = 0;
+    for (const auto& entry : owed) total += std::max(entry.second, 0);
+    const int paid = payUpTo(loser, clampMoney(total));
+    int unpaid = paid;
+    for (const auto& [winner, amount] : owed) {
+        const int share =
+            paid == total ? amount : clampMoney(std::int64_t{paid} * std::max(amount, 0) / total);
+        creditWin(winner, share);
+        unpaid -= share;
+    }
+    keepBack(unpaid);
+    return paid;
+}
+
+void Table::correctShownCash(Seat seat, int shownCash) {
+    const Sitter* sitter = at(seat);
+    if (sitter && std::max(shownCash, 0) != cash(seat))
+        broadcast(
+            Packet(Event::PlayerMoneyChanged, sitter->account->name, cash(seat) - std::max(shownCash, 0)));
 }
 
 void Table::send(Seat seat, const Packet& packet) {
@@ -345,7 +370,11 @@ bool Table::isEverybodyReady() const {
 }
 
 void Table::start(Seat seat) {
-    if (seat == owner() && !playing_ && isEverybodyReady()) deal();
+    if (seat != owner() || playing_) return;
+    // A computer player who can no longer afford the table goes before the deal, not after it.
+    for (const Seat each : seats())
+        if (at(each)->isComputer() && !admits(*at(each)->account)) remove(each);
+    if (isEverybodyReady()) deal();
 }
 
 void Table::change(Seat seat, int stake, int capacity, const std::string& password) {
@@ -373,10 +402,12 @@ void Table::change(Seat seat, int stake, int capacity, const std::string& passwo
 // The run of hands.
 
 void Table::deal() {
+    ledger_ = {};
     for (auto& [seat, sitter] : sitters_) {
         // A screen takes a deal only once it has put the last hand away.
         if (std::exchange(sitter.showsResult, false)) send(seat, Packet(Event::ContinueGame));
         sitter.cashAtDeal = sitter.account->money;
+        if (sitter.isReady()) ledger_.cashAtDeal.emplace_back(sitter.account, sitter.cashAtDeal);
     }
     playing_ = true;
     ++phase_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/session/model/Card.h"
+#include "core/session/model/Money.h"
 #include "standin/Server.h"
 #include "table/rules/Status.h"
 #include "table/rules/TableCodes.h"
@@ -34,6 +35,19 @@ struct Sitter {
 
     bool isComputer() const { return client == nullptr; }
     bool isReady() const { return isReadyStatus(status) && !observer; }
+};
+
+/// The money of the last hand, or of the running one.
+struct HandLedger {
+    /// The cash of each player of the hand when it was dealt, leavers included.
+    std::vector<std::pair<const Account*, int>> cashAtDeal;
+    /// The wins credited, before the house's fee, and how many there were.
+    std::int64_t won = 0;
+    int credits = 0;
+    /// The house's fee on them.
+    std::int64_t fees = 0;
+    /// What was paid and went to nobody, such as what did not divide among winners.
+    std::int64_t unpaid = 0;
 };
 
 /// How a table is found by the first person to join it.
@@ -105,7 +119,18 @@ public:
     /// their cash when that is less.
     int leaveShare(Seat leaver, int share, int others) const;
     /// Credits a win less the house's fee.
-    void creditWin(Seat seat, int gross);
+    void creditWin(Seat seat, int gross) { creditNet(seat, creditAfterFee(gross), gross); }
+    /// `loser` pays each winner what he owes him, which the winner is credited less the fee. When his cash
+    /// does not cover it all, the winners share what he has in proportion to what each was owed, and what
+    /// does not divide stays unpaid. Returns what he paid.
+    int payEach(Seat loser, const std::map<Seat, int>& owed);
+    /// Credits a win of which the game's rules have taken the house's fee already.
+    void creditNet(Seat seat, int net, int gross);
+    /// The screens showed `shownCash` for the seat at the end of a hand, where a loser could not pay all
+    /// that the rules count: they are told what it really has.
+    void correctShownCash(Seat seat, int shownCash);
+    /// Money that was paid and that nobody receives, such as what does not divide among winners.
+    void keepBack(int amount) { ledger_.unpaid += amount; }
     void send(Seat seat, const Packet& packet);
     void broadcast(const Packet& packet, Seat except = kNoSeat);
     /// Runs `move` for `seat`: after a human-like pause for a computer player, and for a person when their
@@ -151,6 +176,7 @@ public:
     /// The next shuffle starts with these cards.
     void stackDeck(std::vector<Card> top) { stacked_ = std::move(top); }
     Dealer* dealer() const { return dealer_.get(); }
+    const HandLedger& ledger() const { return ledger_; }
 
 private:
     bool wake();
@@ -183,6 +209,7 @@ private:
     /// Grows whenever a hand begins or ends, which outdates every waiting call.
     int phase_ = 0;
     std::map<Seat, int> awaitSerials_;
+    HandLedger ledger_;
     std::int64_t dealtAt_ = 0;
     std::int64_t quietUntil_ = 0;
     TimerId nextBeat_;

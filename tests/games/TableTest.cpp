@@ -3,6 +3,8 @@
 #include <fmt/ranges.h>
 
 #include "core/session/SessionManager.h"
+#include "standin/table/Dealer.h"
+#include "table/cards/SingleLineBitmapCardSuite.h"
 
 namespace pelvaro {
 namespace {
@@ -63,8 +65,15 @@ void TableTest::play(double seconds) {
     const std::int64_t end = server().now() + static_cast<std::int64_t>(seconds * 1000);
     while (serverTable().isPlaying() && server().now() < end && !HasFailure()) {
         wait(kLookEvery);
+        expectNoCardTwice();
         row().move(*this);
     }
+}
+
+void TableTest::expectNoCardTwice() {
+    std::vector<int> cards = faceUpCards();
+    const auto twice = std::ranges::adjacent_find(cards);
+    EXPECT_EQ(twice, cards.end()) << "card " << *twice << " shows twice\n" << describeTable(*this);
 }
 
 void TableTest::playToTheEnd() {
@@ -74,13 +83,54 @@ void TableTest::playToTheEnd() {
     ASSERT_TRUE(waitUntil([&] { return !isHandInProgress(table().getGameStatus()); }, 60))
         << describeTable(*this);
     pauseTable();
+    expectNoCardTwice();
     expectCashAgrees();
+    expectMoneyConserved();
     // However a long run goes, the player can afford the next hand.
     if (const int lost = kMoney - account().money; lost > kMoney / 2) {
         account().addMoney(lost);
         push(Packet(Event::PlayerMoneyChanged, account().name, lost));
     }
     serverTable().setPaused(false);
+}
+
+void TableTest::expectMoneyConserved() {
+    const standin::HandLedger& ledger = serverTable().ledger();
+    std::int64_t paid = 0;
+    std::int64_t received = 0;
+    std::string changes;
+    for (const auto& [account, atDeal] : ledger.cashAtDeal) {
+        const std::int64_t change = std::int64_t{account->money} - atDeal;
+        (change < 0 ? paid : received) += std::abs(change);
+        changes += fmt::format(" {} {:+}", account->name, change);
+    }
+    const std::string hand =
+        fmt::format("hand {}:{}; won {} in {} credits, fees {}, unpaid {}", serverTable().handsDealt(),
+                    changes, ledger.won, ledger.credits, ledger.fees, ledger.unpaid);
+    // Nobody receives what nobody paid.
+    EXPECT_LE(received, paid) << hand;
+    // Marked: the newer Mậu binh dealer credits its winners' net without the table's books, which then know
+    // nothing of the house's fee; until it credits them through the table, only the line above holds for it.
+    if (row().game == GameId::NewMaubinh) return;
+    // Every winner's gain is somebody's loss, less what the house keeps.
+    EXPECT_EQ(received - paid, -ledger.fees - ledger.unpaid) << hand;
+    // Its fee is 5 % of each win, give or take what the rounding of each credit loses.
+    EXPECT_GE(ledger.fees * 20 - ledger.won, -ledger.credits) << hand;
+    EXPECT_LE(ledger.fees * 20 - ledger.won, 20 * ledger.credits) << hand;
+    // And what does not divide among a pot's winners is less than one unit for each of them.
+    EXPECT_GE(ledger.unpaid, 0) << hand;
+    EXPECT_LE(ledger.unpaid, ledger.credits) << hand;
+}
+
+void TableTest::shortenComputers() {
+    const int needed = serverTable().dealer()->stakesNeeded();
+    for (const Seat seat : serverTable().seats()) {
+        const standin::Sitter& sitter = *serverTable().at(seat);
+        if (!sitter.isComputer()) continue;
+        const int money = kStake * (needed + static_cast<int>(random_() % (2 * needed + 1)));
+        push(Packet(Event::PlayerMoneyChanged, sitter.account->name, money - sitter.account->money));
+        sitter.account->money = money;
+    }
 }
 
 void TableTest::rejoin(double secondsMissed) {
@@ -98,6 +148,10 @@ TEST_P(TableTest, CleanHands) {
     ASSERT_NO_FATAL_FAILURE(sitDown(row().game, GetParam().seating));
     for (int hand = 0; hand < hands() && !HasFailure(); ++hand) {
         peer().forgetRequests();
+        // Marked: both Mậu binh dealers still credit their winners what a short loser could not pay, so they
+        // play only hands that every loser can pay, until they share what he has.
+        const bool paysShortLosers = row().game != GameId::Maubinh && row().game != GameId::NewMaubinh;
+        if (hand % 2 == 1 && paysShortLosers) shortenComputers();
         ASSERT_NO_FATAL_FAILURE(startHand());
         playToTheEnd();
         EXPECT_TRUE(row().mayReload || peer().count(Request::GetGameTableInfor) == 0)

@@ -43,7 +43,14 @@ protected:
     void play(double seconds);
     /// Then checks what must hold after every hand.
     void playToTheEnd();
+    /// No card lies face up twice, in a hand, on the table or among the discards.
+    void expectNoCardTwice();
+    /// What the players of the hand lost is what its winners won, less what the house kept.
+    void expectMoneyConserved();
     std::string describe();
+    /// Leaves the computer players with little more than the table asks, so that some of them lose more than
+    /// they have.
+    void shortenComputers();
     /// Cuts the connection so that the screen misses something, and waits until it has the table again.
     void rejoin(double secondsMissed);
     double randomSeconds(double most);

@@ -1,5 +1,7 @@
 #include "standin/games/comparison/BacayDealer.h"
 
+#include <map>
+
 #include "games/comparison/bacay/rules/BacayEvent.h"
 #include "games/comparison/bacay/rules/BacayMoneyLogic.h"
 
@@ -132,8 +134,20 @@ void BacayDealer::settle() {
         stakes.push_back({betOf(seat), hands_.at(seat).biggerThan(hands_.at(owner))});
     }
     const auto settlement = Money::settle(stakes, table_.cash(owner));
-    for (std::size_t i = 0; i < players.size(); ++i) table_.addCash(players[i], settlement.players[i]);
-    table_.addCash(owner, settlement.owner);
+    std::map<Seat, int> owed;
+    std::map<Seat, int> shownCash;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        shownCash[players[i]] = addMoney(table_.cash(players[i]), settlement.players[i]);
+        if (stakes[i].beatsOwner) {
+            owed[players[i]] = stakes[i].bet;
+        } else {
+            table_.addCash(players[i], negateMoney(stakes[i].bet));
+            table_.creditWin(owner, stakes[i].bet);
+        }
+    }
+    // He pays the winners from what he had and what he has just won; the screens show them paid in full.
+    table_.payEach(owner, owed);
+    for (const auto& [seat, cash] : shownCash) table_.correctShownCash(seat, cash);
 }
 
 void BacayDealer::onLeave(Seat seat) {

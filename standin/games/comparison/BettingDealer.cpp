@@ -1,6 +1,7 @@
 #include "standin/games/comparison/BettingDealer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/session/model/Money.h"
 #include "standin/games/comparison/BetJudgement.h"
@@ -197,6 +198,8 @@ void BettingDealer::settle(const std::vector<Seat>& winners) {
         table_.creditWin(seat, take.won);
         pot_ = subtractMoney(pot_, addMoney(take.returned, take.won));
     }
+    // What did not divide among the winners of a pot.
+    table_.keepBack(std::exchange(pot_, 0));
 }
 
 }  // namespace pelvaro::standin

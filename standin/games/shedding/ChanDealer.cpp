@@ -463,11 +463,18 @@ ChanSeats ChanDealer::moneyOfSeats() const {
 }
 
 void ChanDealer::pay(const ChanSeats& seats) {
+    std::int64_t paid = 0;
     for (Seat seat = 0; seat < static_cast<int>(seats.size()); ++seat) {
+        const ChanSeatMoney& money = seats[static_cast<std::size_t>(seat)];
         // The screens show no cash below 0, and nor may an account hold less.
-        const int change = std::max(seats[static_cast<std::size_t>(seat)].cashChange, -table_.cash(seat));
-        if (change != 0) table_.addCash(seat, change);
+        const int change = std::max(money.cashChange, -table_.cash(seat));
+        // A receiver shows the gross of what it is credited.
+        if (change > 0) table_.creditNet(seat, change, money.shownChange);
+        if (change < 0) table_.addCash(seat, change);
+        paid -= change > 0 ? money.shownChange : change;
     }
+    // What does not divide among the receivers.
+    table_.keepBack(clampMoney(paid));
 }
 
 // Requests.

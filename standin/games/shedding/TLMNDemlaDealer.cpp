@@ -36,7 +36,7 @@ void TLMNDemlaDealer::winAtOnce(Seat winner) {
         paid[entry.first] = table_.payUpTo(entry.first, due);
         won = addMoney(won, paid[entry.first]);
     }
-    table_.addCash(winner, creditAfterFee(won));
+    table_.creditWin(winner, won);
     table_.broadcast(
         Packet(TLMNDemlaEvent::AutoWin).byte(winner).int32(creditAfterFee(won)).cards(hands_.at(winner)));
     for (const auto& [seat, amount] : paid)
@@ -85,7 +85,7 @@ void TLMNDemlaDealer::finish() {
         paid[seat] = table_.payUpTo(seat, due);
         won = addMoney(won, paid[seat]);
     }
-    table_.addCash(winner, creditAfterFee(won));
+    table_.creditWin(winner, won);
     table_.broadcast(Packet(TLMNDemlaEvent::Finish).byte(winner).int32(creditAfterFee(won)));
     for (const auto& [seat, amount] : paid)
         table_.broadcast(Packet(TLMNDemlaEvent::Finish).byte(seat).int32(-amount).cards(hands_.at(seat)));
@@ -99,9 +99,13 @@ void TLMNDemlaDealer::onLeave(Seat seat) {
     const int share =
         creditAfterFee(table_.leaveShare(seat, -Money::cashLostWhenColdLose(table_.stake()), players - 1));
     table_.broadcast(Packet(TLMNDemlaEvent::LeftDuringGame).byte(seat).int32(share));
-    table_.payUpTo(seat, grossBeforeFee(multiplyMoney(share, players - 1)));
-    for (const auto& entry : hands_)
-        if (entry.first != seat) table_.addCash(entry.first, share);
+    int unpaid = table_.payUpTo(seat, grossBeforeFee(multiplyMoney(share, players - 1)));
+    for (const auto& entry : hands_) {
+        if (entry.first == seat) continue;
+        table_.creditNet(entry.first, share, grossBeforeFee(share));
+        unpaid = subtractMoney(unpaid, grossBeforeFee(share));
+    }
+    table_.keepBack(unpaid);
     hands_.erase(seat);
     table_.finishHand();
 }
