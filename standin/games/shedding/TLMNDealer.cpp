@@ -35,7 +35,11 @@ void TLMNDealer::deal() {
     ranks_.clear();
     coldHands_.clear();
     finisher_ = kNoSeat;
-    for (const auto& entry : hands_) table_.addCash(entry.first, Money::cashLostWhenBet(table_.stake()));
+    pot_ = 0;
+    for (const auto& entry : hands_) {
+        table_.addCash(entry.first, Money::cashLostWhenBet(table_.stake()));
+        pot_ = subtractMoney(pot_, Money::cashLostWhenBet(table_.stake()));
+    }
 
     const auto lucky =
         std::ranges::find_if(hands_, [](const auto& entry) { return winsAtOnce(entry.second); });
@@ -46,6 +50,7 @@ void TLMNDealer::deal() {
 void TLMNDealer::winAtOnce(Seat winner) {
     table_.broadcast(Packet(TLMNEvent::AutoWin).byte(winner).cards(hands_.at(winner)));
     table_.creditWin(winner, Money::cashWinWhenAutoWin(table_.stake(), playersAtStart_));
+    pot_ = 0;
     lastWinner_ = nullptr;
     table_.finishHand();
 }
@@ -98,7 +103,9 @@ void TLMNDealer::transfer(Seat payer, Seat receiver, int loss) {
 
 void TLMNDealer::rank(Seat seat) {
     ranks_[seat] = nextRank_++;
-    table_.creditWin(seat, Money::cashChangeWhenFinishGame(table_.stake(), ranks_[seat], playersAtStart_));
+    const int payout = Money::cashChangeWhenFinishGame(table_.stake(), ranks_[seat], playersAtStart_);
+    table_.creditWin(seat, payout);
+    pot_ = subtractMoney(pot_, payout);
 }
 
 void TLMNDealer::onFirstFinisher() {
@@ -141,8 +148,13 @@ void TLMNDealer::chargeLeftovers(Seat loser) {
     const int players = static_cast<int>(hands_.size());
     if (kept.is3Bich()) {
         const int paid = table_.payUpTo(loser, -Money::cashLostWhenThoi3(table_.stake(), players));
-        for (const auto& entry : hands_)
-            if (entry.first != loser) table_.addCash(entry.first, creditAfterFee(paid) / (players - 1));
+        int unpaid = paid;
+        for (const auto& entry : hands_) {
+            if (entry.first == loser) continue;
+            table_.creditNet(entry.first, creditAfterFee(paid) / (players - 1), paid / (players - 1));
+            unpaid -= paid / (players - 1);
+        }
+        table_.keepBack(unpaid);
     }
     const auto above =
         std::ranges::find_if(ranks_, [&](const auto& entry) { return entry.second == ranks_.at(loser) - 1; });
@@ -152,15 +164,28 @@ void TLMNDealer::chargeLeftovers(Seat loser) {
 
 void TLMNDealer::onLeave(Seat seat) {
     hands_.erase(seat);
-    const int fine =
-        table_.leaveShare(seat, -Money::cashLostWhenBet(table_.stake()), static_cast<int>(hands_.size()));
+    const int stake = -Money::cashLostWhenBet(table_.stake());
+    // Those who still hold cards take their stakes back from the pot; what it then holds goes back to the
+    // leaver, and what it lacks, he pays.
+    int returned = 0;
+    for (const auto& [other, hand] : hands_)
+        if (!hand.empty()) returned = addMoney(returned, stake);
+    const int left = subtractMoney(pot_, returned);
+    const int others = static_cast<int>(hands_.size());
+    const int means = std::max(0, addMoney(table_.cash(seat), std::min(left, 0)));
+    const int fine = others <= 0 ? stake : std::clamp(means / others, 0, stake);
     table_.broadcast(Packet(TLMNEvent::LeftDuringGame).byte(seat).int32(fine));
     if (ranks_.erase(seat) > 0) return;  // they had finished, and the others play on
+    const int shownCash = subtractMoney(table_.cash(seat), multiplyMoney(fine, others));
     for (const auto& [other, hand] : hands_) {
         table_.addCash(seat, -fine);
         table_.creditWin(
             other, Money::cashReturnToOtherPlayersWhenStopGame(hand.empty() ? 0 : table_.stake(), fine));
     }
+    if (left > 0) table_.addCash(seat, left);
+    if (left < 0) table_.keepBack(addMoney(left, table_.payUpTo(seat, -left)));
+    table_.correctShownCash(seat, shownCash);
+    pot_ = 0;
     table_.finishHand();
 }
 

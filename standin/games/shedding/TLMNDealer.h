@@ -30,6 +30,8 @@ private:
     void winAtOnce(Seat winner);
 
     int playersAtStart_ = 0;
+    /// The stakes taken at the deal, less what the finishers have taken of them.
+    int pot_ = 0;
     int nextRank_ = 0;
     std::map<Seat, int> ranks_;
     /// Their cards stay on their screens, though they are out of the hand.

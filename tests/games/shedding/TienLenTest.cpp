@@ -160,10 +160,11 @@ TEST_F(TienLenDealer, LeavingInMidHandWarnsOfTheFineAndChargesIt) {
     sitDown(GameId::TLMN, {});
     startHand();
     back();
-    EXPECT_TRUE(seesPart("Bạn sẽ bị phạt "));
+    EXPECT_TRUE(seesPart("Bạn sẽ bị phạt 6.000$"));
     tapText("Đồng ý");
     ASSERT_TRUE(waitUntil([&] { return !screen<GameBitmapTable>(); }));
-    EXPECT_EQ(account().money, kMoney - 2000 - 6000);
+    // The others take their stakes back from the pot, and what is left of it is his own: he pays the fine.
+    EXPECT_EQ(account().money, kMoney - 6000);
 }
 
 }  // namespace
