@@ -49,12 +49,12 @@ void pokerRaisesAreNoLimit(TableFixture& at) {
         << "the small blind's call and a raise";
 }
 
-// The computer banks; my ace and king win at once, and win double.
-void aXiDzachNaturalWinsTwoStakes(TableFixture& at) {
+// The computer banks; my ace and king win the bet at once.
+void aXiDzachNaturalWinsTheBet(TableFixture& at) {
     at.serverTable().stackDeck(parseCards("9c 7d As Kh"));
     const int before = at.account().money;
     ASSERT_NO_FATAL_FAILURE(at.startHand());
-    EXPECT_EQ(at.account().money, before + creditAfterFee(2 * TableFixture::kStake));
+    EXPECT_EQ(at.account().money, before + creditAfterFee(TableFixture::kStake));
 }
 
 // My aces in front beat my middle row: a foul, which loses all three rows and pays them once more.
@@ -173,10 +173,7 @@ void everyGameCountsInThePlayersRecord(TableFixture& at) {
 
 const RuleCase kCases[] = {
     {"PokerRaisesAreNoLimit", GameId::Poker, {.players = 2}, pokerRaisesAreNoLimit},
-    {"AXiDzachNaturalWinsTwoStakes",
-     GameId::XiDzach,
-     {.players = 2, .owner = false},
-     aXiDzachNaturalWinsTwoStakes},
+    {"AXiDzachNaturalWinsTheBet", GameId::XiDzach, {.players = 2, .owner = false}, aXiDzachNaturalWinsTheBet},
     {"AMaubinhFoulPaysAsAScoop", GameId::Maubinh, {.players = 2}, aMaubinhFoulPaysAsAScoop},
     {"SamLeaverPaysAtMostWhatHeHas", GameId::Xam, {.players = 4}, samLeaverPaysAtMostWhatHeHas},
     {"MaubinhTakesTheArrangementOnScreenWhenTimeIsUp",

@@ -124,8 +124,8 @@ void XiDzachDealer::xetbai(Seat seat) {
     writeCountedCards(shown, hands_.at(seat));
     table_.broadcast(shown);
     const int result = hands_.at(banker_).compareWith(hands_.at(seat));
-    if (result > 0) pay(seat, banker_, XiDzachCardSuite::stakesWonBy(hands_.at(banker_).getType()));
-    if (result < 0) pay(banker_, seat, XiDzachCardSuite::stakesWonBy(hands_.at(seat).getType()));
+    if (result > 0) pay(seat, banker_);
+    if (result < 0) pay(banker_, seat);
     finishIfSettled();
 }
 
@@ -138,14 +138,25 @@ void XiDzachDealer::xetTat() {
 void XiDzachDealer::winAtOnce(Seat seat) {
     settled_.insert(seat);
     table_.broadcast(Packet(XiDzachEvent::AutoWin).byte(seat).cards(hands_.at(seat)));
-    pay(banker_, seat, XiDzachCardSuite::stakesWonBy(hands_.at(seat).getType()));
+    pay(banker_, seat);
     finishIfSettled();
 }
 
-void XiDzachDealer::pay(Seat loser, Seat winner, int stakes) {
-    const int amount = multiplyMoney(table_.stake(), stakes);
-    table_.addCash(loser, -amount);
-    table_.creditWin(winner, amount);
+void XiDzachDealer::pay(Seat loser, Seat winner) {
+    payEach(loser, {winner});
+}
+
+// The screens charge the loser the whole bet and credit each winner 95 % of it, but a loser pays no more
+// than he has; then the screens are told what the winners really have.
+void XiDzachDealer::payEach(Seat loser, const std::vector<Seat>& winners) {
+    std::map<Seat, int> owed;
+    std::map<Seat, int> shownCash;
+    for (const Seat winner : winners) {
+        owed[winner] = table_.stake();
+        shownCash[winner] = addMoney(table_.cash(winner), creditAfterFee(owed[winner]));
+    }
+    table_.payEach(loser, owed);
+    for (const auto& [winner, cash] : shownCash) table_.correctShownCash(winner, cash);
 }
 
 void XiDzachDealer::finishIfSettled() {
@@ -159,11 +170,13 @@ void XiDzachDealer::onLeave(Seat seat) {
     table_.broadcast(Packet(XiDzachEvent::LeftDuringGame).byte(seat));
     if (seat == banker_) {
         // The screens pay every player of the hand, settled or not.
+        std::vector<Seat> players;
         for (const Seat player : table_.readySeats()) {
             if (player == banker_ || !hands_.contains(player)) continue;
-            pay(banker_, player);
+            players.push_back(player);
             settled_.insert(player);
         }
+        payEach(banker_, players);
         hands_.erase(seat);
         return table_.finishHand();
     }

@@ -34,8 +34,10 @@ private:
     void xetbai(Seat seat);
     void xetTat();
     void winAtOnce(Seat seat);
-    /// `winner` gets 95 % of `stakes` bets, `loser` pays them whole.
-    void pay(Seat loser, Seat winner, int stakes = 1);
+    /// `winner` gets 95 % of the bet, `loser` pays it whole.
+    void pay(Seat loser, Seat winner);
+    /// The same for several winners at once.
+    void payEach(Seat loser, const std::vector<Seat>& winners);
     /// Ends the hand once every player is settled.
     void finishIfSettled();
 

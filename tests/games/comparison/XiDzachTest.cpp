@@ -117,15 +117,15 @@ TEST_F(XiDzachScreen, TheBankerShowsPlayersOneByOneOrAllAndEachIsSettled) {
     ASSERT_TRUE(waitForRequest(Request::XetBai));
     EXPECT_EQ(peer().last(Request::XetBai).readByte(), 2);
 
-    // 19 against 20, against an instant win, which is paid double, and against 19.
+    // 19 against 20, against an instant win, and against 19.
     announce(xetbai(2, "4c 7h 8d", "Th Kd"));
     EXPECT_THAT(gains(), testing::ElementsAre(-1000, 0, 950, 0));
     EXPECT_TRUE(seesImage("Thang.png"));
     announce(Packet(XiDzachEvent::AutoWin).byte(1).cards(hand("Kc As")));
-    EXPECT_THAT(gains(), testing::ElementsAre(-3000, 1900, 950, 0));
+    EXPECT_THAT(gains(), testing::ElementsAre(-2000, 950, 950, 0));
     EXPECT_EQ(screen().getGameStatus(), GameStatus::Playing);
     announce(xetbai(3, "4c 7h 8d", "9s Jc"));
-    EXPECT_THAT(gains(), testing::ElementsAre(-3000, 1900, 950, 0));
+    EXPECT_THAT(gains(), testing::ElementsAre(-2000, 950, 950, 0));
     EXPECT_EQ(screen().getGameStatus(), GameStatus::Finished);
     EXPECT_THAT(buttons(), testing::ElementsAre("Tiếp tục"));
     shot("xidzach-finished");

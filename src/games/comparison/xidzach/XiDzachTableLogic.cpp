@@ -28,8 +28,8 @@ bool XiDzachTableLogic::processFinishGame() {
     return true;
 }
 
-void XiDzachTableLogic::pay(XiDzachBitmapPlayer& loser, XiDzachBitmapPlayer& winner, int stakes) {
-    const int bet = multiplyMoney(getTableBetMoney(), stakes);
+void XiDzachTableLogic::pay(XiDzachBitmapPlayer& loser, XiDzachBitmapPlayer& winner) {
+    const int bet = getTableBetMoney();
     loser.increaseCash(negateMoney(bet));
     winner.creditWin(bet);
 }
@@ -40,8 +40,8 @@ bool XiDzachTableLogic::updateMoneyAfterXetbai(Seat seat) {
     if (!banker || !player || player == banker) return false;
     resetAllCurrentChangeCash();
     const int result = banker->compareWith(*player);
-    if (result > 0) pay(*player, *banker, XiDzachCardSuite::stakesWonBy(banker->getType()));
-    if (result < 0) pay(*banker, *player, XiDzachCardSuite::stakesWonBy(player->getType()));
+    if (result > 0) pay(*player, *banker);
+    if (result < 0) pay(*banker, *player);
     return true;
 }
 
@@ -50,7 +50,7 @@ bool XiDzachTableLogic::updateAutoWinMoney(Seat seat) {
     auto* player = getPlayer(seat);
     if (!banker || !player || player == banker) return false;
     resetAllCurrentChangeCash();
-    pay(*banker, *player, XiDzachCardSuite::stakesWonBy(player->getType()));
+    pay(*banker, *player);
     return true;
 }
 

@@ -29,9 +29,8 @@ public:
     bool onLeaveWhenGameInProgress(Seat seat);
 
 private:
-    /// `winner` gets 95 % of `stakes` bets, `loser` pays them whole; the winner's change shows the whole
-    /// amount.
-    void pay(XiDzachBitmapPlayer& loser, XiDzachBitmapPlayer& winner, int stakes = 1);
+    /// `winner` gets 95 % of the bet, `loser` pays it whole; the winner's change shows the whole bet.
+    void pay(XiDzachBitmapPlayer& loser, XiDzachBitmapPlayer& winner);
 };
 
 }  // namespace pelvaro

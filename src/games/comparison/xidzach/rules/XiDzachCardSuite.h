@@ -37,8 +37,6 @@ public:
     bool isNatural() const { return getType() >= kXiDzach; }
     /// What the seat shows for a kind.
     static std::string typeText(int type);
-    /// How many stakes a hand of this kind wins: a natural and five cards win double.
-    static constexpr int stakesWonBy(int type) { return type >= kNguLinh ? 2 : 1; }
 };
 
 }  // namespace pelvaro
