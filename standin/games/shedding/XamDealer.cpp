@@ -125,12 +125,8 @@ void XamDealer::settleWin(Seat winner, Seat payer) {
     int won = 0;
     for (const auto& [seat, hand] : hands_) {
         if (seat == winner) continue;
-        const XamCardSuite kept(hand.cards());
-        const bool only2s = std::ranges::all_of(kept, [](const Card& card) { return card.number == 2; });
-        int loss = Money::cashLostWhenLose(bet, kept.count());
-        if (kept.count() == XamCardSuite::kHandSize) loss = Money::cashLostWhenColdLose(bet);
-        if (!kept.empty() && only2s) loss = Money::cashLostWhenThoi2(bet);
-        if (declarer_ != kNoSeat) loss = Money::cashLostWhenXamLose(bet);
+        const int loss =
+            declarer_ != kNoSeat ? Money::cashLostWhenXamLose(bet) : Money::cashLostWhenFinish(bet, hand);
         won = addMoney(won, table_.payUpTo(payer == kNoSeat ? seat : payer, -loss));
     }
     table_.creditWin(winner, won);
@@ -141,7 +137,7 @@ void XamDealer::settleWin(Seat winner, Seat payer) {
     for (const auto& [seat, hand] : hands_)
         if (seat != winner) played += XamCardSuite::kHandSize - hand.count();
     if (played <= 0) return;
-    const int unit = std::min(bet, table_.cash(winner) / played);
+    const int unit = Money::unitWhen2Cuoi(bet, table_.cash(winner), played);
     for (const auto& [seat, hand] : hands_)
         if (seat != winner)
             table_.creditWin(seat, Money::cashEarnWhen2Cuoi(unit, XamCardSuite::kHandSize - hand.count()));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "games/shedding/sam/rules/XamCardSuite.h"
+#include "games/shedding/sam/rules/XamMoneyLogic.h"
 #include "tests/support/Cards.h"
 
 namespace pelvaro {
@@ -116,6 +117,26 @@ TEST(SamRules, TouchHintsHoldTheTouchedCard) {
     };
     for (const auto& [held, number, hint] : kFree)
         EXPECT_EQ(codes(cards(held).getFullSuiteIfNotInSanh(number)), codes(cards(hint))) << held;
+}
+
+TEST(SamMoney, ALoserPaysForWhatHeKept) {
+    constexpr int kBet = 1'000;
+    const struct {
+        const char* kept;
+        int lost;
+    } kCases[] = {
+        {"", 0},
+        {"3c 7d Kh", -3'000},
+        {"2c 2d", -20'000},
+        {"2c 5d", -2'000},
+        {"3c 4c 5c 6c 7c 8c 9c Tc Jc Qc", -14'000},
+    };
+    for (const auto& test : kCases)
+        EXPECT_EQ(XamMoneyLogic::cashLostWhenFinish(kBet, BaseCardSuite(parseCards(test.kept))), test.lost)
+            << test.kept;
+    // Going out on 2s: the bet a card, or what the winner's cash pays for each.
+    EXPECT_EQ(XamMoneyLogic::unitWhen2Cuoi(kBet, 100'000, 7), kBet);
+    EXPECT_EQ(XamMoneyLogic::unitWhen2Cuoi(kBet, 3'500, 7), 500);
 }
 
 }  // namespace

@@ -6,16 +6,8 @@
 
 namespace pelvaro {
 
-bool XamBitmapPlayer::isThoi2() const {
-    const BaseCardSuite& hand = getHandListCard();
-    return !hand.empty() && std::ranges::all_of(hand, [](const Card& card) { return card.number == 2; });
-}
-
 int XamBitmapPlayer::getMoneyLostWhenFinish(int bet) const {
-    if (isThoi2()) return XamMoneyLogic::cashLostWhenThoi2(bet);
-    const int kept = getHandListCard().count();
-    return kept == XamCardSuite::kHandSize ? XamMoneyLogic::cashLostWhenColdLose(bet)
-                                           : XamMoneyLogic::cashLostWhenLose(bet, kept);
+    return XamMoneyLogic::cashLostWhenFinish(bet, getHandListCard());
 }
 
 int XamBitmapPlayer::getMoneyLostWhenXam(int bet) const {

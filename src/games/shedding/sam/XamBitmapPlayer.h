@@ -20,8 +20,6 @@ public:
     void showDenXamSplash() { showSplash(Splash::DenXam); }
     void showAnXamSplash() { showSplash(Splash::ThangXam); }
 
-    /// Only 2s are left.
-    bool isThoi2() const;
     int getMoneyLostWhenFinish(int bet) const;
     int getMoneyLostWhenXam(int bet) const;
 

@@ -35,7 +35,7 @@ bool XamTableLogic::processThoi2(XamBitmapPlayer& winner) {
     for (const auto* other : getReadyPlayers())
         if (other != &winner) cards += played(*other);
     if (cards <= 0) return false;
-    const int unit = std::min(getTableBetMoney(), winner.getCash() / cards);
+    const int unit = Money::unitWhen2Cuoi(getTableBetMoney(), winner.getCash(), cards);
     for (auto* other : getReadyPlayers())
         if (other != &winner) other->creditWin(Money::cashEarnWhen2Cuoi(unit, played(*other)));
     winner.increaseCash(Money::cashLostWhen2Cuoi(unit, cards));
