@@ -5,6 +5,7 @@
 #include "core/net/wire/WireCards.h"
 #include "games/board/rules/CoEvent.h"
 #include "games/comparison/bacay/rules/BacayEvent.h"
+#include "games/comparison/maubinh/rules/MaubinhEvent.h"
 #include "games/shedding/sam/rules/XamEvent.h"
 #include "standin/Server.h"
 #include "standin/games/board/BoardDealer.h"
@@ -306,6 +307,49 @@ INSTANTIATE_TEST_SUITE_P(Games, AfterAnAllIn,
                                        500'000,
                                        {}}),
                          [](const auto& info) { return std::to_string(info.index); });
+
+// Mậu binh.
+
+class MaubinhComputers : public ComputerPlayers, public testing::WithParamInterface<GameId> {};
+
+TEST_P(MaubinhComputers, TakeAHumanWhileToArrange) {
+    sitDown(GetParam(), 4);
+    // The seconds after the deal at which each computer player's arrangement is accepted, over a few hands.
+    std::vector<double> done;
+    for (int hand = 0; hand < 4; ++hand) {
+        for (int beats = 0; beats < 100 && !table->isPlaying(); ++beats) {
+            wait(0.5);
+            ask(Packet(Request::Continue));
+            ask(Packet(Request::SetPlayerStatus));
+        }
+        ASSERT_TRUE(table->isPlaying());
+        link.events.clear();
+        const std::int64_t dealt = server.now();
+        std::size_t heardSoFar = 0;
+        while (table->isPlaying() && server.now() - dealt < 90'000) {
+            wait(0.25);
+            const auto accepted = heard(MaubinhEvent::Discard);
+            for (std::size_t i = heardSoFar; i < accepted.size(); ++i) {
+                BufferReader in(accepted[i]);
+                if (in.readByte() != mySeat())
+                    done.push_back(static_cast<double>(server.now() - dealt) / 1000);
+            }
+            heardSoFar = accepted.size();
+        }
+        // I let my time run out.
+        ASSERT_EQ(heard(MaubinhEvent::Finish).size(), 1u);
+    }
+    ASSERT_EQ(done.size(), 12u);
+    std::ranges::sort(done);
+    EXPECT_GE(done.front(), 10) << "nobody is done at a glance";
+    EXPECT_LE(done.back(), 62) << "within the time, the deal included";
+    const auto late = std::ranges::count_if(done, [](double seconds) { return seconds > 40; });
+    EXPECT_GE(late, 2) << "some are close to the end";
+    EXPECT_LT(done[3], 30) << "and some well before";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, MaubinhComputers, testing::Values(GameId::Maubinh, GameId::NewMaubinh),
+                         [](const auto& info) { return std::to_string(toInt(info.param)); });
 
 // Sâm.
 
