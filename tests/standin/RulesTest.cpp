@@ -64,7 +64,8 @@ void aMaubinhFoulPaysAsAScoop(TableFixture& at) {
     const int before = at.account().money;
     ASSERT_NO_FATAL_FAILURE(at.startHand());
     ask(at, 0, Packet(Request::Discard).cards(parseCards(fouled)));
-    ASSERT_TRUE(at.waitUntil([&] { return !at.serverTable().isPlaying(); }, 30));
+    // The computer player takes up to most of the minute.
+    ASSERT_TRUE(at.waitUntil([&] { return !at.serverTable().isPlaying(); }, 90));
     EXPECT_EQ(at.account().money, before - 6 * TableFixture::kStake);
 }
 
