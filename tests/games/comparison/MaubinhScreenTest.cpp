@@ -191,6 +191,14 @@ TEST_F(MaubinhScreenTest, AnInstantWinnerCollectsFromEveryOtherPlayer) {
     EXPECT_THAT(gains(), testing::ElementsAre(-39000, 3 * 37050, -39000, -39000));
 }
 
+TEST_F(MaubinhScreenTest, TwoInstantWinnersDoNotPayEachOther) {
+    sitAt(GameId::Maubinh);
+    deal(kClean);
+    Packet autoWin = Packet(MaubinhEvent::AutoWin).byte(MaubinhCardSuite::SanhRong);
+    announce(seatCards(seatCards(autoWin, 1, kDragon), 3, kDragon), 2);
+    EXPECT_THAT(gains(), testing::ElementsAre(-78000, 2 * 37050, -78000, 2 * 37050));
+}
+
 TEST_F(MaubinhScreenTest, ALeaverPaysEveryOtherPlayerAndNobodyElseCountsAsALeaver) {
     sitAt(GameId::Maubinh);
     deal(kClean);
