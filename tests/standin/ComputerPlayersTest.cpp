@@ -53,6 +53,23 @@ protected:
         link.events.clear();
     }
     Seat mySeat() const { return table->seatOf(account); }
+    /// Raises all I have when my turn comes, showing `shown` first where the game asks for a card; returns
+    /// how many events the table had sent by then.
+    std::size_t goAllIn(std::optional<Card> shown = {}) {
+        for (int beats = 0; beats < 60 && account.money > 0 && table->isPlaying(); ++beats) {
+            wait(0.5);
+            if (shown) ask(Packet(Request::Discard).byte(shown->encode()));
+            ask(Packet(Request::Raise).int32(account.money));
+        }
+        return link.events.size();
+    }
+    /// Calls whatever comes, until the hand is over.
+    void callToTheEnd() {
+        for (int beats = 0; beats < 200 && table->isPlaying(); ++beats) {
+            wait(0.5);
+            ask(Packet(Request::Call));
+        }
+    }
     void ask(const Packet& request) { server.receive(link, request); }
     void wait(double seconds) { server.advanceTo(server.now() + static_cast<std::int64_t>(seconds * 1000)); }
     /// What the table has said of this kind since the deal.
@@ -205,16 +222,9 @@ TEST_F(ComputerPlayers, PokerTrashFoldsToAnAllInAndKingsCallIt) {
     table->stackDeck(parseCards("Kh 5c Th 5s 8d 3c 7s 2d Kc Kd Ah As Js 9d 4c 2h 6s"));
     ASSERT_NO_FATAL_FAILURE(awaitDeal());
     // The computer players before me act first; then I go all in.
-    for (int beats = 0; beats < 60 && account.money > 0; ++beats) {
-        wait(0.5);
-        ask(Packet(Request::Raise).int32(account.money));
-    }
+    const std::size_t allIn = goAllIn();
     ASSERT_EQ(account.money, 0);
-    const std::size_t allIn = link.events.size();
-    for (int beats = 0; beats < 60 && table->isPlaying(); ++beats) {
-        wait(0.5);
-        ask(Packet(Request::Call));
-    }
+    callToTheEnd();
 
     int calls = 0;
     for (std::size_t i = allIn; i < link.events.size(); ++i) {
@@ -253,19 +263,11 @@ TEST_P(AfterAnAllIn, ThoseWithMoneyBetAmongThemselvesAndNeverIntoNobody) {
     for (const Seat seat : table->seats())
         if (seat != mySeat()) table->at(seat)->account->money = row.computerCash;
     ASSERT_NO_FATAL_FAILURE(awaitDeal());
-    const std::vector<Card> mine = parseCards(row.deck);
-    const Card shown = mine.at(static_cast<std::size_t>(mySeat()) * (row.game == GameId::Lieng ? 3 : 2));
-    for (int beats = 0; beats < 60 && account.money > 0 && table->isPlaying(); ++beats) {
-        wait(0.5);
-        ask(Packet(Request::Discard).byte(shown.encode()));  // the card that Xì tố shows
-        ask(Packet(Request::Raise).int32(account.money));
-    }
+    const std::vector<Card> dealt = parseCards(row.deck);
+    const std::size_t allIn =
+        goAllIn(dealt.at(static_cast<std::size_t>(mySeat()) * (row.game == GameId::Lieng ? 3 : 2)));
     ASSERT_EQ(account.money, 0);
-    const std::size_t allIn = link.events.size();
-    for (int beats = 0; beats < 200 && table->isPlaying(); ++beats) {
-        wait(0.5);
-        ask(Packet(Request::Call));
-    }
+    callToTheEnd();
     ASSERT_FALSE(table->isPlaying());
 
     if (row.contenders.empty()) {
