@@ -64,7 +64,8 @@ TEST_P(PayingSeveralWinners, ShareWhatTheLoserHasInProportionToWhatEachWasOwed) 
 INSTANTIATE_TEST_SUITE_P(
     Table, PayingSeveralWinners,
     testing::Values(PayCase{"HeCoversThemAll", 10'000, {3'000, 2'000}, {2'850, 1'900}, 0},
-                    PayCase{"HeIsShort", 3'000, {3'000, 1'000}, {creditAfterFee(2'250), creditAfterFee(750)}, 0},
+                    PayCase{
+                        "HeIsShort", 3'000, {3'000, 1'000}, {creditAfterFee(2'250), creditAfterFee(750)}, 0},
                     PayCase{"WhatDoesNotDivideStaysUnpaid",
                             1'000,
                             {1'000, 1'000, 1'000},
