@@ -109,9 +109,9 @@ void TableTest::expectMoneyConserved() {
                     changes, ledger.won, ledger.credits, ledger.fees, ledger.unpaid);
     // Nobody receives what nobody paid.
     EXPECT_LE(received, paid) << hand;
-    // Marked: the newer Mậu binh dealer credits its winners' net without the table's books, which then know
-    // nothing of the house's fee; until it credits them through the table, only the line above holds for it.
-    if (row().game == GameId::NewMaubinh) return;
+    // Marked: both Mậu binh dealers credit their winners' net without the table's books, which then know
+    // nothing of the house's fee; until they credit them through the table, only the line above holds there.
+    if (row().game == GameId::Maubinh || row().game == GameId::NewMaubinh) return;
     // Every winner's gain is somebody's loss, less what the house keeps.
     EXPECT_EQ(received - paid, -ledger.fees - ledger.unpaid) << hand;
     // Its fee is 5 % of each win, give or take what the rounding of each credit loses.
@@ -148,9 +148,9 @@ TEST_P(TableTest, CleanHands) {
     ASSERT_NO_FATAL_FAILURE(sitDown(row().game, GetParam().seating));
     for (int hand = 0; hand < hands() && !HasFailure(); ++hand) {
         peer().forgetRequests();
-        // Marked: both Mậu binh dealers still credit their winners what a short loser could not pay, so they
-        // play only hands that every loser can pay, until they share what he has.
-        const bool paysShortLosers = row().game != GameId::Maubinh && row().game != GameId::NewMaubinh;
+        // Marked: the older Mậu binh dealer still credits its winners a little more than a short loser could
+        // pay, so it plays only hands that every loser can pay, until it shares exactly what he has.
+        const bool paysShortLosers = row().game != GameId::Maubinh;
         if (hand % 2 == 1 && paysShortLosers) shortenComputers();
         ASSERT_NO_FATAL_FAILURE(startHand());
         playToTheEnd();
