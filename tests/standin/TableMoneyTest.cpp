@@ -23,20 +23,38 @@ struct PayCase {
     int unpaid;
 };
 
-class PayingSeveralWinners : public testing::TestWithParam<PayCase> {};
+/// A person at a table of four computer players, which stands still.
+class TableMoney : public testing::Test {
+protected:
+    void SetUp() override {
+        server.connect(link);
+        server.receive(link, Packet(Request::Login, "lan", "bi_mat", "device"));
+        table = server.find<Tables>().find(GameId::XiDzach, 1, 1);
+        table->setUp({.stake = 1'000, .capacity = 6, .computers = 4, .fillTo = 5});
+        server.find<Tables>().join(*server.clientOf(account), table, {});
+        table->setPaused(true);
+        server.receive(link, Packet(Request::GetGameTableInfor));
+    }
 
-TEST_P(PayingSeveralWinners, ShareWhatTheLoserHasInProportionToWhatEachWasOwed) {
-    const PayCase& test = GetParam();
     Server server{{}};
     Account& account = server.accounts().create("lan", "bi_mat");
     SilentLink link;
-    server.connect(link);
-    server.receive(link, Packet(Request::Login, "lan", "bi_mat", "device"));
-    Table* table = server.find<Tables>().find(GameId::XiDzach, 1, 1);
-    table->setUp({.stake = 1'000, .capacity = 6, .computers = 4, .fillTo = 5});
-    server.find<Tables>().join(*server.clientOf(account), table, {});
-    table->setPaused(true);
+    Table* table = nullptr;
+};
 
+TEST_F(TableMoney, ScreensThatShowedACashTheSeatHasNotAreToldWhatItHas) {
+    const Seat seat = table->seatOf(account);
+    link.events.clear();
+    table->correctShownCash(seat, table->cash(seat));
+    EXPECT_THAT(link.events, testing::IsEmpty());
+    table->correctShownCash(seat, table->cash(seat) + 500);
+    EXPECT_THAT(link.events, testing::ElementsAre(Event::PlayerMoneyChanged));
+}
+
+class PayingSeveralWinners : public TableMoney, public testing::WithParamInterface<PayCase> {};
+
+TEST_P(PayingSeveralWinners, ShareWhatTheLoserHasInProportionToWhatEachWasOwed) {
+    const PayCase& test = GetParam();
     const std::vector<Seat> seats = table->seats();
     ASSERT_EQ(seats.size(), 5u);
     const Seat loser = seats.front();
