@@ -140,6 +140,14 @@ void TLMNDealer::finish() {
         rank(loser->first);
         chargeLeftovers(loser->first);
     }
+    // The places of those who lost cold are paid to nobody: what they leave of the pot is the winner's,
+    // though the screens count the places alone.
+    const auto first = std::ranges::find_if(ranks_, [](const auto& entry) { return entry.second == 0; });
+    if (pot_ > 0 && first != ranks_.end()) {
+        const int shownCash = table_.cash(first->first);
+        table_.creditWin(first->first, std::exchange(pot_, 0));
+        table_.correctShownCash(first->first, shownCash);
+    }
     table_.finishHand();
 }
 
