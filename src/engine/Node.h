@@ -60,6 +60,8 @@ public:
     int getZOrder() const { return z_; }
     /// A change puts the node in front of the others of its new z.
     void setZOrder(int z);
+    /// In front of the others of its z, as if it had just been added.
+    void bringToFront();
 
     // Place and shape.
 

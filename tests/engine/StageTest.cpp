@@ -139,6 +139,12 @@ TEST_F(StageTest, TheFrontmostTakesATouchFirstAndASwallowerKeepsItFromThoseBehin
     EXPECT_EQ(log_, (std::vector<std::string>{"front began", "back began", "back ended"}));
 
     log_.clear();
+    back->bringToFront();
+    tap({50, 50});
+    EXPECT_EQ(log_, (std::vector<std::string>{"back began", "back ended"}));
+    front->bringToFront();
+
+    log_.clear();
     higher->setZOrder(2);  // a change at run time
     tap({50, 50});
     EXPECT_EQ(log_, (std::vector<std::string>{"higher began", "higher ended"}));

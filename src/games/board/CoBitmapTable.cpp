@@ -39,8 +39,9 @@ void CoBitmapTable::init() {
     initCoButton();
     initSelectedSprite();
     updateTableItem();
-    // Over the river; the draw banner takes the board's upper half.
-    getAutoContinue().setBannerY(geometry_->BOARD_Y);
+    // A game begins only once both players have asked for it ("Sẵn sàng", "Bắt đầu"), never when the count
+    // to the continue ends: the count runs, and the buttons say what the table waits for.
+    getAutoContinue().setBannerShown(false);
     getControlBar().invisibleAllButton();
     getStopWatch().setVisible(false);
     // Under the board, in the row of Cờ úp's rule, which is what most of these notices are about.
@@ -116,6 +117,7 @@ void CoBitmapTable::naptienCallback() {
 
 void CoBitmapTable::placeStakeText() {
     Label& stake = getTableBetMoneyText();
+    stake.setFontSize(geometry_->stakeTextHeight());
     stake.setAnchorPoint({0, 0});
     stake.setPosition(ui::width(0.5f) - stake.getScaledSize().width / 2, geometry_->stakeY());
 }
@@ -167,7 +169,7 @@ void CoBitmapTable::initSelectedSprite() {
 
 void CoBitmapTable::updateTableItem() {
     const float bannerWidth = geometry_->BOARD_WIDTH / 3;
-    // Over the board's upper half, clear of the stake, the gold box and the count-down to the next game.
+    // Over the board's upper half, clear of the stake and the gold box.
     drawBanner_ = ui::picture(*this, "hoa.png")
                       .fitWidth(bannerWidth)
                       .at(ui::width(0.5f), geometry_->BOARD_Y + geometry_->BOARD_HEIGHT / 4)

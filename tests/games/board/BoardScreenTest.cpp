@@ -222,6 +222,31 @@ TEST_F(BoardScreen, TheWinnerTakesTheStakeLessTheFee) {
     shot("cotuong-end");
 }
 
+// A game begins only for players who ask for it, so nothing counts down to one; and the clocks keep the last
+// game's times until the next begins.
+TEST_F(BoardScreen, BetweenGamesTheTableSaysWhatItWaitsFor) {
+    start(GameId::Cotuong, false);
+    const auto clockOf = [this](Seat seat) { return board().getPlayer(seat)->getRemainTime(); };
+    announceMove(1, 2, 4, 2);  // the first seat's, told with 800 s left
+    announce(Packet(CoEvent::Finish).byte(other_));
+    EXPECT_EQ(board().getShownActions(), (std::vector<std::string>{"Đứng dậy", "Tiếp tục"}));
+    for (double waited = 0; waited < 8; waited += 0.5) {
+        EXPECT_FALSE(seesImage("continue_text.png")) << waited << " s after the end";
+        wait(0.5);
+    }
+    // The count to the continue has run all the same.
+    ASSERT_TRUE(waitUntil([&] { return board().getGameStatus() == GameStatus::Waiting; }));
+    EXPECT_EQ(board().getShownActions(), (std::vector<std::string>{"Đứng dậy", "Sẵn sàng"}));
+    EXPECT_FALSE(seesImage("continue_text.png"));
+    EXPECT_EQ(clockOf(other_), 800);
+    EXPECT_EQ(clockOf(me_), 900);
+
+    tapText("Sẵn sàng");
+    ASSERT_TRUE(waitUntil([&] { return board().amIReady(); }));
+    announce(Packet(CoEvent::Start).bytes(other_, me_));
+    EXPECT_EQ(clockOf(other_), 900);
+}
+
 TEST_F(BoardScreen, AGameWhoseLoserHasGoneEndsWithoutMoney) {
     start(GameId::Cotuong, true);
     announce(Packet(Event::PlayerLeft).byte(other_));
@@ -273,18 +298,17 @@ protected:
 
 TEST_P(BoardLayout, TheButtonsBannersStakeAndRuleCoverNoPieceAndNoneAnother) {
     start(GameId::Coup, true);
-    // Pieces on both banks of the river, and a drawn game: its buttons, its banner, its count-down.
+    // Pieces on both banks of the river, a check, and a drawn game: its buttons and its banner.
     announceMove(1, 2, 1, 4);
     announceMove(7, 7, 7, 5);
     announce(Packet(CoEvent::Rule).byte(CoRule::KeepHidden));
+    announce(Packet(CoEvent::Notice).bytes(CoNotice::Check, me_));
     announce(Packet(CoEvent::Finish).byte(-1));
-    wait(0.5);
     shot(fmt::format("coup-drawn-{}x{}", GetParam().width, GetParam().height));
 
-    const std::vector<ShownItem> items = look();
-    const auto boxesOf = [&items](const std::string& name) {
+    const auto boxesOf = [this](const std::string& name) {
         std::vector<Rect> boxes;
-        for (const ShownItem& item : items)
+        for (const ShownItem& item : look())
             if (item.image == name || item.text == name) boxes.push_back(item.box);
         return boxes;
     };
@@ -293,24 +317,34 @@ TEST_P(BoardLayout, TheButtonsBannersStakeAndRuleCoverNoPieceAndNoneAnother) {
         EXPECT_FALSE(boxes.empty()) << name;
         return boxes.empty() ? Rect{} : boxes.front();
     };
+    const std::string ruleText = "Không lật quân ăn";
     const Rect boardBox = one("ccboard.png"), stake = one("1.000$"), chest = one("goldbox_close.png");
-    const Rect banner = one("hoa.png"), rule = one("Không lật quân ăn");
+    const Rect banner = one("hoa.png");
     const Rect toast = one("Chủ bàn đổi luật thành: không lật quân ăn");
+    EXPECT_TRUE(boxesOf(ruleText).empty()) << "the toast stands in the rule's place meanwhile";
+    EXPECT_TRUE(boxesOf("chieutuong.png").empty()) << "the check is over with the game";
+    EXPECT_TRUE(boxesOf("continue_text.png").empty()) << "no game starts by itself at a board table";
     EXPECT_FALSE(stake.intersects(boardBox)) << "the stake lies on the board's frame";
-    EXPECT_FALSE(rule.intersects(boardBox)) << "the rule lies on the board's frame";
     for (const Rect& covered : {stake, chest})
         EXPECT_FALSE(banner.intersects(covered)) << "the banner hides it";
     const std::vector<Rect> buttons = boxesOf("co_button.png");
     ASSERT_EQ(buttons.size(), 2u);
     for (const Rect& button : buttons) {
         EXPECT_FALSE(button.intersects(toast)) << "the toast hides a button";
-        EXPECT_FALSE(button.intersects(rule));
         for (const Rect& piece : boxesOf("ccpiece.png")) EXPECT_FALSE(button.intersects(piece)) << "a piece";
     }
+
+    wait(3);  // the toast has gone
+    EXPECT_TRUE(boxesOf("Chủ bàn đổi luật thành: không lật quân ăn").empty());
+    const Rect rule = one(ruleText);
+    EXPECT_FALSE(rule.intersects(boardBox)) << "the rule lies on the board's frame";
+    for (const Rect& button : buttons) EXPECT_FALSE(button.intersects(rule));
 }
 
 TEST_P(BoardLayout, EachSeatsNetResultStandsBesideItClearOfWhatTheTopBandShows) {
     start(GameId::Cotuong, true);
+    // The widest of the stakes and results that a room gives.
+    announce(Packet(Event::BetMoneyChanged).int32(30'000));
     announce(Packet(CoEvent::Finish).byte(me_));
     wait(2);  // the alerts of the settlement have played
     shot(fmt::format("cotuong-result-{}x{}", GetParam().width, GetParam().height));
@@ -326,13 +360,14 @@ TEST_P(BoardLayout, EachSeatsNetResultStandsBesideItClearOfWhatTheTopBandShows) 
         return both.width > 2 && both.height > 2;
     };
     // What else stands above the board.
-    std::vector<Rect> taken{box("ccboard.png"), box("1.000$"), box("goldbox_close.png")};
+    const Rect stake = box("30.000$");
+    std::vector<Rect> taken{box("ccboard.png"), stake, box("goldbox_close.png")};
     for (const ShownItem& item : items) {
         const bool clock = item.text.size() == 5 && item.text[2] == ':';
         if (clock || item.image == "ccpiece.png" || item.image == "bg_avatar.png") taken.push_back(item.box);
     }
     for (const auto& [seat, result] :
-         {std::pair{me_, std::string("+950$")}, {other_, std::string("-1.000$")}}) {
+         {std::pair{me_, std::string("+28.500$")}, {other_, std::string("-30.000$")}}) {
         const GameBitmapPlayer& player = *table().getPlayer(seat);
         EXPECT_TRUE(player.isHandResultShown()) << seat;
         const Rect shown = box(result);
@@ -348,6 +383,10 @@ TEST_P(BoardLayout, EachSeatsNetResultStandsBesideItClearOfWhatTheTopBandShows) 
         EXPECT_LT(std::abs(at.x - own.x), std::abs(at.x - theirs.x)) << result;
         EXPECT_LT(std::abs(at.y - own.y), std::abs(at.x - own.x) + player.getHeight()) << result;
     }
+    // The winner's ribbon stops short of the stake.
+    const float gap = 0.01f * static_cast<float>(GetParam().height);
+    const Rect ribbon = box("Thang.png");
+    EXPECT_FALSE(ribbon.intersects({stake.x - gap, stake.y, stake.width + 2 * gap, stake.height}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BoardLayout, testing::Values(Size{960, 640}, Size{1280, 720}),
@@ -417,7 +456,14 @@ TEST_F(BoardScreen, CoupWithoutTheRuleSendsCapturesToTheCapturer) {
     start(GameId::Coup, true);
     auto& coup = table<CoupBitmapTable>();
     const int victim = coup.getBoardPosition().pieceAt(0, 6);
-    announceMove(0, 0, 0, 6);
+    const int chariot = coup.getBoardPosition().pieceAt(0, 0);
+    // The chariot has arrived, and the soldier that it takes waits under it before it leaves.
+    announce(Packet(CoEvent::Move).bytes(0, 0, 0, 6).int32(800), 0.35);
+    const Vec2 square = toPixel(board().getSquarePoint(0, 6));
+    const Node* front = nullptr;
+    for (const ShownItem& item : look())
+        if (item.image == "ccpiece.png" && item.box.contains(square)) front = item.node;
+    EXPECT_EQ(front, &coup.getPiece(chariot)) << "one piece to be seen on the square: the capturer";
     wait(1.5);
     EXPECT_TRUE(coup.getTakenList().empty());
     EXPECT_TRUE(coup.getRuleLabel().isVisible());
