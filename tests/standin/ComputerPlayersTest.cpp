@@ -347,6 +347,50 @@ TEST_F(BoardComputer, MovesOnOnceItsOfferIsRefusedAndDoesNotAskAgainAtOnce) {
     EXPECT_TRUE(table->isPlaying());
 }
 
+/// A move of mine that the server turns down, and the notice it names it with, if any.
+struct RefusedMove {
+    const char* what;
+    std::array<int, 4> squares;
+    std::optional<CoNotice> notice;
+};
+
+TEST_F(BoardComputer, TurnsDownAWrongMoveWithTheNoticeThatNamesItOrWithoutAWord) {
+    // The kings on the middle file with my elephant between them; its chariot holds the file beside my king.
+    startFrom(positionWith({{0, 4, 0},
+                            {kSoldier, 0, 3},
+                            {kChariot, 3, 1},
+                            {kSidePieceCount, 4, 9},
+                            {kSidePieceCount + kElephant, 4, 7}}));
+    table->setPaused(true);
+    auto& dealer = dynamic_cast<BoardDealer&>(*table->dealer());
+    BufferReader itsMove(Packet(Request::MovePiece).bytes(0, 3, 0, 4).toEvent());
+    table->offerToDealer(dealer.seatOf(0), itsMove);
+    ASSERT_EQ(dealer.sideToMove(), 1);
+    const CoPosition before = dealer.position();
+
+    const RefusedMove kMoves[] = {
+        {"an elephant straight ahead", {4, 7, 4, 5}, std::nullopt},
+        {"a piece that is not mine", {0, 4, 0, 5}, std::nullopt},
+        {"the elephant off the file, which leaves the kings facing", {4, 7, 6, 5}, CoNotice::FacingKings},
+        {"the king onto the file that its chariot holds", {4, 9, 3, 9}, CoNotice::KingLost},
+    };
+    for (const RefusedMove& move : kMoves) {
+        SCOPED_TRACE(move.what);
+        link.events.clear();
+        const auto [fromColumn, fromRow, toColumn, toRow] = move.squares;
+        ask(Packet(Request::MovePiece).bytes(fromColumn, fromRow, toColumn, toRow));
+        EXPECT_TRUE(heard(CoEvent::Move).empty());
+        const auto notices = heard(CoEvent::Notice);
+        ASSERT_EQ(notices.size(), move.notice ? 1u : 0u);
+        if (move.notice) {
+            BufferReader in(notices.front());
+            EXPECT_EQ(in.readByte(), static_cast<int>(*move.notice));
+        }
+        EXPECT_EQ(dealer.position().hashCode(false), before.hashCode(false));
+        EXPECT_EQ(dealer.sideToMove(), 1);
+    }
+}
+
 // Ba cây.
 
 TEST_F(ComputerPlayers, BacayComputersShowTheirCardsWhenThePeopleDoAndTheBankerLast) {
