@@ -39,11 +39,6 @@ void Scene::turnToPortrait() {
     setRotation(-90);
 }
 
-bool Scene::isPortrait() const {
-    const Rect frame = getFrame();
-    return frame.height > frame.width;
-}
-
 Rect Scene::getFrame() const {
     const Size window = windowSize();
     return getWorldToNodeTransform().apply(Rect{0, 0, window.width, window.height});

@@ -33,7 +33,6 @@ public:
     /// For a screen laid out for a phone held upright: it is turned a quarter turn, and the window with it,
     /// for as long as it is shown.
     void turnToPortrait();
-    bool isPortrait() const;
     /// What the window shows of the screen, in the screen's coordinates.
     Rect getFrame() const;
     /// The screen that is being built, or else the one on stage. Layouts are made for its frame.

@@ -242,7 +242,6 @@ TEST_F(StageTest, TheScreenAloneDecidesHowTheFrameStandsAndWhatOverItIsLaidOutFo
     upright->turnToPortrait();
     EXPECT_EQ(Scene::newest(), upright.get()) << "the screen being built";
     EXPECT_EQ(upright->getFrame(), (Rect{160, -160, 640, 960}));
-    EXPECT_TRUE(upright->isPortrait());
     Director::getInstance().replaceScene(upright);
     frame();
     auto layer = make<Layer>();
