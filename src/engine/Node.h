@@ -119,8 +119,8 @@ public:
     /// Children are neither drawn nor touched outside the content.
     void setClipping(bool clipping) { clipping_ = clipping; }
     bool isClipping() const { return clipping_; }
-    /// The player turns the device (and the desktop its picture) so that the frontmost shown node with this
-    /// mark stands upright. Screens and dialogs carry it.
+    /// What is read as one whole, over whatever lies behind it: screens and dialogs carry it. The lists
+    /// behind it keep still under the wheel, and the tab key keeps to its fields.
     void setReadsUpright(bool upright) { readsUpright_ = upright; }
     bool readsUpright() const { return readsUpright_; }
 

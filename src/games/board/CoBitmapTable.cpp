@@ -27,10 +27,11 @@ constexpr float kRingTurnDegrees = 4;
 }  // namespace
 
 void CoBitmapTable::init() {
+    // Laid out for a phone held upright: the player turns the device, and the desktop its window. Turned
+    // first, so that every layer and dialog of the table is laid out for the upright frame.
+    turnToPortrait();
     resizeTableToFitScreenSize();
     GameBitmapTable::init();
-    // Laid out for a phone held upright: the player turns the device, and the desktop its window.
-    setRotation(-90);
     placeStakeText();
     SessionManager::getInstance().noticeBoardHeight = ui::height(0.5f) + ui::width(0.5f);
     rule_ = 0;
@@ -96,23 +97,6 @@ void CoBitmapTable::initChatLayer() {
     GameBitmapTable::initChatLayer();
     getChatBox().updateChatDialogToPortraitScreen();
     getChatLayer().setPinOnOpen(false);
-    turnBack(getChatLayer());
-}
-
-void CoBitmapTable::turnBack(Node& layer) {
-    // Laid out for the screen as it is held between games, so the player turns the device back to read it.
-    layer.setRotation(90);
-    layer.setReadsUpright(true);
-}
-
-void CoBitmapTable::betMoneyCallback() {
-    GameBitmapTable::betMoneyCallback();
-    if (Node* dialog = getChildByTag(kDialogTag)) turnBack(*dialog);
-}
-
-void CoBitmapTable::naptienCallback() {
-    GameBitmapTable::naptienCallback();
-    if (Node* dialog = getChildByTag(kDialogTag)) turnBack(*dialog);
 }
 
 void CoBitmapTable::placeStakeText() {

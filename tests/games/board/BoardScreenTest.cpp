@@ -5,6 +5,8 @@
 #include "games/board/CoupBitmapTable.h"
 #include "table/dialogs/CoPlayerListViewDialog.h"
 #include "tests/games/board/BoardPlayer.h"
+#include "ui/kit/CMCheckBox.h"
+#include "ui/kit/CMEditBox.h"
 
 namespace pelvaro {
 namespace {
@@ -532,40 +534,117 @@ TEST(BoardSeat, TheClockShowsMinutesAndSecondsAndStopsAtNothing) {
 namespace pelvaro {
 namespace {
 
-using BoardDialogs = TableFixture;
+/// A board table at both sizes of the window, each dialog and layer opened over it in turn.
+class BoardDialogs : public TableFixture, public testing::WithParamInterface<std::tuple<GameId, Size>> {
+protected:
+    BoardDialogs() { options().size = std::get<Size>(GetParam()); }
 
-/// The stake, chat and top-up layers are laid out for the screen held as in the lobby: the window turns back
-/// while they are open, and they fit it.
-TEST_F(BoardDialogs, TurnTheWindowBackWhileTheyAreOpen) {
-    ASSERT_NO_FATAL_FAILURE(sitDown(GameId::Cotuong, {.players = 2, .owner = true}));
-    pauseTable();
-    const auto boardLiesSideways = [&] {
+    /// The frame stays upright: the window as wide as it is high, and the board in it.
+    void expectUprightInsideTheFrame(const std::string& name) {
+        const Size window = std::get<Size>(GetParam());
+        EXPECT_EQ(windowFrame().size(), (Size{window.height, window.width}))
+            << name << ": the frame has turned";
         const auto items = look();
         const auto board = std::ranges::find(items, std::string("ccboard.png"), &ShownItem::image);
-        return board != items.end() && board->box.width > board->box.height;
-    };
-    const auto fitsTheWindow = [&] {
-        for (const ShownItem& item : look()) {
-            if (item.box.x < -1 || item.box.y < -1 || item.box.maxX() > 961 || item.box.maxY() > 641)
-                return false;
-        }
-        return true;
-    };
-    for (const auto& [opener, name] : {std::pair{"Tiền cược", "board-stake"},
-                                       {"btn_chat.png", "board-chat"},
-                                       {"btn_payment.png", "board-topup"}}) {
-        const bool opened =
-            std::string_view(opener).ends_with(".png") ? Driver::tapImage(opener) : Driver::tapText(opener);
-        if (!opened) continue;
-        wait(0.5);
-        shot(name);
-        EXPECT_TRUE(boardLiesSideways()) << name;
-        EXPECT_TRUE(fitsTheWindow()) << name;
-        back();
-        wait(0.5);
-        EXPECT_FALSE(boardLiesSideways()) << name;
+        ASSERT_NE(board, items.end()) << name;
+        EXPECT_GT(board->box.height, board->box.width) << name;
+        ASSERT_TRUE(frontLayer()) << name;
+        expectUprightInside(*frontLayer(), name);
     }
+    std::string shotName(const std::string& name) const {
+        const auto& [game, size] = GetParam();
+        return fmt::format("{}-{}-{}x{}", game == GameId::Cotuong ? "cotuong" : "coup", name, size.width,
+                           size.height);
+    }
+};
+
+/// The frame stands upright for as long as the table is shown: what opens over it is laid out for it and
+/// reads upright in it, wholly inside.
+TEST_P(BoardDialogs, StandUprightInsideTheFrameThatNeverTurns) {
+    ASSERT_NO_FATAL_FAILURE(sitDown(std::get<GameId>(GetParam()), {.players = 2, .owner = true}));
+    pauseTable();
+    peer().silence(Request::ChessOffer);
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+    };
+    const auto tapMode = [this] { tap(*find<HMQCommon::CMCheckBox>()); };
+    const std::vector<Case> waiting{
+        {"stake", [this] { tapText("Tiền cược"); }},
+        {"chat", [this] { tapImage("btn_chat.png"); }},
+        {"chat-phrases",
+         [&, this] {
+             tapImage("btn_chat.png");
+             tapMode();
+         }},
+        {"topup", [this] { tapImage("btn_payment.png"); }},
+        {"settings", [this] { tapImage("btn_setting.png"); }},
+        {"invitations",
+         [this] { push(Packet(Event::WaitingPlayers).int32(250'000).string("banCo").byte(0)); }},
+        {"profile",
+         [this] {
+             push(Packet(Event::OtherProfile)
+                      .byte(0)
+                      .int32(250'000)
+                      .int32(3)
+                      .int32(10)
+                      .int32(4)
+                      .int32(7)
+                      .int32(1)
+                      .int32(2)
+                      .int32(3));
+         }},
+        {"alert", [this] { push(Packet(Event::ServerMessage, "Máy chủ sẽ bảo trì lúc 2 giờ sáng")); }},
+    };
+    const std::vector<Case> playing{
+        {"surrender", [this] { tapImage("btn_xinthua_normal.png"); }},
+        {"draw", [this] { tapImage("btn_xinhoa_normal.png"); }},
+    };
+    const auto each = [&](const std::vector<Case>& cases) {
+        for (const Case& one : cases) {
+            one.open();
+            wait(0.5);
+            shot(shotName(one.name));
+            expectUprightInsideTheFrame(one.name);
+            back();
+            wait(0.5);
+            EXPECT_FALSE(frontLayer()) << one.name << " stays open";
+        }
+    };
+    each(waiting);
+
+    // A line typed and sent comes back in the table's chat box, at the top of the same frame.
+    const std::string line = "Ván này hay quá";
+    tapImage("btn_chat.png");
+    fill(*find<HMQCommon::CMEditBox>(), line);
+    shot(shotName("chat-typed"));
+    expectUprightInsideTheFrame("chat-typed");
+    tapText("Gửi");
+    ASSERT_TRUE(waitForText(std::string(kName) + ": " + line));
+    wait(0.5);  // the box has come down
+    shot(shotName("chat-sent"));
+    const auto items = look();
+    const auto sent = std::ranges::find(items, std::string(kName) + ": " + line, &ShownItem::text);
+    ASSERT_NE(sent, items.end());
+    const Size window = std::get<Size>(GetParam());
+    EXPECT_TRUE(Rect(0, 0, window.height, window.width / 2).contains(sent->box.center()));
+    EXPECT_GT(sent->box.width, sent->box.height);
+
+    announce(Packet(CoEvent::Start).bytes(mySeat(), 1 - mySeat()));
+    wait(1.5);
+    each(playing);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BoardDialogs,
+                         testing::Combine(testing::Values(GameId::Cotuong, GameId::Coup),
+                                          testing::Values(Size{960, 640}, Size{1280, 720})),
+                         [](const auto& info) {
+                             const Size size = std::get<Size>(info.param);
+                             return fmt::format(
+                                 "{}{}x{}",
+                                 std::get<GameId>(info.param) == GameId::Cotuong ? "Cotuong" : "Coup",
+                                 size.width, size.height);
+                         });
 
 }  // namespace
 }  // namespace pelvaro
