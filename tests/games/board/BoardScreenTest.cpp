@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "core/session/ServerSettings.h"
 #include "games/board/CoSettingDialog.h"
 #include "games/board/CotuongBitmapTable.h"
 #include "games/board/CoupBitmapTable.h"
@@ -569,6 +570,16 @@ TEST_P(BoardDialogs, StandUprightInsideTheFrameThatNeverTurns) {
         std::function<void()> open;
     };
     const auto tapMode = [this] { tap(*find<HMQCommon::CMCheckBox>()); };
+    server().onWeb("/metadata/event.html", [](const standin::WebRequest&) {
+        return standin::WebReply{
+            "<title>Sự kiện</title><h2>Nạp thẻ nhận thưởng</h2><p>Từ hôm nay đến hết tháng, mỗi lần nạp thẻ "
+            "cào hay chuyển khoản, người chơi được cộng thêm hai mươi phần trăm số Gold nạp vào tài "
+            "khoản.</p>"};
+    });
+    const auto openPage = [this](int percent) {
+        push(Packet(Event::ServerSuggest).bytes(0, percent).string(newsUrl("/metadata/event.html")));
+        EXPECT_TRUE(waitForText("Nạp thẻ nhận thưởng"));
+    };
     const std::vector<Case> waiting{
         {"stake", [this] { tapText("Tiền cược"); }},
         {"chat", [this] { tapImage("btn_chat.png"); }},
@@ -595,6 +606,10 @@ TEST_P(BoardDialogs, StandUprightInsideTheFrameThatNeverTurns) {
                       .int32(3));
          }},
         {"alert", [this] { push(Packet(Event::ServerMessage, "Máy chủ sẽ bảo trì lúc 2 giờ sáng")); }},
+        // The server's web page, at the full frame with its header and at a share of it without: the page is
+        // laid out for the frame's width, its lines wrapping inside it.
+        {"web-page", [&, this] { openPage(100); }},
+        {"web-popup", [&, this] { openPage(80); }},
     };
     const std::vector<Case> playing{
         {"surrender", [this] { tapImage("btn_xinthua_normal.png"); }},
