@@ -288,16 +288,19 @@ void PhomBitmapPlayer::animateShowPhoms(const BaseCardSuite& melds) {
 }
 
 std::optional<PhomBitmapPlayer::PhomInsertPosition> PhomBitmapPlayer::findInserPositionInPhoms(
-    int meld) const {
+    int meld, int number) const {
     std::optional<PhomInsertPosition> position;
-    for (int i = 0; i < meldRows_->count(); ++i)
-        if (meldRows_->get(i)->meldId == meld)
-            position = PhomInsertPosition{i + 1, meldRows_->get(i)->getTag()};
+    for (int i = 0; i < meldRows_->count(); ++i) {
+        const auto& view = meldRows_->get(i);
+        if (view->meldId != meld) continue;
+        if (view->getNumber() > number) return PhomInsertPosition{i, view->getTag()};
+        position = PhomInsertPosition{i + 1, view->getTag()};
+    }
     return position;
 }
 
 bool PhomBitmapPlayer::animateSendCard(Vec2 from, int number, int suit, int meld) {
-    const auto position = findInserPositionInPhoms(meld);
+    const auto position = findInserPositionInPhoms(meld, number);
     if (!position) return false;
     auto view = TouchableBitmapCard::createWithTextureType(CardTexture::Whole, number, suit);
     view->meldId = meld;
