@@ -184,8 +184,8 @@ std::vector<SeatLayoutCase> cases() {
     constexpr GameId kGames[] = {GameId::TLMN,  GameId::TLMNDemla, GameId::Xam,        GameId::Phom,
                                  GameId::Chan,  GameId::Maubinh,   GameId::NewMaubinh, GameId::XiDzach,
                                  GameId::Poker, GameId::Lieng,     GameId::Xito,       GameId::Bacay};
-    // At Phỏm's and the older Mậu binh's seats the places still lie over cards.
-    constexpr GameId kPlacesOverCards[] = {GameId::Phom, GameId::Maubinh};
+    // At the older Mậu binh's seats the places still lie over cards.
+    constexpr GameId kPlacesOverCards[] = {GameId::Maubinh};
     std::vector<SeatLayoutCase> all;
     for (const Size window : {Size{960, 640}, Size{1280, 720}})
         for (const GameId game : kGames)

@@ -373,6 +373,13 @@ TEST_F(PhomScreen, UPaidForEverybodyByTheOneWhoseCardWasTaken) {
     EXPECT_TRUE(seesImage("Den.png"));
     EXPECT_EQ(table().getGameStatus(), GameStatus::Finished);
     shot("phom-u");
+    // The whole hand is shown, and each of its lines shows half its cards, more than their corners.
+    const MultiLineBitmapCardSuite& lines = phom().getPlayer(1)->getPhomRows();
+    ASSERT_EQ(lines.count(), 9);
+    for (int i = 3; i < lines.count(); i += 3)
+        EXPECT_GE(lines.get(i - 3)->getPosition().y - lines.get(i)->getPosition().y,
+                  0.45f * lines.get(i)->getScaledSize().height)
+            << "line " << i / 3;
 }
 
 TEST_F(PhomScreen, LeavingInMidHandWarnsOfTheFine) {

@@ -94,6 +94,9 @@ public:
     /// False, and no change, when the seat shows no such meld.
     bool animateSendCard(Vec2 from, int number, int suit, int meld);
     void repositionTableListCardAfterShowPhoms();
+    /// Another seat's ù: its hand row is empty for good, and its meld lines spread over its room, so that
+    /// each shows more than its corners.
+    void spreadPhomLines();
 
     // The table sync.
 
@@ -135,6 +138,7 @@ private:
     float cardWidth() const;
     /// The cards of the other seats are drawn smaller.
     void fitHandCards();
+    void fitMeldCards();
     float smallCardHeight() const;
     float smallCardWidth() const;
     /// The size of the cards in the seat's rows, and the widest that its hand row may grow.
