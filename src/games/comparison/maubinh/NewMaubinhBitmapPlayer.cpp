@@ -20,11 +20,13 @@ constexpr int kSeatZ = 110;
 constexpr float kMoneyRiseSeconds = 2;
 constexpr float kResultGrowSeconds = 0.8f;
 constexpr float kAutoWinSplashSeconds = 1;
-/// The final result above or below a seat, in seat heights: its height and its gap from the plate; and in
+/// The final result above or below a seat, in seat heights: its height and its gap from the plate, wider
+/// above it, where the tab of the seat's frame text stands over the plate; and in
 /// the picture's height, the size of its amount and how far under the picture's middle it stands, on its
 /// dark panel, which is this share of the picture's width.
-constexpr float kResultHeight = 0.64f;
+constexpr float kResultHeight = 0.56f;
 constexpr float kResultGap = 0.03f;
+constexpr float kResultGapAbove = 0.17f;
 constexpr float kResultAmountFill = 0.3f;
 constexpr float kResultAmountDrop = 0.21f;
 constexpr float kResultAmountWidth = 0.84f;
@@ -178,7 +180,7 @@ Rect NewMaubinhBitmapPlayer::resultPlaceInSeat() const {
     const float gap = kResultGap * seat.height;
     switch (getTablePosition()) {
         case kTop: return {0, -gap - height, seat.width, height};
-        case kBottom: return {0, seat.height + gap, seat.width, height};
+        case kBottom: return {0, seat.height + kResultGapAbove * seat.height, seat.width, height};
         default: return placesInSeat();
     }
 }
