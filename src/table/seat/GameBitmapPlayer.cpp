@@ -8,6 +8,7 @@
 #include "engine/Audio.h"
 #include "table/cards/SingleLineBitmapCardSuite.h"
 #include "ui/Layout.h"
+#include "ui/Palette.h"
 #include "ui/widgets/BitmapAlertText.h"
 
 namespace pelvaro {
@@ -44,9 +45,6 @@ constexpr auto kTotalCaption = "Cả ván";
 /// How far a splash overshoots while it grows in.
 constexpr float kSplashOvershoot = 1.15f;
 
-const Color kGainColor{0xff, 0xe9, 0xa0};
-const Color kLossColor{0xff, 0x8a, 0x7a};
-const Color kMoneyOutline{0x3d, 0x14, 0x00};
 const Color kCaptionColor{0xe8, 0xd9, 0xa8};
 
 }  // namespace
@@ -153,7 +151,7 @@ void GameBitmapPlayer::updateHandResult() {
     if (totalCaption_->getScale() > 1) totalCaption_->setScale(1);
     totalCaption_->setPosition({0, size.height * (0.5f - kBandShare / 2)});
     totalAmount_->setString(formatAlertMoney(net));
-    totalAmount_->setColor(net > 0 ? kGainColor : kLossColor);
+    totalAmount_->setColor(net > 0 ? palette::kGain : palette::kLoss);
     pelvaro::place(totalAmount_)
         .scale(1)
         .fitInside(kTextWidth * size.width, kAmountFill * (1 - kBandShare) * size.height);
@@ -178,7 +176,7 @@ void GameBitmapPlayer::makeHandTotalPlate() {
     totalAmount_ = Label::create("", {.size = kAmountFill * (1 - kBandShare) * height,
                                       .face = Face::Heavy,
                                       .align = Align::Center,
-                                      .outlineColor = kMoneyOutline,
+                                      .outlineColor = palette::kMoneyOutline,
                                       .outlineWidth = std::max(1.5f, 0.04f * height)});
     totalPlate_->addChild(totalAmount_, 1);
 }

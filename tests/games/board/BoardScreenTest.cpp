@@ -312,27 +312,32 @@ TEST_P(BoardLayout, TheButtonsBannersStakeAndRuleCoverNoPieceAndNoneAnother) {
 TEST_P(BoardLayout, EachSeatsNetResultStandsBesideItClearOfWhatTheTopBandShows) {
     start(GameId::Cotuong, true);
     announce(Packet(CoEvent::Finish).byte(me_));
-    wait(2);  // the alerts of the settlement have played
+    // The loser's one alert tells its whole result as it rises; the winner's total, after its fee, stays
+    // on its plate once the alerts of the settlement have played.
+    wait(0.5);
+    const std::vector<ShownItem> rising = look();
+    wait(1.5);
     shot(fmt::format("cotuong-result-{}x{}", GetParam().width, GetParam().height));
-    const std::vector<ShownItem> items = look();
-    const auto box = [&items](const std::string& name) {
-        const auto found = std::ranges::find_if(
-            items, [&](const ShownItem& item) { return item.text == name || item.image == name; });
-        EXPECT_NE(found, items.end()) << name;
-        return found == items.end() ? Rect{} : found->box;
-    };
+    const std::vector<ShownItem> settled = look();
     const auto overlap = [](const Rect& a, const Rect& b) {
         const Rect both = a.intersection(b);
         return both.width > 2 && both.height > 2;
     };
-    // What else stands above the board.
-    std::vector<Rect> taken{box("ccboard.png"), box("1.000$"), box("goldbox_close.png")};
-    for (const ShownItem& item : items) {
-        const bool clock = item.text.size() == 5 && item.text[2] == ':';
-        if (clock || item.image == "ccpiece.png" || item.image == "bg_avatar.png") taken.push_back(item.box);
-    }
-    for (const auto& [seat, result] :
-         {std::pair{me_, std::string("+950$")}, {other_, std::string("-1.000$")}}) {
+    for (const auto& [seat, result, items] :
+         {std::tuple{me_, std::string("+950$"), &settled}, {other_, std::string("-1.000$"), &rising}}) {
+        const auto box = [&](const std::string& name) {
+            const auto found = std::ranges::find_if(
+                *items, [&](const ShownItem& item) { return item.text == name || item.image == name; });
+            EXPECT_NE(found, items->end()) << name;
+            return found == items->end() ? Rect{} : found->box;
+        };
+        // What else stands above the board.
+        std::vector<Rect> taken{box("ccboard.png"), box("1.000$"), box("goldbox_close.png")};
+        for (const ShownItem& item : *items) {
+            const bool clock = item.text.size() == 5 && item.text[2] == ':';
+            if (clock || item.image == "ccpiece.png" || item.image == "bg_avatar.png")
+                taken.push_back(item.box);
+        }
         const GameBitmapPlayer& player = *table().getPlayer(seat);
         EXPECT_TRUE(player.isHandResultShown()) << seat;
         const Rect shown = box(result);

@@ -7,6 +7,7 @@
 #include "engine/Label.h"
 #include "table/widgets/GameBitmapNumber.h"
 #include "ui/Layout.h"
+#include "ui/Palette.h"
 
 namespace pelvaro {
 namespace {
@@ -30,9 +31,6 @@ constexpr float kResultGapAbove = 0.17f;
 constexpr float kResultAmountFill = 0.3f;
 constexpr float kResultAmountDrop = 0.21f;
 constexpr float kResultAmountWidth = 0.84f;
-const Color kGainColor{0xff, 0xe9, 0xa0};
-const Color kLossColor{0xff, 0x8a, 0x7a};
-const Color kMoneyOutline{0x3d, 0x14, 0x00};
 constexpr std::string_view kShowCardsTimer = "showAllCards";
 constexpr std::string_view kBannerTimer = "autoWinBanner";
 
@@ -160,9 +158,9 @@ void NewMaubinhBitmapPlayer::showFinalResult(int amount) {
     const auto number = Label::create(formatAlertMoney(amount), {.size = kResultAmountFill * size.height,
                                                                  .face = Face::Heavy,
                                                                  .align = Align::Center,
-                                                                 .outlineColor = kMoneyOutline,
+                                                                 .outlineColor = palette::kMoneyOutline,
                                                                  .outlineWidth = 0.03f * size.height});
-    number->setColor(amount > 0 ? kGainColor : kLossColor);
+    number->setColor(amount > 0 ? palette::kGain : palette::kLoss);
     const Size text = number->getContentSize();
     const float scale = std::min(1.0f, kResultAmountWidth * size.width / std::max(text.width, 1.0f));
     add(number)
