@@ -382,6 +382,23 @@ TEST_F(PhomScreen, UPaidForEverybodyByTheOneWhoseCardWasTaken) {
             << "line " << i / 3;
 }
 
+TEST_F(PhomScreen, MyUShowsMyMeldsWhereMyHandLay) {
+    sync(kPhomDiscarding, 0, 0, 5, "", {{.seat = 0, .hand = "7c 7d 7h 9s Ts Js Qc Qd Qh 2c"}});
+    const float handY = me().getHandRow().getCenter().y;
+    announce(writeMelds(Packet(PhomEvent::ShowU).bytes(0, -1),
+                        {{1, "7c 7d 7h"}, {2, "9s Ts Js"}, {3, "Qc Qd Qh"}}),
+             1);
+    ASSERT_TRUE(seesImage("U.png"));
+    shot("phom-my-u");
+    const MultiLineBitmapCardSuite& lines = me().getPhomRows();
+    ASSERT_EQ(lines.count(), 9);
+    EXPECT_NEAR(lines.get(8)->getPosition().y, handY, 1) << "the last line lies where my hand lay";
+    for (int i = 3; i < lines.count(); i += 3)
+        EXPECT_GE(lines.get(i - 3)->getPosition().y - lines.get(i)->getPosition().y,
+                  0.45f * lines.get(i)->getScaledSize().height)
+            << "line " << i / 3;
+}
+
 TEST_F(PhomScreen, LeavingInMidHandWarnsOfTheFine) {
     deal("7c 7d 8h 8s 9c 9d Ts Js Qd Kh");
     back();

@@ -332,15 +332,23 @@ bool PhomBitmapPlayer::animateSendCard(Vec2 from, int number, int suit, int meld
 }
 
 void PhomBitmapPlayer::spreadPhomLines() {
-    if (getTablePosition() == kBottom || meldRows_->empty()) return;
+    if (meldRows_->empty()) return;
     const float sc = smallCardHeight();
     const int lines = meldRows_->getCurrentLine() + 1;
-    // From where the first of three lines lies down to the hand row, which stays empty.
     const float handY = getHandRow().getCenter().y;
+    const auto gaps = static_cast<float>(lines - 1);
+    // Mine come down into my empty hand row, the last line where my hand lay, so that they stand among my
+    // own rows at the bottom.
+    if (getTablePosition() == kBottom) {
+        const float step = kSpreadLineStep * sc;
+        meldRows_->setCenter({meldRows_->centerX, handY + 0.5f * step * gaps});
+        meldRows_->setLineStep({0, -step});
+        return meldRows_->animateArrangeCard();
+    }
+    // Another seat's spread from where the first of three lines lies down to its hand row.
     const float firstY = handY + (2 * kLineStep + kHandBelow) * sc;
-    const float step =
-        lines > 1 ? std::min(kSpreadLineStep * sc, (firstY - handY) / static_cast<float>(lines - 1)) : 0;
-    meldRows_->setCenter({meldRows_->centerX, firstY - 0.5f * step * static_cast<float>(lines - 1)});
+    const float step = lines > 1 ? std::min(kSpreadLineStep * sc, (firstY - handY) / gaps) : 0;
+    meldRows_->setCenter({meldRows_->centerX, firstY - 0.5f * step * gaps});
     meldRows_->setLineStep({0, -step});
     meldRows_->animateArrangeCard();
 }

@@ -94,8 +94,8 @@ public:
     /// False, and no change, when the seat shows no such meld.
     bool animateSendCard(Vec2 from, int number, int suit, int meld);
     void repositionTableListCardAfterShowPhoms();
-    /// Another seat's ù: its hand row is empty for good, and its meld lines spread over its room, so that
-    /// each shows more than its corners.
+    /// An ù: the seat's hand row is empty for good, and its meld lines spread over its room, so that each
+    /// shows more than its corners; mine come down into my hand row.
     void spreadPhomLines();
 
     // The table sync.
