@@ -3,7 +3,6 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/Director.h"
 #include "engine/EditBox.h"
@@ -171,7 +170,8 @@ void Input::settle() {
     if (!arrivedInFront || std::ranges::find(fields, getFocus()) != fields.end()) return;
     // Front to back is the reverse of the order in which the panel laid its fields out.
     EditBox* first = nullptr;
-    for (EditBox* field : fields | std::views::reverse) {
+    for (auto place = fields.rbegin(); place != fields.rend(); ++place) {
+        EditBox* field = *place;
         if (!field->isEnabled()) continue;
         if (field->getText().empty()) {
             first = field;
