@@ -2,8 +2,9 @@
 
 #include <map>
 #include <set>
+#include <span>
 
-#include "games/comparison/maubinh/rules/MaubinhCardSuite.h"
+#include "games/comparison/maubinh/rules/MaubinhMoneyLogic.h"
 #include "standin/table/Dealer.h"
 
 namespace pelvaro::standin {
@@ -54,6 +55,8 @@ private:
     void finish();
     void settleRows();
     void settleAutoWin(int kind);
+    /// Moves the money of the payments, and tells the screens where it differs from what they show.
+    void pay(std::span<const MaubinhPayment> payments, MaubinhCredit credit);
 };
 
 /// Deals the newer Mậu binh: 60 seconds to arrange after a 2-second deal, arrangements that may be taken
