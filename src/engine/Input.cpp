@@ -140,7 +140,7 @@ void Input::watch(EditBox& box) {
     const auto known = std::ranges::find(watched_, static_cast<Node*>(&box),
                                          [](const Watched& watched) { return watched.box.get(); });
     if (known != watched_.end()) {
-        known->shown = false;
+        known->offered = false;
     } else {
         watched_.push_back({static_cast<Node*>(&box)});
     }
@@ -153,8 +153,8 @@ void Input::settle() {
     std::vector<Watched*> arrived;
     for (Watched& watched : watched_) {
         if (!watched.box->isShown()) {
-            watched.shown = false;
-        } else if (!watched.shown) {
+            watched.offered = false;
+        } else if (!watched.offered) {
             arrived.push_back(&watched);
         }
     }
@@ -164,8 +164,8 @@ void Input::settle() {
     bool arrivedInFront = false;
     for (Watched* watched : arrived) {
         // A field that came into view behind another panel, a wait for instance, waits for that panel to go.
-        watched->shown = std::ranges::find(fields, watched->box.get()) != fields.end();
-        arrivedInFront = arrivedInFront || watched->shown;
+        watched->offered = std::ranges::find(fields, watched->box.get()) != fields.end();
+        arrivedInFront = arrivedInFront || watched->offered;
     }
     if (!arrivedInFront || std::ranges::find(fields, getFocus()) != fields.end()) return;
     // Front to back is the reverse of the order in which the panel laid its fields out.

@@ -40,7 +40,9 @@ public:
 private:
     struct Watched {
         Weak<Node> box;
-        bool shown = false;
+        /// It has come into view in the frontmost panel, and may have had the keyboard, since it last was out
+        /// of view.
+        bool offered = false;
     };
 
     std::vector<Ref<Node>> frontToBack(const Vec2* point) const;
