@@ -13,6 +13,10 @@ using Money = MaubinhMoneyLogic;
 
 /// A person's arrangement is taken as it lies when the 60 seconds of the screen's clock are over.
 constexpr double kArrangeSeconds = 60;
+/// A computer player looks its cards over and tries a row or two, so it is done somewhere in most of the
+/// time, now and then close to its end.
+constexpr double kComputerFromSeconds = 12;
+constexpr double kComputerToSeconds = 57;
 /// The older screens reveal a row of each player and then its money, 0.8 seconds a step.
 constexpr double kRevealStepSeconds = 0.8;
 
@@ -37,9 +41,10 @@ bool MaubinhDealerBase::isArrangementOf(Seat seat, const BaseCardSuite& cards) c
     return std::ranges::all_of(cards, [&](const Card& card) { return left.remove(card); });
 }
 
-void MaubinhDealerBase::arrangeLater(Seat seat, double from, double to) {
-    const double wait =
-        table_.server().between(static_cast<int>(from * 1000), static_cast<int>(to * 1000)) / 1000.0;
+void MaubinhDealerBase::arrangeLater(Seat seat, double dealSeconds) {
+    const double wait = dealSeconds + table_.server().between(static_cast<int>(kComputerFromSeconds * 1000),
+                                                              static_cast<int>(kComputerToSeconds * 1000)) /
+                                          1000.0;
     table_.after(wait, [this, seat] {
         if (!hands_.contains(seat) || done_.contains(seat)) return;
         hands_[seat] = arrangeMaubinh(hands_.at(seat));
@@ -55,7 +60,7 @@ void MaubinhDealer::deal() {
     for (const auto& entry : hands_) {
         const Seat seat = entry.first;
         if (table_.at(seat)->isComputer()) {
-            arrangeLater(seat, 3, 12);
+            arrangeLater(seat);
         } else {
             table_.await(
                 seat,

@@ -23,8 +23,9 @@ protected:
     void dealHands();
     /// Whether `cards` are exactly the seat's 13 cards, in any order.
     bool isArrangementOf(Seat seat, const BaseCardSuite& cards) const;
-    /// A computer player sends its arrangement after a while.
-    void arrangeLater(Seat seat, double from, double to);
+    /// A computer player sends its arrangement after a human while of the 60 seconds that the screens give,
+    /// which begin `dealSeconds` after the deal.
+    void arrangeLater(Seat seat, double dealSeconds = 0);
     /// The seat's arrangement is accepted.
     virtual void accept(Seat seat) = 0;
     bool everybodyDone() const { return done_.size() == hands_.size(); }

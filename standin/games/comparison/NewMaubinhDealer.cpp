@@ -38,8 +38,7 @@ void NewMaubinhDealer::deal() {
     dealHands();
     dealtAt_ = table_.server().now();
     for (const auto& entry : hands_)
-        if (table_.at(entry.first)->isComputer())
-            arrangeLater(entry.first, kDealSeconds + 4, kDealSeconds + 25);
+        if (table_.at(entry.first)->isComputer()) arrangeLater(entry.first, kDealSeconds);
     table_.after(kDealSeconds + kCountdown + kLastCallSeconds, [this] { finish(); });
 }
 
