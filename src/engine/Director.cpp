@@ -1,5 +1,6 @@
 #include "engine/Director.h"
 
+#include "engine/Input.h"
 #include "engine/Texture.h"
 #include "engine/Timeline.h"
 
@@ -39,6 +40,7 @@ void Director::step(float seconds) {
 
     if (!paused_) tick(seconds);
     dropDeparted();
+    Input::getInstance().settle();
 
     std::erase_if(frameObservers_, [](const auto& observer) { return observer.first.expired(); });
     for (const auto& [life, call] : std::vector(frameObservers_)) {
@@ -55,6 +57,8 @@ void Director::changeScene() {
     scene_ = std::move(next);
     dropDeparted();
     if (scene_) {
+        // What the platform shows over the screen stands upright in the screen's frame, as the screen does.
+        overlay_->setRotation(scene_->getRotation());
         scene_->enterStage();
         scene_->finishEntering();
     }

@@ -184,14 +184,13 @@ std::vector<SeatLayoutCase> cases() {
     constexpr GameId kGames[] = {GameId::TLMN,  GameId::TLMNDemla, GameId::Xam,        GameId::Phom,
                                  GameId::Chan,  GameId::Maubinh,   GameId::NewMaubinh, GameId::XiDzach,
                                  GameId::Poker, GameId::Lieng,     GameId::Xito,       GameId::Bacay};
-    // Where the side seats lay out their cards at the end of a hand of Sâm and Đếm lá, and at Phỏm's and
-    // the older Mậu binh's seats, the places still lie over cards.
-    constexpr GameId kPlacesOverCards[] = {GameId::Xam, GameId::TLMNDemla, GameId::Phom, GameId::Maubinh};
+    // Where the places still lie over cards: nowhere now.
+    constexpr std::array<GameId, 0> kPlacesOverCards{};
     std::vector<SeatLayoutCase> all;
     for (const Size window : {Size{960, 640}, Size{1280, 720}})
         for (const GameId game : kGames)
             all.push_back(
-                {game, window, std::ranges::find(kPlacesOverCards, game) == std::end(kPlacesOverCards)});
+                {game, window, std::ranges::find(kPlacesOverCards, game) == kPlacesOverCards.end()});
     return all;
 }
 

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "core/session/ServerSettings.h"
 #include "core/session/SessionManager.h"
 #include "core/session/SwitchScene.h"
 #include "sidegames/rules/XengRules.h"
@@ -136,6 +139,60 @@ TEST_F(XengTest, ASpinStopsOnTheResultPaysAndComesBackToReady) {
     EXPECT_TRUE(isReady());
     EXPECT_EQ(session().getPlayer().money, 10'000 - 30 + 6000);
 }
+
+/// The machine at both sizes of the window.
+class XengFrame : public XengTest, public testing::WithParamInterface<Size> {
+protected:
+    XengFrame() { options().size = GetParam(); }
+};
+
+/// The machine is drawn for a phone held upright, and so is whatever opens over it: the window stays upright
+/// and each layer reads upright inside it.
+TEST_P(XengFrame, WhatOpensOverTheMachineStandsUprightInItsFrame) {
+    const Size upright{GetParam().height, GetParam().width};
+    const auto name = [](const char* what) {
+        return fmt::format("xeng-{}-{}x{}", what, GetParam().width, GetParam().height);
+    };
+    EXPECT_EQ(windowFrame().size(), upright);
+    expectUprightInside(*screen_, "the machine");
+    shot(name("machine"));
+
+    server().onWeb("/metadata/event.html", [](const standin::WebRequest&) {
+        return standin::WebReply{
+            "<title>Sự kiện</title><h2>Tuần lễ khai trương</h2><p>Quay Xèng trúng ba quả chuông, nhận thêm "
+            "mười "
+            "phần trăm số Gold thắng trong suốt bảy ngày đầu.</p>"};
+    });
+    struct Case {
+        const char* name;
+        Packet open;
+        const char* shows;
+        std::function<void()> close;
+    };
+    const std::vector<Case> cases{
+        {"alert", Packet(Event::ServerMessage, "Máy chủ sẽ bảo trì lúc 2 giờ sáng"),
+         "Máy chủ sẽ bảo trì lúc 2 giờ sáng", [this] { tapText("Đồng ý"); }},
+        {"web-popup", Packet(Event::ServerSuggest).bytes(0, 80).string(newsUrl("/metadata/event.html")),
+         "Tuần lễ khai trương", [this] { back(); }},
+    };
+    for (const Case& one : cases) {
+        push(one.open);
+        EXPECT_TRUE(waitForText(one.shows)) << one.name;
+        wait(0.5);
+        shot(name(one.name));
+        EXPECT_EQ(windowFrame().size(), upright) << one.name << ": the window has turned";
+        ASSERT_TRUE(frontLayer()) << one.name;
+        expectUprightInside(*frontLayer(), one.name);
+        one.close();
+        wait(0.5);
+        EXPECT_FALSE(frontLayer()) << one.name << " stays open";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, XengFrame, testing::Values(Size{960, 640}, Size{1280, 720}),
+                         [](const auto& info) {
+                             return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
 
 TEST_F(XengTest, LeavingReturnsToTheMainScreen) {
     tapText("Thoát");

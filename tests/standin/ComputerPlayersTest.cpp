@@ -501,6 +501,96 @@ TEST_F(BoardComputer, MovesOnOnceItsOfferIsRefusedAndDoesNotAskAgainAtOnce) {
     EXPECT_TRUE(table->isPlaying());
 }
 
+/// A move of mine that the server turns down, and the notice it names it with, if any.
+struct RefusedMove {
+    const char* what;
+    std::array<int, 4> squares;
+    std::optional<CoNotice> notice;
+};
+
+TEST_F(BoardComputer, TurnsDownAWrongMoveWithTheNoticeThatNamesItOrWithoutAWord) {
+    // The kings on the middle file with my elephant between them; its chariot holds the file beside my king.
+    startFrom(positionWith({{0, 4, 0},
+                            {kSoldier, 0, 3},
+                            {kChariot, 3, 1},
+                            {kSidePieceCount, 4, 9},
+                            {kSidePieceCount + kElephant, 4, 7}}));
+    table->setPaused(true);
+    auto& dealer = dynamic_cast<BoardDealer&>(*table->dealer());
+    BufferReader itsMove(Packet(Request::MovePiece).bytes(0, 3, 0, 4).toEvent());
+    table->offerToDealer(dealer.seatOf(0), itsMove);
+    ASSERT_EQ(dealer.sideToMove(), 1);
+    const CoPosition before = dealer.position();
+
+    const RefusedMove kMoves[] = {
+        {"an elephant straight ahead", {4, 7, 4, 5}, std::nullopt},
+        {"a piece that is not mine", {0, 4, 0, 5}, std::nullopt},
+        {"the elephant off the file, which leaves the kings facing", {4, 7, 6, 5}, CoNotice::FacingKings},
+        {"the king onto the file that its chariot holds", {4, 9, 3, 9}, CoNotice::KingLost},
+    };
+    for (const RefusedMove& move : kMoves) {
+        SCOPED_TRACE(move.what);
+        link.events.clear();
+        const auto [fromColumn, fromRow, toColumn, toRow] = move.squares;
+        ask(Packet(Request::MovePiece).bytes(fromColumn, fromRow, toColumn, toRow));
+        EXPECT_TRUE(heard(CoEvent::Move).empty());
+        const auto notices = heard(CoEvent::Notice);
+        ASSERT_EQ(notices.size(), move.notice ? 1u : 0u);
+        if (move.notice) {
+            BufferReader in(notices.front());
+            EXPECT_EQ(in.readByte(), static_cast<int>(*move.notice));
+        }
+        EXPECT_EQ(dealer.position().hashCode(false), before.hashCode(false));
+        EXPECT_EQ(dealer.sideToMove(), 1);
+    }
+}
+
+/// Two losses on time and an agreed draw, then a game that I only watch at another table: the profile counts
+/// two losses.
+TEST_F(BoardComputer, TheRecordSaysWhatHappened) {
+    sitDown(GameId::Cotuong, 2);
+    for (int game = 0; game < 2; ++game) {
+        ASSERT_NO_FATAL_FAILURE(awaitDeal());
+        for (int beats = 0; beats < 120 && table->isPlaying(); ++beats) wait(1);  // I never move
+        ASSERT_FALSE(table->isPlaying());
+        ASSERT_TRUE(table->at(mySeat())->observer) << "one who lets the time run out watches";
+        ask(Packet(Request::Continue));
+        ask(Packet(Request::UpdateObserverStatus).byte(0));
+        ask(Packet(Request::SetPlayerStatus));
+    }
+    // A soldier against two chariots: the computer player, far behind, offers a draw, which I take.
+    dynamic_cast<BoardDealer&>(*table->dealer())
+        .stackPosition(positionWith(
+            {{kSoldier, 0, 3}, {kSidePieceCount + kChariot, 8, 8}, {kSidePieceCount + kChariot + 1, 7, 8}}));
+    ASSERT_NO_FATAL_FAILURE(awaitDeal());
+    for (int beats = 0; beats < 10 && heard(CoEvent::Offer).empty(); ++beats) wait(1);
+    ask(Packet(Request::ChessOffer).byte(ChessOffer::AcceptDraw));
+    ASSERT_FALSE(table->isPlaying());
+
+    ask(Packet(Request::LeaveTable));
+    Table* watched = server.find<Tables>().find(GameId::Cotuong, 1, 2);
+    watched->setUp({.stake = kStake, .capacity = 2, .computers = 2, .fillTo = 2, .running = true});
+    server.find<Tables>().join(*server.clientOf(account), watched, {});
+    ask(Packet(Request::GetGameTableInfor));
+    ASSERT_TRUE(watched->at(watched->seatOf(account))->observer);
+    const int dealt = watched->handsDealt();
+    for (int beats = 0; beats < 900 && watched->handsDealt() == dealt; ++beats) wait(1);
+    ASSERT_GT(watched->handsDealt(), dealt) << "the game I watched is over, and the next one has begun";
+    ask(Packet(Request::LeaveTable));
+
+    link.events.clear();
+    ask(Packet(Request::GetPlayerAchievement).string(account.name));
+    const auto records = heard(Event::Achievements);
+    ASSERT_EQ(records.size(), 1u);
+    BufferReader in(records.front());
+    EXPECT_EQ(in.readByte(), static_cast<int>(GameId::Cotuong));
+    const int wins = in.readInt32();
+    const int games = in.readInt32();
+    EXPECT_EQ(wins, 0);
+    EXPECT_EQ(games - wins, 2) << "the losses that the profile shows";
+    EXPECT_FALSE(in.hasOverrun());
+}
+
 // Ba cây.
 
 TEST_F(ComputerPlayers, BacayComputersShowTheirCardsWhenThePeopleDoAndTheBankerLast) {

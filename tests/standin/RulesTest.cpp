@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/session/SessionManager.h"
 #include "core/session/model/Money.h"
 #include "games/comparison/maubinh/MaubinhBitmapTable.h"
@@ -281,6 +283,35 @@ TEST_P(DealerRules, SettleByTheUsualRules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stand, DealerRules, testing::ValuesIn(kCases), testing::PrintToStringParamName());
+
+/// What a winner held and declared, and what every screen then reads of the judgement.
+struct DeclarationCase {
+    const char* what;
+    std::vector<std::int8_t> held;
+    std::vector<std::int8_t> declared;
+    const char* reads;
+};
+
+TEST(ChanDeclarations, AWrongOneNamesWhatWasWrongWithIt) {
+    using namespace cuoc;
+    const DeclarationCase kCases[] = {
+        {"Bạch Thủ alone, for a plain win", {kXuong}, {kBachThu}, "\nXướng sai. Thừa cước Bạch Thủ\n"},
+        {"a plain win beside Bạch Thủ", {kXuong}, {kXuong, kBachThu}, "\nXướng sai. Thừa cước Bạch Thủ\n"},
+        {"a plain win, for eight red cards", {kTamDo}, {kXuong}, "\nXướng sai. Thiếu cước Tám Đỏ\n"},
+        {"one chíu of two", {kChiu, kChiu}, {kChiu}, "\nXướng sai. Thiếu cước Chíu\n"},
+        {"a plain win as well as eight red cards",
+         {kTamDo},
+         {kXuong, kTamDo},
+         "\nXướng sai. Thừa cước Xuông\n"},
+        {"what the hand holds", {kChiu, kTamDo}, {kChiu, kTamDo}, "\nXướng đúng. \n"},
+        {"nothing, which is a plain win", {kXuong}, {}, "\nXướng đúng. \n"},
+    };
+    for (const DeclarationCase& row : kCases) {
+        const standin::ChanJudgement truth{.counts = countIds(row.held), .basePoints = 1};
+        const ChanDeclarationResult result = standin::judgeDeclaration(truth, row.declared);
+        EXPECT_THAT(resultNotice(result, false), testing::HasSubstr(row.reads)) << row.what;
+    }
+}
 
 // Three players are all in at 93.000, 97.000 and 97.000: the first has the best hand and takes what all three
 // matched, and the 4.000 above his bet goes to the better of the other two, not back to each.

@@ -7,6 +7,7 @@
 #include "core/session/Dates.h"
 #include "core/session/SessionManager.h"
 #include "engine/Director.h"
+#include "engine/EditBox.h"
 #include "engine/Input.h"
 #include "engine/SettingsStore.h"
 #include "tests/support/FuzzScript.h"
@@ -134,6 +135,52 @@ std::vector<Node*> ClientTest::shownNodes() const {
     return found;
 }
 
+const Node* ClientTest::frontLayer() const {
+    const Node* front = nullptr;
+    for (const Node* node : shownNodes())
+        if (node->readsUpright() && node != scene()) front = node;
+    return front;
+}
+
+Rect ClientTest::windowBox(const Node& node) const {
+    const Rect world = node.getWorldBox();
+    const Vec2 a = toPixel({world.x, world.y});
+    const Vec2 b = toPixel({world.maxX(), world.maxY()});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+Rect ClientTest::windowFrame() const {
+    const Vec2 a = toPixel({0, 0});
+    const Vec2 b = toPixel({windowSize().width, windowSize().height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+void ClientTest::expectUprightInside(const Node& layer, const std::string& what) {
+    // What the platform shows over the screen, a web page, shows over the layer and is read as part of it.
+    const Node& platform = Director::getInstance().getOverlay();
+    const auto within = [&layer, &platform](const Node& node) {
+        for (const Node* at = &node; at; at = at->getParent())
+            if (at == &layer || at == &platform) return true;
+        return false;
+    };
+    const Rect frame = windowFrame();
+    int texts = 0;
+    for (const ShownItem& item : look()) {
+        if (!within(*item.node)) continue;
+        const Rect box = windowBox(*item.node);
+        EXPECT_TRUE(box.x >= frame.x - 1 && box.y >= frame.y - 1 && box.maxX() <= frame.maxX() + 1 &&
+                    box.maxY() <= frame.maxY() + 1)
+            << what << ": " << item.text << item.image << " reaches out of the window";
+        if (item.text.empty()) continue;
+        ++texts;
+        const Vec2 along =
+            toPixel(item.node->convertToWorldSpace({1, 0})) - toPixel(item.node->convertToWorldSpace({0, 0}));
+        EXPECT_GT(along.x, 0) << what << ": " << item.text << " does not read left to right";
+        EXPECT_NEAR(along.y, 0, 1e-3) << what << ": " << item.text << " lies aslant";
+    }
+    EXPECT_GT(texts, 0) << what << " shows no text";
+}
+
 void ClientTest::tapText(std::string_view text) {
     if (!waitForText(text) || !Driver::tapText(text))
         ADD_FAILURE() << fmt::format("no \"{}\" to tap among: {}", text, fmt::join(texts(), " | "));
@@ -153,6 +200,10 @@ void ClientTest::fill(const Node& box, const std::string& text) {
     Input::getInstance().text({TextInput::Kind::SelectAll});
     Input::getInstance().text({TextInput::Kind::Backspace});
     EXPECT_TRUE(type(text)) << "the box did not take the keyboard";
+}
+
+const EditBox* ClientTest::focusedField() {
+    return Input::getInstance().getFocus();
 }
 
 void ClientTest::answerJava(const std::string& method, JavaValue answer) {

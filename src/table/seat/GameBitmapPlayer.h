@@ -68,11 +68,15 @@ public:
 
     /// A hand begins with this seat in it: what its cash does from here on is its result.
     void beginHandResult();
-    /// The hand is over: the seat's net result stands in its word place until the next hand, once the
-    /// alerts of the settlement have played, and follows every later step of it.
+    /// The hand is over: the seat's total for the hand stands on a plate of its own in its word place until
+    /// the next hand, once the alerts of the settlement have played, and follows every later step of it. It
+    /// stays away where a single alert of the hand already told that amount.
     void showHandResult();
     bool isHandResultShown() const { return resultShown_; }
-    /// Whether the node is one of the seat's splashes or its net result, which stand in its places.
+    /// Whether the total's plate is up now.
+    bool isHandTotalShown() const;
+    /// Whether the node is one of the seat's splashes or part of its total's plate, which stand in its
+    /// places.
     bool isPlaceItem(const Node& node) const;
 
 protected:
@@ -97,6 +101,9 @@ private:
     void animateMoney(const std::string& text);
     void alertFinishCallback();
     void updateHandResult();
+    /// Whether the total tells more than the alerts of the hand did.
+    bool totalTellsMore(std::int64_t net) const;
+    void makeHandTotalPlate();
 
     Seat seat_;
     ViewPosition tablePosition_ = kLocalPosition;
@@ -106,7 +113,13 @@ private:
     int resultMoney_ = 0;
     std::string resultText_;
     std::vector<Ref<Sprite>> splashes_;
-    Ref<Label> resultLabel_;
+    /// The plate, with its caption and the amount on it.
+    Ref<Node> totalPlate_;
+    Ref<Sprite> totalBack_;
+    Ref<Label> totalCaption_;
+    Ref<Label> totalAmount_;
+    /// The alerts of this hand so far.
+    std::vector<std::string> handAlerts_;
     std::optional<int> handStartCash_;
     bool resultShown_ = false;
     std::deque<std::string> alerts_;

@@ -29,6 +29,7 @@ void AutoContinue::cancel() {
 }
 
 void AutoContinue::showBanner(bool shown) {
+    shown = shown && bannerShown_;
     setVisible(shown);
     if (covered_) covered_->setVisible(!shown);
 }
