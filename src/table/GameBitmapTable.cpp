@@ -41,6 +41,7 @@ void GameBitmapTable::init() {
 
     topMenu_ = add(Menu::create());
     autoContinue_ = add(make<AutoContinue>([this] { continueCallback(); }));
+    autoContinue_->setBannerShown([this] { return startsNextHandByItself(); });
     initBackground();
     initTableButton();
     initTableBetMoneyText();
@@ -219,6 +220,13 @@ void GameBitmapTable::removePlayerFromTable(Seat seat) {
 ViewPosition GameBitmapTable::getPlayerPositionOnScreen(Seat seat) const {
     const auto* player = getPlayer(seat);
     return player ? player->getTablePosition() : kObserverPosition;
+}
+
+bool GameBitmapTable::startsNextHandByItself() const {
+    // The continue at the count's end puts a player back in the next hand, which the owner deals once
+    // everybody is in. At my own table the hand waits for my "Bắt đầu", and a watcher is dealt nothing.
+    const GameBitmapPlayer* me = getMe();
+    return me && me->getTablePosition() >= 0 && me->getStatus() != SeatStatus::Owner;
 }
 
 SeatStatus GameBitmapTable::getMyStatus() const {

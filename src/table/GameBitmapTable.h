@@ -58,6 +58,9 @@ public:
     /// Not ready, when I have no seat.
     SeatStatus getMyStatus() const;
     bool amIReady() const { return isReadyStatus(getMyStatus()); }
+    /// Whether a hand begins when the count after the last one ends, with nothing more asked of me; the count
+    /// tells of the next hand only then.
+    virtual bool startsNextHandByItself() const;
     bool isMyTurn() const { return logic_->isMyTurn(); }
     int getTableBetMoney() const { return logic_->getTableBetMoney(); }
     GameControlButtonBar& getControlBar() const { return *controlBar_; }

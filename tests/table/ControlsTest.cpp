@@ -90,10 +90,10 @@ TEST_F(ControlsTest, StartNeedsReadyCompany) {
 }
 
 TEST_F(ControlsTest, TheCountDownIsLongerForMorePlayers) {
-    std::vector<Sitter> sitters{{kName, 0, SeatStatus::Owner}};
+    std::vector<Sitter> sitters{{"Lan", 0, SeatStatus::Owner}};
     for (const int seconds : {6, 7, 9}) {
         const Seat next = static_cast<Seat>(sitters.size());
-        sitters.push_back({"Khách" + std::to_string(next), next});
+        sitters.push_back({next == 1 ? kName : "Khách" + std::to_string(next), next});
         sit(sitters);
         deal(0);
         push(Packet(PlainEvent::Finish));
@@ -110,6 +110,57 @@ TEST_F(ControlsTest, TheCountDownIsLongerForMorePlayers) {
     sitAsGuest(SeatStatus::Ready, GameStatus::Finished);
     wait(1.3);
     EXPECT_EQ(glyphs(), "05");
+}
+
+// A seated player's continue puts him back in the next hand, which the owner deals once everybody is in: the
+// count tells of that hand only then. The owner's own table waits for his "Bắt đầu", and a watcher is dealt
+// nothing.
+TEST_F(ControlsTest, TheCountTellsOfTheNextHandOnlyWhereItBeginsByItself) {
+    struct Case {
+        const char* who;
+        std::vector<Sitter> sitters;
+        bool afterHand;  // else the count on sitting down between hands
+        bool told;
+        Captions then;  // once the continue is answered
+    };
+    const std::vector<Case> cases{
+        {"owner",
+         {{kName, 0, SeatStatus::Owner}, {"Lan", 1}},
+         true,
+         false,
+         {"Thiết lập", "Tiền cược", "Bắt đầu"}},
+        {"ready", {{"Lan", 0, SeatStatus::Owner}, {kName, 1}}, true, true, {}},
+        {"not ready, after a hand",
+         {{"Lan", 0, SeatStatus::Owner}, {"Minh", 1}, {kName, 2, SeatStatus::NotReady}},
+         true,
+         true,
+         {"Sẵn sàng"}},
+        {"not ready, sitting down",
+         {{"Lan", 0, SeatStatus::Owner}, {kName, 1, SeatStatus::NotReady}},
+         false,
+         true,
+         {"Sẵn sàng"}},
+        {"watcher", {{"Lan", 0, SeatStatus::Owner}, {"Minh", 1}}, true, false, {"Sẵn sàng"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.who);
+        sit(c.sitters);
+        if (c.afterHand) {
+            deal(0);
+            push(Packet(PlainEvent::Finish));
+        }
+        wait(0.3);
+        for (int tick = 0; tick < 5; ++tick) {
+            wait(1);
+            EXPECT_EQ(seesImage("continue_text.png"), c.told) << tick;
+            EXPECT_EQ(glyphs().empty(), !c.told) << tick;
+        }
+        wait(1);
+        EXPECT_EQ(sent(Request::Continue), 1);
+        EXPECT_FALSE(seesImage("continue_text.png"));
+        push(Packet(Event::ContinueGame));
+        EXPECT_EQ(buttons(), c.then);
+    }
 }
 
 TEST_F(ControlsTest, TheOwnerSetsTheStakeAndTheOthersAreTold) {

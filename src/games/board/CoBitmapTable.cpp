@@ -4,7 +4,6 @@
 #include "core/session/SessionManager.h"
 #include "table/chat/ChatLayer.h"
 #include "table/chat/ChatShowDialog.h"
-#include "table/widgets/AutoContinue.h"
 #include "table/widgets/GoldBox.h"
 #include "table/widgets/StopWatch.h"
 #include "ui/Layout.h"
@@ -40,9 +39,6 @@ void CoBitmapTable::init() {
     initCoButton();
     initSelectedSprite();
     updateTableItem();
-    // A game begins only once both players have asked for it ("Sẵn sàng", "Bắt đầu"), never when the count
-    // to the continue ends: the count runs, and the buttons say what the table waits for.
-    getAutoContinue().setBannerShown(false);
     getControlBar().invisibleAllButton();
     getStopWatch().setVisible(false);
     // Under the board, in the row of Cờ úp's rule, which is what most of these notices are about.

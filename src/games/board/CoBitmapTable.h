@@ -31,6 +31,9 @@ public:
     void onTouchUp(float x, float y) override;
     void okCallback(int tag) override;
     void cancelCallback(int tag) override;
+    /// A game begins only once both players have asked for it ("Sẵn sàng", "Bắt đầu"), never when the count
+    /// to the continue ends: the count runs, and the buttons say what the table waits for.
+    bool startsNextHandByItself() const override { return false; }
 
     // What the table shows, as its model holds it.
 

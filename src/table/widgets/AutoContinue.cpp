@@ -29,7 +29,7 @@ void AutoContinue::cancel() {
 }
 
 void AutoContinue::showBanner(bool shown) {
-    shown = shown && bannerShown_;
+    shown = shown && (!bannerShown_ || bannerShown_());
     setVisible(shown);
     if (covered_) covered_->setVisible(!shown);
 }

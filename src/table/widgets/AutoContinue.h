@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
 
@@ -15,9 +17,9 @@ public:
     void cancel();
     /// The number moves with the banner.
     void setBannerY(float y);
-    /// For a table where no hand starts by itself when the count ends: it counts without a banner, since
-    /// "the next hand begins in" would not be true there.
-    void setBannerShown(bool shown) { bannerShown_ = shown; }
+    /// Asked at every tick whether a hand will begin by itself when the count ends. Where it will not, the
+    /// count runs without a banner, since "the next hand begins in" would not be true.
+    void setBannerShown(std::function<bool()> shown) { bannerShown_ = std::move(shown); }
     /// What stands in the banner's place and would peep out from under it.
     void hideWhileShown(Weak<Node> node) { covered_ = std::move(node); }
     /// For a table that moves the banner and keeps that in its place.
@@ -29,7 +31,7 @@ private:
 
     Callback timeUp_;
     int continueTimeCount_ = 0;
-    bool bannerShown_ = true;
+    std::function<bool()> bannerShown_;
     Ref<Sprite> banner_;
     Ref<Node> number_;
     Weak<Node> covered_;
