@@ -558,22 +558,22 @@ void ChanBitmapTable::forfeitCallback() {
 void ChanBitmapTable::discard() {
     const auto* me = getMe();
     const auto selected = me ? me->getHandRow().findFirstSelectedCard() : nullptr;
-    if (!selected) return showToast("Bạn chưa chọn lá bài nào");
+    if (!selected) return showRefusal("Bạn chưa chọn lá bài nào");
     send<DiscardCommand>(selected->getCard());
 }
 
 void ChanBitmapTable::traCua() {
     const auto* me = getMe();
     const auto selected = me ? me->getHandRow().findFirstSelectedCard() : nullptr;
-    if (!selected) return showToast("Bạn chưa chọn lá bài nào");
+    if (!selected) return showRefusal("Bạn chưa chọn lá bài nào");
     send<TraCuaCommand>(selected->getCard());
 }
 
 void ChanBitmapTable::takeCard() {
     const auto card = getGameLogic().getTakableCard();
-    if (!card) return showToast("Bạn chưa chọn lá bài nào");
+    if (!card) return showRefusal("Bạn chưa chọn lá bài nào");
     if (!getGameLogic().ableToTakeCard(*card))
-        return showToast(ChanError::getErrorDescription(ChanError::kTakesNoPair));
+        return showRefusal(ChanError::getErrorDescription(ChanError::kTakesNoPair));
     send<TakeCardCommand>(*card);
 }
 
