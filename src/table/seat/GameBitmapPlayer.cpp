@@ -158,6 +158,10 @@ void GameBitmapPlayer::setNormalAndBitmapHandCardSuite(const BaseCardSuite& hand
     handRow_->setFaceState(FaceState::Down);
 }
 
+bool GameBitmapPlayer::holdsCard(const Node& card) const {
+    return handRow_->holds(card);
+}
+
 void GameBitmapPlayer::vibrate() {
     if (tablePosition_ == kLocalPosition) AppStoreNavigator::vibrate();
 }

@@ -66,6 +66,11 @@ void ChanBitmapPlayer::removePlayerItems() {
     removeAllCardSuite();
 }
 
+bool ChanBitmapPlayer::holdsCard(const Node& card) const {
+    return M4GameBitmapPlayer::holdsCard(card) || tableRow_->holds(card) || chanRow_->holds(card) ||
+           handRow_->holds(card);
+}
+
 void ChanBitmapPlayer::removeAllCardSuite() {
     removeAllHandBitmapCardSuite();
     removeAllTableBitmapCardSuite();

@@ -17,6 +17,7 @@ public:
     void removeFromTable() override;
     void prepareANewGame() override;
     void removePlayerItems() override;
+    bool holdsCard(const Node& card) const override;
 
     SingleChanBitmapCardSuite& getTableRow() const { return *tableRow_; }
     DoubleChanBitmapCardSuite& getChanRow() const { return *chanRow_; }
