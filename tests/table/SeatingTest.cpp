@@ -180,6 +180,18 @@ TEST_F(SeatTest, AlertsPlayOneByOneAndOutliveTheirSeat) {
     EXPECT_FALSE(seesPart("#"));
 }
 
+TEST_F(SeatTest, TheLastAlertOfASettlementGivesWayToTheResult) {
+    sitAsOwner();
+    GameBitmapPlayer& seat = *table().getPlayer(3);
+    seat.beginHandResult();
+    seat.increaseCash(-3000);
+    seat.showAlertMoney("Thua", -3000);
+    seat.showHandResult();
+    wait(1.1);
+    EXPECT_FALSE(seesPart("Thua")) << "the alert fades beside the results that stand";
+    EXPECT_TRUE(sees("-3.000$"));
+}
+
 TEST_F(SeatTest, ALeaverTakesOnlyHisOwnSplashAndCards) {
     sit({{kName, 0, SeatStatus::Owner}, {"Lan", 1}, {"Tuấn", 2}, {"Hà", 3}});
     deal(0);

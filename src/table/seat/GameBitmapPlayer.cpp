@@ -99,9 +99,13 @@ void GameBitmapPlayer::onCashChanged() {
     updateHandResult();
 }
 
+std::int64_t GameBitmapPlayer::handNet() const {
+    return handStartCash_ ? std::int64_t{getCash()} - *handStartCash_ : 0;
+}
+
 void GameBitmapPlayer::updateHandResult() {
     Node* table = getParent();
-    const std::int64_t net = handStartCash_ ? std::int64_t{getCash()} - *handStartCash_ : 0;
+    const std::int64_t net = handNet();
     // The steps of a settlement float first; their sum stands once they have played.
     const bool shown = resultShown_ && !alertRunning_ && table && net != 0;
     if (!shown) {
@@ -236,16 +240,28 @@ void GameBitmapPlayer::animateMoney(const std::string& text) {
     // The alert is the table's, and plays to its end even if the player leaves meanwhile.
     risingAlert_ = alert;
     alertPlaceCentre_ = place.center();
+    const Node* self = alert.get();
     getParent()
         ->add(alert)
         .at(place.center() - Vec2{0, rise / 2})
         .z(kAlertZ)
         ->runAction(act::sequence({
             act::moveBy(kAlertRiseSeconds, {0, rise}),
+            act::call(guarded([this] { onAlertRisen(); })),
             act::fadeOut(kAlertFadeSeconds),
-            act::call(guarded([this] { alertFinishCallback(); })),
+            act::call(guarded([this, self] {
+                if (risingAlert_.get() == self) alertFinishCallback();
+            })),
             act::removeSelf(),
         }));
+}
+
+void GameBitmapPlayer::onAlertRisen() {
+    // The last step of a settlement gives way at once to the hand's result, rather than fade out beside
+    // the results that already stand.
+    if (!alerts_.empty() || !resultShown_ || handNet() == 0 || !risingAlert_) return;
+    risingAlert_->setVisible(false);
+    alertFinishCallback();
 }
 
 void GameBitmapPlayer::alertFinishCallback() {

@@ -98,7 +98,10 @@ protected:
 private:
     void dequeue();
     void animateMoney(const std::string& text);
+    void onAlertRisen();
     void alertFinishCallback();
+    /// What the seat's cash has done since the hand began.
+    std::int64_t handNet() const;
     void updateHandResult();
 
     Seat seat_;

@@ -121,10 +121,10 @@ void XiDzachBitmapPlayer::showBaiChuBan(const XiDzachCardSuite& cards) {
     showCardType();
 }
 
+// On the seat's tab alone: floated up beside it as well, it would read twice, and hold back the money of the
+// reveal that follows.
 void XiDzachBitmapPlayer::showCardType() {
-    const std::string text = XiDzachCardSuite::typeText(getType());
-    setFrameText(text);
-    showAlertMoney(text);
+    setFrameText(XiDzachCardSuite::typeText(getType()));
 }
 
 void XiDzachBitmapPlayer::showXetSprite() {
