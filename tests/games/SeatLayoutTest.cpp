@@ -159,7 +159,7 @@ protected:
                 for (const GameBitmapPlayer* seat : seats)
                     if (seat->holdsCard(*card)) one.cardOwner = seat;
             one.mark = markOf(item.node);
-            one.tableName = item.image == tableName;
+            one.tableName = !tableName.empty() && item.image == tableName;
             one.tilted = tilted(item.node);
             one.moving = moving(item.node);
             seen.push_back(one);
@@ -277,9 +277,8 @@ std::vector<SeatLayoutCase> cases() {
         // The top seat's pot lies over the row of the seat at the upper right.
         {GameId::Poker, Rule::MarksClearOfTheTable, {960, 640}},
         {GameId::Bacay, Rule::MarksClearOfTheTable},
-        // The newer Mậu binh's rows lie over the table's name, and Chắn's deck over its own.
+        // The newer Mậu binh's rows lie over the table's name.
         {GameId::NewMaubinh, Rule::TableNameInSight},
-        {GameId::Chan, Rule::TableNameInSight},
     };
     std::vector<SeatLayoutCase> all;
     for (const Size window : {Size{960, 640}, Size{1280, 720}})

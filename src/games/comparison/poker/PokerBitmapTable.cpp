@@ -6,7 +6,6 @@
 #include "core/session/SessionManager.h"
 #include "core/session/model/Money.h"
 #include "table/cards/SingleLineBitmapCardSuite.h"
-#include "table/widgets/AutoContinue.h"
 #include "ui/Layout.h"
 
 namespace pelvaro {
@@ -14,15 +13,16 @@ namespace {
 
 constexpr auto kRevealTimer = "reveal";
 constexpr float kRevealSeconds = 1;
-/// The cards on the table are drawn this much of the screen's height tall.
-constexpr float kCommunityCardHeight = 0.2f;
-/// The middle of the community row, and the next-hand banner between it and the rows of the lower seats.
-constexpr float kCommunityY = 0.61f;
-constexpr float kBannerY = 0.495f;
+/// The cards on the table are drawn this much of the screen's height tall, and the middle of their row stands
+/// this high: above the next-hand banner, which fits between the rows of the side seats, and low enough for
+/// the cards of the best hand, raised, to stay under the row of the top seat.
+constexpr float kCommunityCardHeight = 0.15f;
+constexpr float kCommunityY = 0.645f;
 /// Between the community row and a row of a seat, in window heights; the least step of the community row,
-/// in card widths, for a corner of each card to stay in sight.
+/// in card widths, for a corner of each card to stay in sight, and the widest, which leaves a gap.
 constexpr float kCommunityGap = 0.02f;
 constexpr float kCommunityStepLeast = 0.3f;
+constexpr float kCommunityStepMost = 1.08f;
 constexpr float kCommunityCards = 5;
 
 bool allValid(const BaseCardSuite& cards) {
@@ -39,9 +39,6 @@ void PokerBitmapTable::init() {
     communityRow_->setSelectedChange(0, ui::height(0.05f));
     communityRow_->allowMultiSelect = true;
     communityRow_->addToParent(*this);
-    // Below the community cards, even those that step down out of the best hand, and above the lower seats'
-    // rows.
-    getAutoContinue().setBannerY(ui::height(kBannerY));
 }
 
 int PokerBitmapTable::onCustomEvent(const QZEvent& event) {
@@ -134,7 +131,8 @@ void PokerBitmapTable::fitCommunityRow() {
         room = std::min(room, 2 * std::abs(inner - ui::width(0.5f)) - ui::height(kCommunityGap));
     }
     const float step = (room - cardWidth) / (kCommunityCards - 1);
-    communityRow_->setCardStep({std::clamp(step, kCommunityStepLeast * cardWidth, ui::height(0.1f)), 0});
+    communityRow_->setCardStep(
+        {std::clamp(step, kCommunityStepLeast * cardWidth, kCommunityStepMost * cardWidth), 0});
 }
 
 void PokerBitmapTable::addCommunityCards(const BaseCardSuite& cards) {

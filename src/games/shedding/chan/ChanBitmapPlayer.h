@@ -11,6 +11,10 @@ namespace pelvaro {
 /// of a player who fouled.
 class ChanBitmapPlayer : public M4GameBitmapPlayer {
 public:
+    /// In card heights above the bottom edge: where my fanned hand turns, its upright card reaching one card
+    /// height higher.
+    static constexpr float kHandAnchor = 0.7f;
+
     explicit ChanBitmapPlayer(const GamePlayer& player);
 
     void addToTable(Node& table) override;
