@@ -331,7 +331,7 @@ TEST_F(ChanScreen, ALeaverEndsTheHandAndClosesTheDeclaration) {
     announce(win, 1);
     ASSERT_TRUE(chan().isDeclaring());
     EXPECT_GT(chan().getMe()->getPositionY(), ui::height());
-    announce(Packet(ChanEvent::LeftDuringGame).byte(2).int32(20'000), 1);
+    announce(Packet(ChanEvent::LeftDuringGame).byte(2).int32(20'000), 0.5);
     EXPECT_FALSE(chan().isDeclaring());
     EXPECT_LT(chan().getMe()->getPositionY(), ui::height());
     EXPECT_THAT(gains(), testing::ElementsAre(19'000, 19'000, -60'000, 19'000));

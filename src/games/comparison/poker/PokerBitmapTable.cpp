@@ -13,11 +13,13 @@ namespace {
 
 constexpr auto kRevealTimer = "reveal";
 constexpr float kRevealSeconds = 1;
-/// The cards on the table are drawn this much of the screen's height tall, and the middle of their row stands
-/// this high: above the next-hand banner, which fits between the rows of the side seats, and low enough for
-/// the cards of the best hand, raised, to stay under the row of the top seat.
+/// The cards on the table are drawn this much of the screen's height tall, or down to the least where the
+/// rows of the side seats leave the five less room; the middle of their row stands this high: above the
+/// next-hand banner, which fits between the rows of the side seats, and low enough for the cards of the best
+/// hand, raised, to stay under the row of the top seat.
 constexpr float kCommunityCardHeight = 0.15f;
-constexpr float kCommunityY = 0.645f;
+constexpr float kCommunityCardLeast = 0.1f;
+constexpr float kCommunityY = 0.635f;
 /// Between the community row and a row of a seat, in window heights; the least step of the community row,
 /// in card widths, for a corner of each card to stay in sight, and the widest, which leaves a gap.
 constexpr float kCommunityGap = 0.02f;
@@ -35,6 +37,7 @@ void PokerBitmapTable::init() {
     RoundBetGameBitmapTable::init();
     communityRow_ = SingleLineBitmapCardSuite::createWithCardTextureType(CardTexture::Composed);
     communityRow_->setCenter(ui::point(0.5f, kCommunityY));
+    communityHeight_ = ui::height(kCommunityCardHeight);
     communityRow_->setCardStep({ui::height(0.1f), 0});
     communityRow_->setSelectedChange(0, ui::height(0.05f));
     communityRow_->allowMultiSelect = true;
@@ -114,8 +117,7 @@ void PokerBitmapTable::animatePickCard(const BaseCardSuite& cards) {
 }
 
 void PokerBitmapTable::fitCommunityRow() {
-    const float cardWidth =
-        communityRow_->getCardWidth() * ui::height(kCommunityCardHeight) / communityRow_->getCardHeight();
+    const float aspect = communityRow_->getCardWidth() / communityRow_->getCardHeight();
     // Between the rows of the seats at the sides, which stand beyond their places: on a narrow window the
     // cards overlap more.
     const Rect middle{0, ui::height(kCommunityY) - ui::height(kCommunityCardHeight) / 2, ui::width(),
@@ -130,6 +132,13 @@ void PokerBitmapTable::fitCommunityRow() {
         const float inner = player->isOnTheRight() ? row.x : row.maxX();
         room = std::min(room, 2 * std::abs(inner - ui::width(0.5f)) - ui::height(kCommunityGap));
     }
+    // The cards grow smaller rather than overlap, where they can: one raised out of the best hand would
+    // stand over its neighbours.
+    const float fits = room / (1 + (kCommunityCards - 1) * kCommunityStepMost) / aspect;
+    const float height = std::clamp(fits, ui::height(kCommunityCardLeast), ui::height(kCommunityCardHeight));
+    for (const auto& view : *communityRow_) view->setScale(view->getScale() * height / communityHeight_);
+    communityHeight_ = height;
+    const float cardWidth = aspect * height;
     const float step = (room - cardWidth) / (kCommunityCards - 1);
     communityRow_->setCardStep(
         {std::clamp(step, kCommunityStepLeast * cardWidth, kCommunityStepMost * cardWidth), 0});
@@ -140,7 +149,7 @@ void PokerBitmapTable::addCommunityCards(const BaseCardSuite& cards) {
     for (const Card& card : cards) {
         const auto view = communityRow_->addCard(card.number, card.suit);
         view->setPosition(ui::center());
-        view->setScale(view->getScale() * ui::height(kCommunityCardHeight) / communityRow_->getCardHeight());
+        view->setScale(view->getScale() * communityHeight_ / communityRow_->getCardHeight());
     }
 }
 
