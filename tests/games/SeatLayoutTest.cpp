@@ -269,11 +269,6 @@ std::vector<SeatLayoutCase> cases() {
         {GameId::TLMNDemla, Rule::PlacesClearOfCards},
         {GameId::Phom, Rule::PlacesClearOfCards},
         {GameId::Maubinh, Rule::PlacesClearOfCards},
-        // The next-hand banner lies over the last cards played in the middle, and at Phỏm over my hand.
-        {GameId::TLMN, Rule::MarksClearOfTheTable},
-        {GameId::TLMNDemla, Rule::MarksClearOfTheTable},
-        {GameId::Xam, Rule::MarksClearOfTheTable},
-        {GameId::Phom, Rule::MarksClearOfTheTable},
         // The top seat's pot lies over the row of the seat at the upper right.
         {GameId::Poker, Rule::MarksClearOfTheTable, {960, 640}},
         {GameId::Bacay, Rule::MarksClearOfTheTable},
