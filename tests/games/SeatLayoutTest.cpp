@@ -269,9 +269,6 @@ std::vector<SeatLayoutCase> cases() {
         {GameId::TLMNDemla, Rule::PlacesClearOfCards},
         {GameId::Phom, Rule::PlacesClearOfCards},
         {GameId::Maubinh, Rule::PlacesClearOfCards},
-        // The top seat's pot lies over the row of the seat at the upper right.
-        {GameId::Poker, Rule::MarksClearOfTheTable, {960, 640}},
-        {GameId::Bacay, Rule::MarksClearOfTheTable},
         // The newer Mậu binh's rows lie over the table's name.
         {GameId::NewMaubinh, Rule::TableNameInSight},
     };

@@ -89,6 +89,10 @@ Vec2 M6GameBitmapPlayer::rowCentre(float side, float away, float width, float to
     }
 }
 
+float M6GameBitmapPlayer::topRowReach() const {
+    return rowStart(-1) + getHandRow().getCardWidth() + 4 * narrowCardStep();
+}
+
 float M6GameBitmapPlayer::rowStart(float side) const {
     constexpr float kGap = 0.08f;
     if (side != sideOfPlaces()) return (0.5f + kGap) * getWidth();
@@ -117,15 +121,18 @@ void M6GameBitmapPlayer::prepareANewGame() {
 }
 
 void M6GameBitmapPlayer::setPotPosition() {
-    // Below my own seat the window ends: my pot stands to the seat's left, where no cards lie, beyond my
-    // seat's places.
+    // Below my own seat the window ends: my pot stands to the seat's left, where no cards lie, its amount
+    // ending short of my seat's places.
     if (getTablePosition() == kBottom) {
-        pot_->setPosition(getPosition() + Vec2{-2.6f * getWidth(), -0.1f * getHeight()});
+        const float x = getWordPlace().x - ui::height(kRowGap) - pot_->getAmountWidth();
+        pot_->setPosition({x, getPositionY() - 0.2f * getHeight()});
         return;
     }
-    // The top seat's row of cards comes down to its left: its pot stands to the right, under its places.
+    // The top seat's row of cards lies to its left, and its places to the right over the upper right seat's
+    // row: its pot stands beyond the row, under the header.
     if (getTablePosition() == kTop) {
-        pot_->setPosition(getPosition() + Vec2{1.1f * getWidth(), -0.7f * getHeight()});
+        const float x = -topRowReach() - ui::height(kRowGap) - pot_->getAmountWidth();
+        pot_->setPosition(getPosition() + Vec2{x, -0.1f * getHeight()});
         return;
     }
     // An upper side seat's chips lie in the gap under it, toward the middle, clear of the crown and the word
