@@ -24,7 +24,11 @@ Frame Canvas::record() {
     const Director& director = Director::getInstance();
     const State window{.clip = {0, 0, windowSize().width, windowSize().height}};
     Canvas canvas;
-    if (director.getRunningScene()) canvas.visit(*director.getRunningScene(), window);
+    if (const Scene* scene = director.getRunningScene()) {
+        // The screen decides how the frame stands; nothing that opens over it turns it.
+        canvas.frame_.quarterTurns = turnsToUpright(scene->getNodeToParentTransform());
+        canvas.visit(*scene, window);
+    }
     canvas.visit(director.getOverlay(), window);
     return std::move(canvas.frame_);
 }
@@ -39,7 +43,6 @@ void Canvas::visit(const Node& node, const State& parent) {
     if (node.clipping_)
         inner.clip =
             own.clip.intersection(own.toWorld.apply(Rect{0, 0, node.size_.width, node.size_.height}));
-    if (node.readsUpright_) frame_.quarterTurns = turnsToUpright(own.toWorld);
 
     auto child = node.children_.begin();
     for (; child != node.children_.end() && (*child)->z_ < 0; ++child) visit(**child, inner);

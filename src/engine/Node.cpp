@@ -83,6 +83,10 @@ Node* Node::findChild(int tag) const {
 void Node::setZOrder(int z) {
     if (z == z_) return;
     z_ = z;
+    bringToFront();
+}
+
+void Node::bringToFront() {
     if (!parent_) return;
     Ref<Node> self = shared_from_this();
     std::erase(parent_->children_, self);

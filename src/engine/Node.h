@@ -60,6 +60,8 @@ public:
     int getZOrder() const { return z_; }
     /// A change puts the node in front of the others of its new z.
     void setZOrder(int z);
+    /// In front of the others of its z, as if it had just been added.
+    void bringToFront();
 
     // Place and shape.
 
@@ -117,8 +119,8 @@ public:
     /// Children are neither drawn nor touched outside the content.
     void setClipping(bool clipping) { clipping_ = clipping; }
     bool isClipping() const { return clipping_; }
-    /// The player turns the device (and the desktop its picture) so that the frontmost shown node with this
-    /// mark stands upright. Screens and dialogs carry it.
+    /// What is read as one whole, over whatever lies behind it: screens and dialogs carry it. The lists
+    /// behind it keep still under the wheel, and the tab key keeps to its fields.
     void setReadsUpright(bool upright) { readsUpright_ = upright; }
     bool readsUpright() const { return readsUpright_; }
 

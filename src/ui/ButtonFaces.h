@@ -16,5 +16,12 @@ struct ButtonFaces {
 };
 
 const ButtonFaces& buttonFacesFor(std::string_view caption);
+/// The gold of a main action, whatever its caption.
+const ButtonFaces& mainActionFaces();
+
+class Label;
+/// The one caption of the standard buttons: white, outlined in the dark of its faces (the gold's brown, the
+/// lacquer's red), so that it reads on every button of those faces, whoever draws it.
+void styleCaption(Label& caption, const ButtonFaces& faces);
 
 }  // namespace pelvaro

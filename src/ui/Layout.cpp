@@ -1,6 +1,24 @@
 #include "ui/Layout.h"
 
+#include <algorithm>
+
+#include "engine/Layer.h"
+
 namespace pelvaro::ui {
+namespace {
+
+constexpr float kPanelMargin = 0.02f;  // of the frame's width, on either side
+
+}  // namespace
+
+Rect frame() {
+    if (const Scene* screen = Scene::newest()) return screen->getFrame();
+    return {0, 0, width(), height()};
+}
+
+float fitFrame(float panelWidth) {
+    return std::min(panelWidth, (1 - 2 * kPanelMargin) * frame().width);
+}
 
 Placed<Label> label(Node& parent, std::string text, float size, Face face) {
     return parent.add(Label::create(std::move(text), size, face));
@@ -19,7 +37,8 @@ Placed<Sprite> bar(Node& parent, Size size, Color color) {
 }
 
 Placed<Sprite> backdrop(Node& parent, const std::string& file) {
-    return picture(parent, file).stretch(width(), height()).at(center()).z(zorder::kBackdrop);
+    const Rect shown = frame();
+    return picture(parent, file).stretch(shown.width, shown.height).at(shown.center()).z(zorder::kBackdrop);
 }
 
 Placed<MenuItemImage> button(Node& parent, const std::string& normal, const std::string& pressed,

@@ -34,6 +34,12 @@ inline Vec2 point(float x, float y) {
 inline Vec2 center() {
     return windowSize().center();
 }
+/// What the window shows of the screen that is being built or shown, in that screen's coordinates: what a
+/// dialog or layer over it is laid out for. A screen held upright has a frame as wide as the window is high,
+/// so the window's height, the short side, measures a dialog either way.
+Rect frame();
+/// A panel's width, narrowed where the frame is narrower, so that it keeps a margin on either side.
+float fitFrame(float panelWidth);
 
 Placed<Label> label(Node& parent, std::string text, float size, Face face = Face::Regular);
 /// Wrapped at `wrapWidth`.
@@ -42,7 +48,7 @@ Placed<Label> paragraph(Node& parent, std::string text, float size, float wrapWi
 Placed<Sprite> picture(Node& parent, const std::string& file);
 /// A rectangle of one colour, placed by its centre: a rule, a separator, a shade.
 Placed<Sprite> bar(Node& parent, Size size, Color color = colors::kWhite);
-/// `file` stretched over the window, behind everything else.
+/// `file` stretched over the frame, behind everything else.
 Placed<Sprite> backdrop(Node& parent, const std::string& file = "background.png");
 /// With an empty `pressed` name the button darkens instead.
 Placed<MenuItemImage> button(Node& parent, const std::string& normal, const std::string& pressed,

@@ -65,9 +65,10 @@ constexpr Rules kRules[] = {
      "<p>Xếp bài thành ba chi: chi đầu 5 lá, chi giữa 5 lá, chi cuối 3 lá. Chi đầu phải mạnh hơn chi giữa, "
      "chi "
      "giữa mạnh hơn chi cuối; xếp sai là binh lủng và thua cả ba chi. Hết giờ xếp, bài được lật để so.</p>",
-     "<p>Mỗi chi được so với chi tương ứng của từng người, thắng một chi ăn một phần tiền cược. Thắng cả ba "
-     "chi "
-     "là bắt sập. Có sẵn sảnh rồng, năm đôi một sám, lục phé bôn, ba thùng hoặc ba sảnh là mậu binh, thắng "
+     "<p>Mỗi chi được so với chi tương ứng của từng người, thắng một chi ăn một lần tiền cược; sám cô ở chi "
+     "cuối ăn 6 lần, cù lũ ở chi giữa 4 lần, tứ quý 16 lần ở chi giữa và 8 lần ở chi đầu, thùng phá sảnh 20 "
+     "lần ở chi giữa và 10 lần ở chi đầu. Có sẵn sảnh rồng, năm đôi một sám, lục phé bôn, ba thùng hoặc ba "
+     "sảnh là mậu binh, thắng "
      "ngay không cần so.</p>"},
     {GameId::Poker, "Bài so",
      "<p>Từ 2 đến 6 người. Mỗi người nhận 2 lá tẩy úp; năm lá chung được lật dần giữa bàn: ba lá, rồi một "

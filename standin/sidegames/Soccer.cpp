@@ -339,8 +339,11 @@ void Soccer::sendTickets(Client& client, SoccerAction list) {
         if (list == SoccerAction::TopTickets && ticket.result <= 0) continue;
         order.push_back(&ticket);
     }
-    if (list == SoccerAction::TopTickets)
-        std::ranges::stable_sort(order, std::greater{}, &SoccerTicket::result);
+    // The best wins first; the others newest first.
+    const bool best = list == SoccerAction::TopTickets;
+    std::ranges::stable_sort(order, std::greater{}, [best](const SoccerTicket* ticket) {
+        return best ? std::int64_t{ticket->result} : ticket->time;
+    });
     if (order.size() > kListed) order.resize(kListed);
     for (const SoccerTicket* ticket : order) {
         // The latest bets carry their age, the others the time they were made.

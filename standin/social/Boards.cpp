@@ -24,7 +24,7 @@ int humanPoint(const Account& account, int board) {
         const auto found = account.numbers.find(key);
         return found != account.numbers.end() ? static_cast<int>(found->second) : 0;
     };
-    return board == 1 ? number(kWins) + number(kLosses) : number(kWins);
+    return board == 1 ? number(kWins) + number(kLosses) + number(kDraws) : number(kWins);
 }
 
 }  // namespace

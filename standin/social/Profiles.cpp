@@ -46,9 +46,10 @@ void writeRecords(Packet& out, const Account& account, const Accounts& accounts)
         const auto ahead = std::ranges::count_if(
             accounts.all(), [&](const Account& other) { return recordOf(other, game).wins > record.wins; });
         const auto wins = static_cast<int>(std::min<std::int64_t>(record.wins, INT32_MAX));
+        // A screen reads the games less the wins as losses: drawn games are left out of those sent.
         out.byte(game)
             .int32(wins)
-            .int32(static_cast<int>(std::min<std::int64_t>(record.played, INT32_MAX)))
+            .int32(static_cast<int>(std::min<std::int64_t>(record.played - record.draws, INT32_MAX)))
             .int32(clampMoney(record.earned))
             .int32(clampMoney(record.best))
             .int32(wins % kWinsPerLevel * 100 / kWinsPerLevel)

@@ -30,6 +30,7 @@ std::int64_t numberOf(const Account& account, const std::string& key) {
 GameRecord recordOf(const Account& account, GameId game) {
     return {.wins = numberOf(account, keyOf(game, "wins")),
             .played = numberOf(account, keyOf(game, "played")),
+            .draws = numberOf(account, keyOf(game, "draws")),
             .earned = numberOf(account, keyOf(game, "earned")),
             .best = numberOf(account, keyOf(game, "best"))};
 }
@@ -44,7 +45,8 @@ void countHand(Account& account, GameId game, std::int64_t gain, std::int64_t no
         account.numbers[kDayPlayed] = account.numbers[kDayWins] = 0;
     ++account.numbers[kDayPlayed];
     ++account.numbers[keyOf(game, "played")];
-    ++account.numbers[gain > 0 ? kWins : kLosses];
+    ++account.numbers[gain > 0 ? kWins : gain < 0 ? kLosses : kDraws];
+    if (gain == 0) ++account.numbers[keyOf(game, "draws")];
     if (gain <= 0) return;
     ++account.numbers[kDayWins];
     ++account.numbers[keyOf(game, "wins")];

@@ -12,6 +12,8 @@ namespace pelvaro::standin {
 struct GameRecord {
     std::int64_t wins = 0;
     std::int64_t played = 0;
+    /// Of those played, the ones that were neither won nor lost.
+    std::int64_t draws = 0;
     /// The sum of its wins, and the most it won in one hand.
     std::int64_t earned = 0;
     std::int64_t best = 0;
@@ -29,7 +31,7 @@ inline constexpr std::int64_t kDayMillis = 86'400'000;
 GameRecord recordOf(const Account& account, GameId game);
 /// The hands of every game that the account played and won on the day of `now`.
 GameRecord todayOf(const Account& account, std::int64_t now);
-/// Counts a hand that the account played, which `gain` above 0 makes a win.
+/// Counts a hand that the account played, which `gain` above 0 makes a win, below 0 a loss, and 0 a draw.
 void countHand(Account& account, GameId game, std::int64_t gain, std::int64_t now);
 std::optional<LastWin> lastWin(const Account& account);
 

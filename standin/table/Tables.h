@@ -10,6 +10,8 @@ namespace pelvaro::standin {
 /// Keys of `Account::numbers`.
 inline constexpr auto kWins = "table.wins";
 inline constexpr auto kLosses = "table.losses";
+/// Hands that ended with the money as it was: neither won nor lost.
+inline constexpr auto kDraws = "table.draws";
 inline constexpr auto kMillisPlayed = "table.millis";
 
 /// The stakes that a type of room offers, lowest first.

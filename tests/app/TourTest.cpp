@@ -221,7 +221,14 @@ TEST_P(Tour, EveryScreen) {
         // Those two answer with a word or a hand-over to the store, and stay.
         if (id == GameId::Guild || id == GameId::AllGames) continue;
         const std::string name = tileName(id);
-        ASSERT_NO_FATAL_FAILURE(reach(destinationOf(id), name, [&] { tapTile(id); }));
+        ASSERT_NO_FATAL_FAILURE(reach(destinationOf(id), name, [&] {
+            tapTile(id);
+            // The crests come one at a time; the stop shows them in.
+            if (id == GameId::Soccer) {
+                EXPECT_TRUE(waitUntil(
+                    [this] { return seesPart("Trận cầu đinh") && !seesImage("soccer_logo_waiting.png"); }));
+            }
+        }));
         visitFrom(id);
         leave(name + "-back");
     }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/Canvas.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -139,6 +140,12 @@ TEST_F(StageTest, TheFrontmostTakesATouchFirstAndASwallowerKeepsItFromThoseBehin
     EXPECT_EQ(log_, (std::vector<std::string>{"front began", "back began", "back ended"}));
 
     log_.clear();
+    back->bringToFront();
+    tap({50, 50});
+    EXPECT_EQ(log_, (std::vector<std::string>{"back began", "back ended"}));
+    front->bringToFront();
+
+    log_.clear();
     higher->setZOrder(2);  // a change at run time
     tap({50, 50});
     EXPECT_EQ(log_, (std::vector<std::string>{"higher began", "higher ended"}));
@@ -229,6 +236,31 @@ TEST_F(StageTest, SchedulingANameAgainChangesItInsteadOfDoublingIt) {
     EXPECT_EQ(fired, 0);
     frames(0.2f);
     EXPECT_EQ(fired, 1);
+}
+
+TEST_F(StageTest, TheScreenAloneDecidesHowTheFrameStandsAndWhatOverItIsLaidOutFor) {
+    EXPECT_EQ(Canvas::record().quarterTurns, 0);
+    EXPECT_EQ(Scene::newest()->getFrame(), (Rect{0, 0, 960, 640}));
+
+    // A screen for a phone held upright, and a layer over it that is turned back for the screen as the
+    // lobby holds it: the frame stays upright.
+    auto upright = make<Scene>();
+    upright->turnToPortrait();
+    EXPECT_EQ(Scene::newest(), upright.get()) << "the screen being built";
+    EXPECT_EQ(upright->getFrame(), (Rect{160, -160, 640, 960}));
+    Director::getInstance().replaceScene(upright);
+    frame();
+    auto layer = make<Layer>();
+    layer->setReadsUpright(true);
+    layer->setRotation(90);
+    upright->addChild(layer);
+    frame();
+    EXPECT_EQ(Canvas::record().quarterTurns % 2, 1);
+
+    // A scene shown inside another, as a page in a popup, lays out nothing of the screen's.
+    auto page = make<Scene>();
+    layer->addChild(page);
+    EXPECT_EQ(Scene::newest(), upright.get());
 }
 
 TEST_F(StageTest, TagsAreLookedUpAmongDirectChildrenAndTheDefaultIsNotZero) {

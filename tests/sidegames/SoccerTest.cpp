@@ -9,6 +9,7 @@
 #include "core/session/SwitchScene.h"
 #include "core/session/model/Format.h"
 #include "engine/Clock.h"
+#include "engine/Http.h"
 #include "sidegames/rules/SoccerRules.h"
 #include "sidegames/soccer/CuocSoccerDetailDialog.h"
 #include "sidegames/soccer/FootballStatisticScreen.h"
@@ -270,7 +271,15 @@ TEST_F(SoccerTest, ABetTakesTheStakeAndShowsInTheStatistics) {
     EXPECT_EQ(request.readInt32(), SessionManager::getInstance().soccerMatchId);
     EXPECT_EQ(request.readInt32(), 4);
 
+    // The latest bets come again with the panel, newest first: mine leads them.
     tapImage("bongda_thongke.png");
+    const FootballStatisticScreen& statistics = screen_->getStatistics();
+    ASSERT_TRUE(waitUntil([&] {
+        return !statistics.getTicketList().empty() &&
+               statistics.getTicketList().front().playerName == account().name;
+    }));
+    EXPECT_TRUE(std::ranges::is_sorted(statistics.getTicketList(), {}, &CuocItem::time)) << "by age";
+    EXPECT_TRUE(sees(account().name + " đánh 5.000$ - Cược Đơn"));
     tapText("Cược của bạn");
     ASSERT_TRUE(waitForText("Chưa xử lý"));
     EXPECT_TRUE(seesPart("Đánh 5.000$ - Cược Đơn, 12-03-25 10:0"));
@@ -409,6 +418,16 @@ TEST_F(SoccerTest, PicturesAreDownloadedOnceAndKeptAsFiles) {
     const std::string team = soccerwire::teamPictureUrl(base, 1);
     EXPECT_TRUE(waitUntil([&] { return stored(cup) && stored(soccerwire::tournamentPictureUrl(base, 14)); }));
     EXPECT_TRUE(waitUntil([&] { return stored(team); }));
+    // Every tournament and team that the server names has its picture, and once they are in none waits.
+    for (const standin::SoccerMatch& match : server().find<standin::Soccer>().matches())
+        for (const std::string& url :
+             {soccerwire::tournamentPictureUrl(base, match.tournament),
+              soccerwire::teamPictureUrl(base, match.home), soccerwire::teamPictureUrl(base, match.away)}) {
+            const http::Response picture = http::perform({.url = url});
+            EXPECT_EQ(picture.status, 200) << url;
+            EXPECT_TRUE(picture.body.starts_with("\x89PNG")) << url;
+        }
+    EXPECT_TRUE(waitUntil([&] { return !seesImage("soccer_logo_waiting.png"); }));
 
     // What is stored is shown at once, and a picture that fails keeps the default in place.
     std::filesystem::remove(PictureChain::getImageFilePath(team));

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/session/SessionManager.h"
 #include "core/session/SwitchScene.h"
 #include "sidegames/rules/XengRules.h"
@@ -136,6 +138,39 @@ TEST_F(XengTest, ASpinStopsOnTheResultPaysAndComesBackToReady) {
     EXPECT_TRUE(isReady());
     EXPECT_EQ(session().getPlayer().money, 10'000 - 30 + 6000);
 }
+
+/// The machine at both sizes of the window.
+class XengFrame : public XengTest, public testing::WithParamInterface<Size> {
+protected:
+    XengFrame() { options().size = GetParam(); }
+};
+
+/// The machine is drawn for a phone held upright, and so is whatever opens over it: the window stays upright
+/// and each layer reads upright inside it.
+TEST_P(XengFrame, WhatOpensOverTheMachineStandsUprightInItsFrame) {
+    const Size upright{GetParam().height, GetParam().width};
+    const auto name = [](const char* what) {
+        return fmt::format("xeng-{}-{}x{}", what, GetParam().width, GetParam().height);
+    };
+    EXPECT_EQ(windowFrame().size(), upright);
+    expectUprightInside(*screen_, "the machine");
+    shot(name("machine"));
+
+    push(Packet(Event::ServerMessage, "Máy chủ sẽ bảo trì lúc 2 giờ sáng"));
+    wait(0.5);
+    shot(name("alert"));
+    EXPECT_EQ(windowFrame().size(), upright) << "the window has turned";
+    ASSERT_TRUE(frontLayer());
+    expectUprightInside(*frontLayer(), "the alert");
+    tapText("Đồng ý");
+    wait(0.5);
+    EXPECT_FALSE(frontLayer());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, XengFrame, testing::Values(Size{960, 640}, Size{1280, 720}),
+                         [](const auto& info) {
+                             return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
 
 TEST_F(XengTest, LeavingReturnsToTheMainScreen) {
     tapText("Thoát");

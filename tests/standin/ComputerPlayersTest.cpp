@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "core/net/wire/WireCards.h"
 #include "games/board/rules/CoEvent.h"
 #include "games/comparison/bacay/rules/BacayEvent.h"
+#include "games/comparison/maubinh/rules/MaubinhEvent.h"
 #include "games/shedding/sam/rules/XamEvent.h"
 #include "standin/Server.h"
 #include "standin/games/board/BoardDealer.h"
@@ -50,6 +53,23 @@ protected:
         link.events.clear();
     }
     Seat mySeat() const { return table->seatOf(account); }
+    /// Raises all I have when my turn comes, showing `shown` first where the game asks for a card; returns
+    /// how many events the table had sent by then.
+    std::size_t goAllIn(std::optional<Card> shown = {}) {
+        for (int beats = 0; beats < 60 && account.money > 0 && table->isPlaying(); ++beats) {
+            wait(0.5);
+            if (shown) ask(Packet(Request::Discard).byte(shown->encode()));
+            ask(Packet(Request::Raise).int32(account.money));
+        }
+        return link.events.size();
+    }
+    /// Calls whatever comes, until the hand is over.
+    void callToTheEnd() {
+        for (int beats = 0; beats < 200 && table->isPlaying(); ++beats) {
+            wait(0.5);
+            ask(Packet(Request::Call));
+        }
+    }
     void ask(const Packet& request) { server.receive(link, request); }
     void wait(double seconds) { server.advanceTo(server.now() + static_cast<std::int64_t>(seconds * 1000)); }
     /// What the table has said of this kind since the deal.
@@ -69,7 +89,7 @@ protected:
 
 // The betting games.
 
-enum class Expect { Folds, StaysIn, Raises, BluffsRarely };
+enum class Expect { Folds, StaysIn, Raises, BluffsRarely, NeverRaises };
 
 struct BetCase {
     const char* what;
@@ -78,6 +98,11 @@ struct BetCase {
     int pot;
     int cash;
     Expect expected;
+    /// What the others can still match above the call.
+    int answerable = std::numeric_limits<int>::max();
+    std::optional<int> sidePot;
+    /// The largest raise a row allows, when it is less than all the player has.
+    std::optional<int> mostRaised;
 };
 
 std::ostream& operator<<(std::ostream& out, const BetCase& row) {
@@ -117,13 +142,17 @@ TEST_P(BetJudgementTest, FoldsWeakHandsAgainstLargeBetsAndRaisesStrongOnes) {
                                            .pot = row.pot,
                                            .cash = row.cash,
                                            .stake = kStake,
-                                           .leastRaise = kLeastRaise},
+                                           .leastRaise = kLeastRaise,
+                                           .answerable = row.answerable,
+                                           .sidePot = row.sidePot},
                                           random);
         folds += choice.kind == BetChoice::Fold;
         if (choice.kind == BetChoice::Raise) {
             ++raises;
-            EXPECT_TRUE(choice.raise >= kLeastRaise || choice.raise == row.cash - row.owed) << choice.raise;
-            EXPECT_LE(choice.raise, row.cash - row.owed);
+            const int most =
+                std::min({row.cash - row.owed, row.answerable, row.mostRaised.value_or(INT_MAX)});
+            EXPECT_TRUE(choice.raise >= kLeastRaise || choice.raise == most) << choice.raise;
+            EXPECT_LE(choice.raise, most);
         }
     }
     const double foldShare = static_cast<double>(folds) / kLooks;
@@ -139,6 +168,10 @@ TEST_P(BetJudgementTest, FoldsWeakHandsAgainstLargeBetsAndRaisesStrongOnes) {
             EXPECT_EQ(folds, 0);
             EXPECT_GT(raises, 0);
             EXPECT_LE(raiseShare, 0.1);
+            break;
+        case Expect::NeverRaises:
+            EXPECT_EQ(folds, 0);
+            EXPECT_EQ(raises, 0);
             break;
     }
 }
@@ -170,7 +203,17 @@ INSTANTIATE_TEST_SUITE_P(
         BetCase{"Liêng: 3 points against a bet of the pot", lieng("Ah Kd 2c"), 6'000, 6'000, kCash,
                 Expect::Folds},
         BetCase{"Liêng: three of a kind raises", lieng("7h 7d 7c"), 6'000, 6'000, kCash, Expect::Raises},
-        BetCase{"A fair hand folds to a bet of all its cash", 0.5, kCash, 10'000, kCash, Expect::Folds}),
+        BetCase{"A fair hand folds to a bet of all its cash", 0.5, kCash, 10'000, kCash, Expect::Folds},
+        // Once a player is all in.
+        BetCase{"Nobody else left with money: a full house only checks", 0.92, 0, 540'000, 410'000,
+                Expect::NeverRaises, 0},
+        BetCase{"Nobody else left with money: and calls", 0.92, 30'000, 540'000, 410'000, Expect::StaysIn, 0},
+        BetCase{"A raise goes no higher than the others can match", 0.9, 0, 100'000, kCash, Expect::Raises,
+                50'000},
+        BetCase{"Too little left to match for a raise of the game's size", 0.9, 0, 100'000, kCash,
+                Expect::NeverRaises, kLeastRaise - 1},
+        BetCase{"A strong hand bets into the side pot without pushing the others out", 0.9, 0, 540'000,
+                410'000, Expect::Raises, 400'000, 0, 205'000}),
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(ComputerPlayers, PokerTrashFoldsToAnAllInAndKingsCallIt) {
@@ -179,16 +222,9 @@ TEST_F(ComputerPlayers, PokerTrashFoldsToAnAllInAndKingsCallIt) {
     table->stackDeck(parseCards("Kh 5c Th 5s 8d 3c 7s 2d Kc Kd Ah As Js 9d 4c 2h 6s"));
     ASSERT_NO_FATAL_FAILURE(awaitDeal());
     // The computer players before me act first; then I go all in.
-    for (int beats = 0; beats < 60 && account.money > 0; ++beats) {
-        wait(0.5);
-        ask(Packet(Request::Raise).int32(account.money));
-    }
+    const std::size_t allIn = goAllIn();
     ASSERT_EQ(account.money, 0);
-    const std::size_t allIn = link.events.size();
-    for (int beats = 0; beats < 60 && table->isPlaying(); ++beats) {
-        wait(0.5);
-        ask(Packet(Request::Call));
-    }
+    callToTheEnd();
 
     int calls = 0;
     for (std::size_t i = allIn; i < link.events.size(); ++i) {
@@ -198,6 +234,124 @@ TEST_F(ComputerPlayers, PokerTrashFoldsToAnAllInAndKingsCallIt) {
     EXPECT_EQ(calls, 1) << "only the kings";
     EXPECT_EQ(heard(Event::Forfeit).size(), 4u);
 }
+
+// After an all in, the players who still have money bet among themselves, and only among themselves.
+
+struct AllInCase {
+    const char* what;
+    GameId game;
+    /// Dealt from the top: each seat's cards in turn, mine last, then what the game lays or deals next.
+    const char* deck;
+    int computerCash;
+    /// The computer players who hold the hands to play for a side pot; none when the others all fold.
+    std::vector<Seat> contenders;
+};
+
+std::ostream& operator<<(std::ostream& out, const AllInCase& row) {
+    return out << row.what;
+}
+
+class AfterAnAllIn : public ComputerPlayers, public testing::WithParamInterface<AllInCase> {};
+
+constexpr int kAllIn = 90'000;
+
+TEST_P(AfterAnAllIn, ThoseWithMoneyBetAmongThemselvesAndNeverIntoNobody) {
+    const AllInCase& row = GetParam();
+    sitDown(row.game, 6);
+    table->stackDeck(parseCards(row.deck));
+    account.money = kAllIn;
+    for (const Seat seat : table->seats())
+        if (seat != mySeat()) table->at(seat)->account->money = row.computerCash;
+    ASSERT_NO_FATAL_FAILURE(awaitDeal());
+    const std::vector<Card> dealt = parseCards(row.deck);
+    const std::size_t allIn =
+        goAllIn(dealt.at(static_cast<std::size_t>(mySeat()) * (row.game == GameId::Lieng ? 3 : 2)));
+    ASSERT_EQ(account.money, 0);
+    callToTheEnd();
+    ASSERT_FALSE(table->isPlaying());
+
+    if (row.contenders.empty()) {
+        // Once the others have folded, the one left with money has nobody to bet against.
+        std::size_t lastFold = allIn;
+        for (std::size_t i = allIn; i < link.events.size(); ++i)
+            if (link.events[i].getType() == static_cast<std::int8_t>(Event::Forfeit)) lastFold = i;
+        for (std::size_t i = lastFold; i < link.events.size(); ++i)
+            EXPECT_NE(link.events[i].getType(), static_cast<std::int8_t>(Event::Raise)) << "at " << i;
+        return;
+    }
+    // A side pot: one of them put in more than my all in could ever win, and lost it to the other.
+    int least = row.computerCash;
+    for (const Seat seat : row.contenders) least = std::min(least, table->cash(seat));
+    EXPECT_LT(least, row.computerCash - kAllIn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, AfterAnAllIn,
+                         testing::Values(
+                             // The blinds are the first two seats; I act after the other three.
+                             AllInCase{"Poker: a set of nines and top pair of kings make a side pot",
+                                       GameId::Poker,
+                                       "9h 9s Kh Qs 8d 3s 6h 3c 5s 3d 5d 4h Kc 9d 4c 2h 7s",
+                                       300'000,
+                                       {0, 1}},
+                             AllInCase{"Poker: a set of aces alone against me checks it down",
+                                       GameId::Poker,
+                                       "Ah Ad 7h 2c 8d 3s 9c 2d 6s 3h Kh Qd As Kc 7d 4c 2h",
+                                       500'000,
+                                       {}},
+                             AllInCase{"Liêng: three queens and eight points make a side pot",
+                                       GameId::Lieng,
+                                       "Qh Qd Qc 3h 5d Kc Ah Td Js 2s Ts Jd 4c Th Jh As 2d 4h",
+                                       300'000,
+                                       {0, 1}},
+                             AllInCase{"Xì tố: three aces alone against me check it down",
+                                       GameId::Xito,
+                                       "Ah Ad 7h 8c 7d 9s 8d 9c 7c 8s Kh Qd As",
+                                       500'000,
+                                       {}}),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+// Mậu binh.
+
+class MaubinhComputers : public ComputerPlayers, public testing::WithParamInterface<GameId> {};
+
+TEST_P(MaubinhComputers, TakeAHumanWhileToArrange) {
+    sitDown(GetParam(), 4);
+    // The seconds after the deal at which each computer player's arrangement is accepted, over a few hands.
+    std::vector<double> done;
+    for (int hand = 0; hand < 4; ++hand) {
+        for (int beats = 0; beats < 100 && !table->isPlaying(); ++beats) {
+            wait(0.5);
+            ask(Packet(Request::Continue));
+            ask(Packet(Request::SetPlayerStatus));
+        }
+        ASSERT_TRUE(table->isPlaying());
+        link.events.clear();
+        const std::int64_t dealt = server.now();
+        std::size_t heardSoFar = 0;
+        while (table->isPlaying() && server.now() - dealt < 90'000) {
+            wait(0.25);
+            const auto accepted = heard(MaubinhEvent::Discard);
+            for (std::size_t i = heardSoFar; i < accepted.size(); ++i) {
+                BufferReader in(accepted[i]);
+                if (in.readByte() != mySeat())
+                    done.push_back(static_cast<double>(server.now() - dealt) / 1000);
+            }
+            heardSoFar = accepted.size();
+        }
+        // I let my time run out.
+        ASSERT_EQ(heard(MaubinhEvent::Finish).size(), 1u);
+    }
+    ASSERT_EQ(done.size(), 12u);
+    std::ranges::sort(done);
+    EXPECT_GE(done.front(), 10) << "nobody is done at a glance";
+    EXPECT_LE(done.back(), 62) << "within the time, the deal included";
+    const auto late = std::ranges::count_if(done, [](double seconds) { return seconds > 40; });
+    EXPECT_GE(late, 2) << "some are close to the end";
+    EXPECT_LT(done[3], 30) << "and some well before";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, MaubinhComputers, testing::Values(GameId::Maubinh, GameId::NewMaubinh),
+                         [](const auto& info) { return std::to_string(toInt(info.param)); });
 
 // Sâm.
 
@@ -345,6 +499,96 @@ TEST_F(BoardComputer, MovesOnOnceItsOfferIsRefusedAndDoesNotAskAgainAtOnce) {
     EXPECT_EQ(heard(CoEvent::Move).size(), 1u);
     EXPECT_EQ(heard(CoEvent::Offer).size(), 1u);
     EXPECT_TRUE(table->isPlaying());
+}
+
+/// A move of mine that the server turns down, and the notice it names it with, if any.
+struct RefusedMove {
+    const char* what;
+    std::array<int, 4> squares;
+    std::optional<CoNotice> notice;
+};
+
+TEST_F(BoardComputer, TurnsDownAWrongMoveWithTheNoticeThatNamesItOrWithoutAWord) {
+    // The kings on the middle file with my elephant between them; its chariot holds the file beside my king.
+    startFrom(positionWith({{0, 4, 0},
+                            {kSoldier, 0, 3},
+                            {kChariot, 3, 1},
+                            {kSidePieceCount, 4, 9},
+                            {kSidePieceCount + kElephant, 4, 7}}));
+    table->setPaused(true);
+    auto& dealer = dynamic_cast<BoardDealer&>(*table->dealer());
+    BufferReader itsMove(Packet(Request::MovePiece).bytes(0, 3, 0, 4).toEvent());
+    table->offerToDealer(dealer.seatOf(0), itsMove);
+    ASSERT_EQ(dealer.sideToMove(), 1);
+    const CoPosition before = dealer.position();
+
+    const RefusedMove kMoves[] = {
+        {"an elephant straight ahead", {4, 7, 4, 5}, std::nullopt},
+        {"a piece that is not mine", {0, 4, 0, 5}, std::nullopt},
+        {"the elephant off the file, which leaves the kings facing", {4, 7, 6, 5}, CoNotice::FacingKings},
+        {"the king onto the file that its chariot holds", {4, 9, 3, 9}, CoNotice::KingLost},
+    };
+    for (const RefusedMove& move : kMoves) {
+        SCOPED_TRACE(move.what);
+        link.events.clear();
+        const auto [fromColumn, fromRow, toColumn, toRow] = move.squares;
+        ask(Packet(Request::MovePiece).bytes(fromColumn, fromRow, toColumn, toRow));
+        EXPECT_TRUE(heard(CoEvent::Move).empty());
+        const auto notices = heard(CoEvent::Notice);
+        ASSERT_EQ(notices.size(), move.notice ? 1u : 0u);
+        if (move.notice) {
+            BufferReader in(notices.front());
+            EXPECT_EQ(in.readByte(), static_cast<int>(*move.notice));
+        }
+        EXPECT_EQ(dealer.position().hashCode(false), before.hashCode(false));
+        EXPECT_EQ(dealer.sideToMove(), 1);
+    }
+}
+
+/// Two losses on time and an agreed draw, then a game that I only watch at another table: the profile counts
+/// two losses.
+TEST_F(BoardComputer, TheRecordSaysWhatHappened) {
+    sitDown(GameId::Cotuong, 2);
+    for (int game = 0; game < 2; ++game) {
+        ASSERT_NO_FATAL_FAILURE(awaitDeal());
+        for (int beats = 0; beats < 120 && table->isPlaying(); ++beats) wait(1);  // I never move
+        ASSERT_FALSE(table->isPlaying());
+        ASSERT_TRUE(table->at(mySeat())->observer) << "one who lets the time run out watches";
+        ask(Packet(Request::Continue));
+        ask(Packet(Request::UpdateObserverStatus).byte(0));
+        ask(Packet(Request::SetPlayerStatus));
+    }
+    // A soldier against two chariots: the computer player, far behind, offers a draw, which I take.
+    dynamic_cast<BoardDealer&>(*table->dealer())
+        .stackPosition(positionWith(
+            {{kSoldier, 0, 3}, {kSidePieceCount + kChariot, 8, 8}, {kSidePieceCount + kChariot + 1, 7, 8}}));
+    ASSERT_NO_FATAL_FAILURE(awaitDeal());
+    for (int beats = 0; beats < 10 && heard(CoEvent::Offer).empty(); ++beats) wait(1);
+    ask(Packet(Request::ChessOffer).byte(ChessOffer::AcceptDraw));
+    ASSERT_FALSE(table->isPlaying());
+
+    ask(Packet(Request::LeaveTable));
+    Table* watched = server.find<Tables>().find(GameId::Cotuong, 1, 2);
+    watched->setUp({.stake = kStake, .capacity = 2, .computers = 2, .fillTo = 2, .running = true});
+    server.find<Tables>().join(*server.clientOf(account), watched, {});
+    ask(Packet(Request::GetGameTableInfor));
+    ASSERT_TRUE(watched->at(watched->seatOf(account))->observer);
+    const int dealt = watched->handsDealt();
+    for (int beats = 0; beats < 900 && watched->handsDealt() == dealt; ++beats) wait(1);
+    ASSERT_GT(watched->handsDealt(), dealt) << "the game I watched is over, and the next one has begun";
+    ask(Packet(Request::LeaveTable));
+
+    link.events.clear();
+    ask(Packet(Request::GetPlayerAchievement).string(account.name));
+    const auto records = heard(Event::Achievements);
+    ASSERT_EQ(records.size(), 1u);
+    BufferReader in(records.front());
+    EXPECT_EQ(in.readByte(), static_cast<int>(GameId::Cotuong));
+    const int wins = in.readInt32();
+    const int games = in.readInt32();
+    EXPECT_EQ(wins, 0);
+    EXPECT_EQ(games - wins, 2) << "the losses that the profile shows";
+    EXPECT_FALSE(in.hasOverrun());
 }
 
 // Ba cây.

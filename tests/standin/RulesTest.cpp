@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "core/session/SessionManager.h"
 #include "core/session/model/Money.h"
 #include "games/comparison/maubinh/MaubinhBitmapTable.h"
 #include "games/comparison/poker/PokerBitmapTable.h"
@@ -57,15 +60,75 @@ void aXiDzachNaturalWinsTwoStakes(TableFixture& at) {
     EXPECT_EQ(at.account().money, before + creditAfterFee(2 * TableFixture::kStake));
 }
 
-// My aces in front beat my middle row: a foul, which loses all three rows and pays them once more.
-void aMaubinhFoulPaysAsAScoop(TableFixture& at) {
-    const char* fouled = "As Ad Kc  3c 5d 8s Js 9c  4s 6c 7h Td Qs";
-    at.serverTable().stackDeck(parseCards(std::string(fouled) + " 2c 2d 4h 5s 7c 8d 9h Tc Jd Qh Ks Ac 3h"));
-    const int before = at.account().money;
+/// Deals these hands, seat by seat, and has every seat send its rows as they are given; then waits until the
+/// hand is over on my screen, where all the money has been shown.
+void playMaubinh(TableFixture& at, const std::vector<std::string>& hands) {
+    std::string deck;
+    for (const std::string& hand : hands) deck += hand + " ";
+    at.serverTable().stackDeck(parseCards(deck));
     ASSERT_NO_FATAL_FAILURE(at.startHand());
-    ask(at, 0, Packet(Request::Discard).cards(parseCards(fouled)));
+    at.pauseTable();
+    for (Seat seat = 0; seat < std::ssize(hands); ++seat)
+        ask(at, seat, Packet(Request::Discard).cards(parseCards(hands[static_cast<std::size_t>(seat)])));
+    at.serverTable().setPaused(false);
     ASSERT_TRUE(at.waitUntil([&] { return !at.serverTable().isPlaying(); }, 30));
-    EXPECT_EQ(at.account().money, before - 6 * TableFixture::kStake);
+    ASSERT_TRUE(at.waitUntil(
+        [&] {
+            return at.table().getGameStatus() == GameStatus::Finished &&
+                   !SessionManager::getInstance().isNetworkLocked();
+        },
+        40));
+    at.pauseTable();
+    at.expectCashAgrees();
+}
+
+/// Every seat's cash now less what it had.
+std::vector<int> gains(TableFixture& at, const std::vector<int>& before) {
+    std::vector<int> result;
+    for (Seat seat = 0; seat < std::ssize(before); ++seat)
+        result.push_back(at.serverTable().cash(seat) - before[static_cast<std::size_t>(seat)]);
+    return result;
+}
+
+std::vector<int> cashOfEverySeat(TableFixture& at) {
+    std::vector<int> cash;
+    for (const Seat seat : at.serverTable().seats()) cash.push_back(at.serverTable().cash(seat));
+    return cash;
+}
+
+// My aces in front beat my middle row: a foul, which loses each row once, here for one stake each.
+void aMaubinhFoulLosesEachRowOnce(TableFixture& at) {
+    const int before = at.account().money;
+    ASSERT_NO_FATAL_FAILURE(playMaubinh(
+        at, {"As Ad Kc 3c 5d 8s Js 9c 4s 6c 7h Td Qs", "3h 4h 7c 2c 2d 5s 8d Ac 9h Tc Jd Qh Ks"}));
+    EXPECT_EQ(at.account().money, before - 3 * TableFixture::kStake);
+}
+
+// Sám cô, Cù lũ and Tứ quý against Mậu thầu, Đôi and Sám cô: six, four and eight stakes, less the fee.
+void maubinhRowsPayTheirMultipliers(TableFixture& at) {
+    const std::vector<int> before = cashOfEverySeat(at);
+    ASSERT_NO_FATAL_FAILURE(playMaubinh(
+        at, {"2c 2d 2h 3c 3d 3h 4c 4d Kc Kd Kh Ks 5c", "6c 8d Th 7c 7d 9h Jc Qd Ac Ad Ah 5d 9c"}));
+    EXPECT_EQ(gains(at, before),
+              (std::vector<int>{creditAfterFee(18 * TableFixture::kStake), -18 * TableFixture::kStake}));
+}
+
+// Fouled with 2.000, I owe each of the others three stakes, and they tie with each other: each is paid half
+// of what I have, less the fee, whatever my screen showed them while the rows were turned up.
+void aMaubinhLoserWhoCannotPaySharesWhatHeHas(TableFixture& at) {
+    const std::vector<std::string> hands = {"As Ad Kc 3c 5d 8s Js 9c 4s 6c 7h Td Qs",
+                                            "3d 4c 6d 5c 7c 8c 9d Jc 2c 2d Tc Qc Kd",
+                                            "3h 4d 6h 5h 7d 8d 9h Jd 2h 2s Th Qd Kh"};
+    const int cut = 2'000 - at.account().money;
+    at.account().addMoney(cut);
+    at.push(Packet(Event::PlayerMoneyChanged, at.account().name, cut));
+    const std::vector<int> before = cashOfEverySeat(at);
+    ASSERT_NO_FATAL_FAILURE(playMaubinh(at, hands));
+    const std::vector<int> gained = gains(at, before);
+    EXPECT_EQ(gained[0], -2'000);
+    EXPECT_NEAR(gained[1], creditAfterFee(1'000), 1);
+    EXPECT_NEAR(gained[2], creditAfterFee(1'000), 1);
+    EXPECT_LE(gained[1] + gained[2], creditAfterFee(2'000));
 }
 
 void samLeaverPaysAtMostWhatHeHas(TableFixture& at) {
@@ -177,7 +240,17 @@ const RuleCase kCases[] = {
      GameId::XiDzach,
      {.players = 2, .owner = false},
      aXiDzachNaturalWinsTwoStakes},
-    {"AMaubinhFoulPaysAsAScoop", GameId::Maubinh, {.players = 2}, aMaubinhFoulPaysAsAScoop},
+    {"AMaubinhFoulLosesEachRowOnce", GameId::Maubinh, {.players = 2}, aMaubinhFoulLosesEachRowOnce},
+    {"MaubinhRowsPayTheirMultipliers", GameId::Maubinh, {.players = 2}, maubinhRowsPayTheirMultipliers},
+    {"NewMaubinhRowsPayTheirMultipliers", GameId::NewMaubinh, {.players = 2}, maubinhRowsPayTheirMultipliers},
+    {"AMaubinhLoserWhoCannotPaySharesWhatHeHas",
+     GameId::Maubinh,
+     {.players = 3},
+     aMaubinhLoserWhoCannotPaySharesWhatHeHas},
+    {"ANewMaubinhLoserWhoCannotPaySharesWhatHeHas",
+     GameId::NewMaubinh,
+     {.players = 3},
+     aMaubinhLoserWhoCannotPaySharesWhatHeHas},
     {"SamLeaverPaysAtMostWhatHeHas", GameId::Xam, {.players = 4}, samLeaverPaysAtMostWhatHeHas},
     {"MaubinhTakesTheArrangementOnScreenWhenTimeIsUp",
      GameId::Maubinh,
@@ -213,6 +286,35 @@ TEST_P(DealerRules, SettleByTheUsualRules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stand, DealerRules, testing::ValuesIn(kCases), testing::PrintToStringParamName());
+
+/// What a winner held and declared, and what every screen then reads of the judgement.
+struct DeclarationCase {
+    const char* what;
+    std::vector<std::int8_t> held;
+    std::vector<std::int8_t> declared;
+    const char* reads;
+};
+
+TEST(ChanDeclarations, AWrongOneNamesWhatWasWrongWithIt) {
+    using namespace cuoc;
+    const DeclarationCase kCases[] = {
+        {"Bạch Thủ alone, for a plain win", {kXuong}, {kBachThu}, "\nXướng sai. Thừa cước Bạch Thủ\n"},
+        {"a plain win beside Bạch Thủ", {kXuong}, {kXuong, kBachThu}, "\nXướng sai. Thừa cước Bạch Thủ\n"},
+        {"a plain win, for eight red cards", {kTamDo}, {kXuong}, "\nXướng sai. Thiếu cước Tám Đỏ\n"},
+        {"one chíu of two", {kChiu, kChiu}, {kChiu}, "\nXướng sai. Thiếu cước Chíu\n"},
+        {"a plain win as well as eight red cards",
+         {kTamDo},
+         {kXuong, kTamDo},
+         "\nXướng sai. Thừa cước Xuông\n"},
+        {"what the hand holds", {kChiu, kTamDo}, {kChiu, kTamDo}, "\nXướng đúng. \n"},
+        {"nothing, which is a plain win", {kXuong}, {}, "\nXướng đúng. \n"},
+    };
+    for (const DeclarationCase& row : kCases) {
+        const standin::ChanJudgement truth{.counts = countIds(row.held), .basePoints = 1};
+        const ChanDeclarationResult result = standin::judgeDeclaration(truth, row.declared);
+        EXPECT_THAT(resultNotice(result, false), testing::HasSubstr(row.reads)) << row.what;
+    }
+}
 
 // Three players are all in at 93.000, 97.000 and 97.000: the first has the best hand and takes what all three
 // matched, and the 4.000 above his bet goes to the better of the other two, not back to each.

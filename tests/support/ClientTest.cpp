@@ -134,6 +134,50 @@ std::vector<Node*> ClientTest::shownNodes() const {
     return found;
 }
 
+const Node* ClientTest::frontLayer() const {
+    const Node* front = nullptr;
+    for (const Node* node : shownNodes())
+        if (node->readsUpright() && node != scene()) front = node;
+    return front;
+}
+
+Rect ClientTest::windowBox(const Node& node) const {
+    const Rect world = node.getWorldBox();
+    const Vec2 a = toPixel({world.x, world.y});
+    const Vec2 b = toPixel({world.maxX(), world.maxY()});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+Rect ClientTest::windowFrame() const {
+    const Vec2 a = toPixel({0, 0});
+    const Vec2 b = toPixel({windowSize().width, windowSize().height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+void ClientTest::expectUprightInside(const Node& layer, const std::string& what) {
+    const auto within = [&layer](const Node& node) {
+        for (const Node* at = &node; at; at = at->getParent())
+            if (at == &layer) return true;
+        return false;
+    };
+    const Rect frame = windowFrame();
+    int texts = 0;
+    for (const ShownItem& item : look()) {
+        if (!within(*item.node)) continue;
+        const Rect box = windowBox(*item.node);
+        EXPECT_TRUE(box.x >= frame.x - 1 && box.y >= frame.y - 1 && box.maxX() <= frame.maxX() + 1 &&
+                    box.maxY() <= frame.maxY() + 1)
+            << what << ": " << item.text << item.image << " reaches out of the window";
+        if (item.text.empty()) continue;
+        ++texts;
+        const Vec2 along =
+            toPixel(item.node->convertToWorldSpace({1, 0})) - toPixel(item.node->convertToWorldSpace({0, 0}));
+        EXPECT_GT(along.x, 0) << what << ": " << item.text << " does not read left to right";
+        EXPECT_NEAR(along.y, 0, 1e-3) << what << ": " << item.text << " lies aslant";
+    }
+    EXPECT_GT(texts, 0) << what << " shows no text";
+}
+
 void ClientTest::tapText(std::string_view text) {
     if (!waitForText(text) || !Driver::tapText(text))
         ADD_FAILURE() << fmt::format("no \"{}\" to tap among: {}", text, fmt::join(texts(), " | "));

@@ -86,6 +86,16 @@ public:
         return found.empty() ? nullptr : found.back();
     }
 
+    /// The frontmost dialog or layer that is read as a whole over the screen; null when none is open.
+    const Node* frontLayer() const;
+    /// Where the node's whole content lies in the window, whether clipped away or not.
+    Rect windowBox(const Node& node) const;
+    /// The window as the player reads it, in pixels: as high as it is wide while the screen stands upright.
+    Rect windowFrame() const;
+    /// Every part of `layer` that shows lies wholly inside the window, and each of its texts reads left to
+    /// right across it; `what` names it in the failures.
+    void expectUprightInside(const Node& layer, const std::string& what);
+
     // These wait for what they tap, and fail the test when it does not come.
     void tapText(std::string_view text);
     void tapImage(std::string_view name);

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "games/board/CotuongBimapPiece.h"
+#include "games/board/rules/CoBoardGeometry.h"
 #include "table/cards/SingleLineBitmapCardSuite.h"
 #include "ui/Layout.h"
 
@@ -56,10 +59,15 @@ void CoBitmapPlayer::setTablePosition(ViewPosition position) {
 
 Rect CoBitmapPlayer::placesColumn() const {
     // Beside the plate's lower part: above it stand the clock and the king, and beyond it the gold box and
-    // the stake.
+    // the stake, which the column stops short of.
     const Rect column = GameBitmapPlayer::placesColumn();
     const float bottom = getPositionY() - getHeight() / 2;
-    return {column.x, bottom, column.width, kPlacesHeight * getHeight()};
+    const float stakeRoom = CoBoardGeometry(ui::width(), ui::height()).stakeRoom();
+    float left = column.x;
+    float right = column.x + column.width;
+    if (sideOfPlaces() > 0) right = std::min(right, ui::width(0.5f) - stakeRoom);
+    if (sideOfPlaces() < 0) left = std::max(left, ui::width(0.5f) + stakeRoom);
+    return {left, bottom, right - left, kPlacesHeight * getHeight()};
 }
 
 void CoBitmapPlayer::layOut(float widths) {

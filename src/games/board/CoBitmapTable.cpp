@@ -27,10 +27,11 @@ constexpr float kRingTurnDegrees = 4;
 }  // namespace
 
 void CoBitmapTable::init() {
+    // Laid out for a phone held upright: the player turns the device, and the desktop its window. Turned
+    // first, so that every layer and dialog of the table is laid out for the upright frame.
+    turnToPortrait();
     resizeTableToFitScreenSize();
     GameBitmapTable::init();
-    // Laid out for a phone held upright: the player turns the device, and the desktop its window.
-    setRotation(-90);
     placeStakeText();
     SessionManager::getInstance().noticeBoardHeight = ui::height(0.5f) + ui::width(0.5f);
     rule_ = 0;
@@ -39,8 +40,9 @@ void CoBitmapTable::init() {
     initCoButton();
     initSelectedSprite();
     updateTableItem();
-    // Over the river; the draw banner takes the board's upper half.
-    getAutoContinue().setBannerY(geometry_->BOARD_Y);
+    // A game begins only once both players have asked for it ("Sẵn sàng", "Bắt đầu"), never when the count
+    // to the continue ends: the count runs, and the buttons say what the table waits for.
+    getAutoContinue().setBannerShown(false);
     getControlBar().invisibleAllButton();
     getStopWatch().setVisible(false);
     // Under the board, in the row of Cờ úp's rule, which is what most of these notices are about.
@@ -95,27 +97,11 @@ void CoBitmapTable::initChatLayer() {
     GameBitmapTable::initChatLayer();
     getChatBox().updateChatDialogToPortraitScreen();
     getChatLayer().setPinOnOpen(false);
-    turnBack(getChatLayer());
-}
-
-void CoBitmapTable::turnBack(Node& layer) {
-    // Laid out for the screen as it is held between games, so the player turns the device back to read it.
-    layer.setRotation(90);
-    layer.setReadsUpright(true);
-}
-
-void CoBitmapTable::betMoneyCallback() {
-    GameBitmapTable::betMoneyCallback();
-    if (Node* dialog = getChildByTag(kDialogTag)) turnBack(*dialog);
-}
-
-void CoBitmapTable::naptienCallback() {
-    GameBitmapTable::naptienCallback();
-    if (Node* dialog = getChildByTag(kDialogTag)) turnBack(*dialog);
 }
 
 void CoBitmapTable::placeStakeText() {
     Label& stake = getTableBetMoneyText();
+    stake.setFontSize(geometry_->stakeTextHeight());
     stake.setAnchorPoint({0, 0});
     stake.setPosition(ui::width(0.5f) - stake.getScaledSize().width / 2, geometry_->stakeY());
 }
@@ -167,7 +153,7 @@ void CoBitmapTable::initSelectedSprite() {
 
 void CoBitmapTable::updateTableItem() {
     const float bannerWidth = geometry_->BOARD_WIDTH / 3;
-    // Over the board's upper half, clear of the stake, the gold box and the count-down to the next game.
+    // Over the board's upper half, clear of the stake and the gold box.
     drawBanner_ = ui::picture(*this, "hoa.png")
                       .fitWidth(bannerWidth)
                       .at(ui::width(0.5f), geometry_->BOARD_Y + geometry_->BOARD_HEIGHT / 4)

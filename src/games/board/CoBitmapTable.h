@@ -12,7 +12,8 @@
 namespace pelvaro {
 
 /// The table shared by Cờ tướng and Cờ úp: two players face each other across one board while any number of
-/// others watch. The whole table is laid out for a phone held upright, and so it is turned a quarter turn.
+/// others watch. The whole table is laid out for a phone held upright, and so it is turned a quarter turn;
+/// whatever opens over it, its chat and its dialogs, stands upright in the same frame.
 /// The local player's own pieces are always at the bottom; squares on the wire are in the first seat's
 /// coordinates.
 class CoBitmapTable : public TableWithLogic<CoTableLogic, GameBitmapTable>, public IGXBoardView {
@@ -21,8 +22,6 @@ public:
     static constexpr int DRAWREQUEST_TYPE = 100;
     static constexpr int OFFERDRAW_TYPE = 101;
     static constexpr int kMoveMarkerCount = 20;
-    /// Of the table's one open dialog.
-    static constexpr int kDialogTag = 11;
     /// The three boards, of which only the top one takes taps.
     static constexpr int kBoardTags[] = {12321, 12322, 12323};
 
@@ -65,8 +64,6 @@ protected:
     void initInviteSprites() override;
     void initChatLayer() override;
     void resizeTableToFitScreenSize();
-    /// Turns a layer of the table back a quarter turn, to be read as the screen is held in the lobby.
-    static void turnBack(Node& layer);
 
     // The table base's steps.
     GamePlayer readPlayer(BufferReader& in) override;
@@ -86,8 +83,6 @@ protected:
     std::string getExitDuringGameTitle() const override;
     bool isValidGameTableWhenReceiveDealCard() const override { return true; }
     void settingCallback() override { showCoSettingDialog(); }
-    void betMoneyCallback() override;
-    void naptienCallback() override;
     void tableSettingCallback() override { showCoSettingDialog(); }
 
     // The pieces.

@@ -329,6 +329,9 @@ void CoBitmapTable::onInforReturn(std::int8_t code, Seat seat) {
 
 void CoBitmapTable::onFinishGame(Seat winner) {
     GameBitmapTable::onFinishGame();
+    // A check told just before the end is over with the game, and would lie behind its result.
+    checkBanner_->stopAllActions();
+    removeChieutuongSprite();
     CoBitmapPlayer* winning = winner >= 0 ? getPlayer(winner) : nullptr;
     if (winner < 0) {
         // For a moment, as the check banner: it lies over the board, whose last position the players look at.

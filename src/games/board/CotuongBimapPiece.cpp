@@ -68,6 +68,8 @@ void CotuongBimapPiece::moveTo(int column, int row) {
 
 void CotuongBimapPiece::moveToPosition(Vec2 point) {
     stopAllActions();
+    // Over the pieces at rest: a capturer over the piece it takes, and that piece over those it flies past.
+    bringToFront();
     runAction(act::moveTo(kMoveSeconds, point));
 }
 

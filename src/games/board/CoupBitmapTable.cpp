@@ -2,6 +2,7 @@
 
 #include "games/board/CoSettingDialog.h"
 #include "ui/Layout.h"
+#include "ui/widgets/BitmapToast.h"
 
 namespace pelvaro {
 namespace {
@@ -20,6 +21,8 @@ void CoupBitmapTable::init() {
     centreX_ = ui::width(0.5f);
     listY_ = board.BOARD_Y - board.BOARD_HEIGHT / 2;
     ruleLabel_ = ui::label(*this, "", ui::height(0.05f)).color(kRuleColor).at(ui::width(0.5f), board.ruleY());
+    // The toasts stand in the rule's row, most of them about the rule.
+    getToast().setShownListener([this](bool) { updateRuleLabel(); });
     updateRuleText();
     resetCcPieces();
 }
@@ -57,6 +60,10 @@ void CoupBitmapTable::updateRuleText() {
     ruleLabel_->setString(isRuleOn() ? "Có lật quân ăn" : "Không lật quân ăn");
 }
 
+void CoupBitmapTable::updateRuleLabel() {
+    if (ruleLabel_) ruleLabel_->setVisible(takenList_.empty() && !getToast().isVisible());
+}
+
 bool CoupBitmapTable::onRealTypeReturn(int index, int kind) {
     if (!isPieceIndex(index) || !isKind(kind)) return false;
     if (isMirrored()) index = (index + kSidePieceCount) % kPieceCount;
@@ -86,7 +93,6 @@ void CoupBitmapTable::animateTakePiece() {
     if (getCapturedIndex() < 0) return;
     const bool mine = isRuleOn() && getMySide() == 0 && getSideToMove() != 0;
     if (!mine) return CoBitmapTable::animateTakePiece();
-    ruleLabel_->setVisible(false);
     CotuongBimapPiece& taken = piece(getCapturedIndex());
     taken.setZOrder(kTakenZ);
     taken.setSizeFactor(kTakenSize);
@@ -96,6 +102,7 @@ void CoupBitmapTable::animateTakePiece() {
         takenList_.erase(takenList_.begin());
     }
     takenList_.push_back(refOf(&taken));
+    updateRuleLabel();
     placeTakenList(true);
 }
 
@@ -118,21 +125,22 @@ void CoupBitmapTable::placeTakenList(bool animated) {
 
 void CoupBitmapTable::updateTakenListWhenSyn() {
     takenList_.clear();
-    if (getMySide() != 0 || !isRuleOn()) return;
-    for (int index = kSidePieceCount; index < kPieceCount && takenList_.size() < kTakenListLimit; ++index) {
+    const bool listed = getMySide() == 0 && isRuleOn();
+    for (int index = kSidePieceCount; listed && index < kPieceCount && takenList_.size() < kTakenListLimit;
+         ++index) {
         if (!piece(index).isTaken()) continue;
         piece(index).setZOrder(kTakenZ);
         piece(index).setSizeFactor(kTakenSize);
         takenList_.push_back(refOf(&piece(index)));
     }
-    if (!takenList_.empty()) ruleLabel_->setVisible(false);
+    updateRuleLabel();
     placeTakenList(false);
 }
 
 void CoupBitmapTable::removeOtherItemsFromTable() {
     CoBitmapTable::removeOtherItemsFromTable();
     takenList_.clear();
-    if (ruleLabel_) ruleLabel_->setVisible(true);
+    updateRuleLabel();
 }
 
 }  // namespace pelvaro

@@ -29,6 +29,8 @@ protected:
 
 private:
     void updateRuleText();
+    /// The rule stands under the board unless my captures or a toast take its place.
+    void updateRuleLabel();
     void updateTakenListWhenSyn();
     void onChessRuleReturn(std::int8_t rule);
     bool onRealTypeReturn(int index, int kind);

@@ -15,6 +15,7 @@
 #include "lobby/Rows.h"
 #include "lobby/home/AppInviteDialog.h"
 #include "lobby/home/PromotedApps.h"
+#include "ui/ButtonFaces.h"
 #include "ui/Layout.h"
 
 namespace pelvaro {
@@ -105,11 +106,12 @@ Ref<Node> makeRow(const AppInfo& app) {
             .at(width - ui::height(0.3f), height / 2);
 
     const Vec2 place{width - ui::height(0.15f), height / 2};
+    const std::string caption = app.isInstalled() ? "Nhận thưởng" : "Cài đặt";
+    const ButtonFaces& faces = buttonFacesFor(caption);
     const Size button =
-        ui::picture(*row, "btn_dialog_normal.png").fitHeight(ui::height(0.1f)).at(place)->getScaledSize();
-    ui::label(*row, app.isInstalled() ? "Nhận thưởng" : "Cài đặt", fontSize, Face::Bold)
-        .maxWidth(0.85f * button.width)
-        .at(place);
+        ui::picture(*row, faces.normal).fitHeight(ui::height(0.1f)).at(place)->getScaledSize();
+    auto label = ui::label(*row, caption, fontSize, Face::Bold).maxWidth(0.85f * button.width).at(place);
+    styleCaption(*label, faces);
     lobby::addSeparator(*row, width);
     return row;
 }

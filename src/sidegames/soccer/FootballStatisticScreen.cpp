@@ -63,6 +63,10 @@ void FootballStatisticScreen::select(Mode mode) {
     SessionManager::getInstance().getBetFootball(kLists[mode]);
 }
 
+void FootballStatisticScreen::refresh() {
+    select(mode_);
+}
+
 void FootballStatisticScreen::backCallback() {
     if (host_) host_->backCallback(this);
 }

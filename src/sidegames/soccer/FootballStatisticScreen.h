@@ -26,6 +26,8 @@ public:
     void myBetCallback();
     void topCallback();
     void backCallback();
+    /// The panel comes on screen again: its tab's list is asked anew, so that it holds the bets made since.
+    void refresh();
     void tableCellTouched(int index);
 
     // The answers, each read after its sub-type.

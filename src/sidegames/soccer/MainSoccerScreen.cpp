@@ -77,6 +77,7 @@ void MainSoccerScreen::backCallback(Node* sender) {
 
 void MainSoccerScreen::statisticCallback() {
     show(statistics_);
+    statistics_->refresh();
 }
 
 }  // namespace pelvaro

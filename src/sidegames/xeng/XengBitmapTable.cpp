@@ -16,35 +16,29 @@ namespace pelvaro {
 namespace {
 
 constexpr float kTurned = -90;
-/// Over every dialog too, so that none turns the window back while it shows.
-constexpr int kUprightMarkZ = 1 << 20;
-
-/// Stands in front of the machine, turned as its pictures are, so that the window turns to show them
-/// upright.
-Ref<Node> uprightMark() {
-    auto mark = make<Node>();
-    mark->setRotation(kTurned);
-    mark->setReadsUpright(true);
-    return mark;
-}
 
 }  // namespace
 
+// The screen is turned for the phone held upright, so that whatever opens over it (its notices, the busy
+// indicator, the server's alerts) stands upright in its frame. The machine is drawn in the screen's first
+// coordinates, each of its pictures turned on its own, and so it lies in a holder turned back.
 XengBitmapTable::XengBitmapTable() {
+    turnToPortrait();
+    SessionManager::getInstance().noticeBoardHeight = ui::frame().maxY();
+    auto machine = add(Layer::create()).rotate(-kTurned).get();
     const float h = ui::height();
-    ui::backdrop(*this);
+    ui::picture(*machine, "background.png").stretch(ui::width(), h).at(ui::center()).z(zorder::kBackdrop);
     if (ui::width() < 1.4f * h) {
-        setPositionX(-0.05f * ui::width());
-        setScale(0.88f);
+        machine->setPositionX(-0.05f * ui::width());
+        machine->setScale(0.88f);
     }
-    toast_ = add(BitmapToast::create(colors::kWhite, colors::kClear))
+    toast_ = machine->add(BitmapToast::create(colors::kWhite, colors::kClear))
                  .rotate(kTurned)
                  .at(ui::point(0.6f, 0.5f))
                  .z(10);
-    face_ = add(MachineScreen::create()).at(0.07f * h, 0.075f * h);
-    control_ = add(MachineControl::create(*this, *toast_)).at(1.01f * h, 0);
+    face_ = machine->add(MachineScreen::create()).at(0.07f * h, 0.075f * h);
+    control_ = machine->add(MachineControl::create(*this, *toast_)).at(1.01f * h, 0);
     control_->setView(face_.get());
-    addChild(uprightMark(), kUprightMarkZ);
     Audio::getInstance().playBackgroundMusic("xeng_music.mp3", true);
 }
 

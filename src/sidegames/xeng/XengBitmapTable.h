@@ -9,7 +9,7 @@ class MachineControl;
 class MachineScreen;
 
 /// The fruit machine, played against the server alone. It is drawn a quarter turn round, for a phone held
-/// upright, and the window turns with it.
+/// upright, and the window turns with it; whatever opens over it stands upright in the same frame.
 class XengBitmapTable : public EventScene {
 public:
     XengBitmapTable();

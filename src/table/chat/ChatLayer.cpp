@@ -22,44 +22,49 @@ Size emoticonCellSize() {
     return {ui::height(0.1f), ui::height(0.1f)};
 }
 
+/// Three to a row across the frame.
 Size phraseCellSize() {
-    return {ui::width() / 3, ui::height(0.14f)};
+    return {ui::frame().width / 3, ui::height(0.14f)};
 }
 
 }  // namespace
 
+// Laid out along the bottom of the frame, as wide as it is, in measures of the window's height; on a table
+// held upright the frame is as wide as the window is high.
 ChatLayer::ChatLayer(ChatShowDialog& box) : box_(&box) {
+    const Rect frame = ui::frame();
     ui::backdrop(*this, "black.jpg").opacity(120);
-    initInputRow();
+    initInputRow(frame);
     initIconList();
 
-    const Size panel{ui::width(), ui::height(0.3f)};
+    const Size panel{frame.width, ui::height(0.3f)};
     ui::picture(*this, "auto_chat_bg.png")
         .stretch(panel.width, panel.height)
-        .at(ui::point(0.5f, 0.3f))
+        .at(frame.center().x, frame.y + ui::height(0.3f))
         .opacity(240);
-    grid_ = add(GXMultiColumnTableView::create(panel)).at(0, ui::height(0.15f));
+    grid_ = add(GXMultiColumnTableView::create(panel)).at(frame.x, frame.y + ui::height(0.15f));
     grid_->setCellTouchedCallback([this](int index) { onCellTouched(index); });
 
     setZOrder(kLayerZ);
+    setReadsUpright(true);
     setTouchEnabled(true);
     setClosedByBackKey([this] { close(); });
 }
 
-void ChatLayer::initInputRow() {
+void ChatLayer::initInputRow(const Rect& frame) {
     const float h = ui::height();
-    const float y = 0.07f * h;
+    const float y = frame.y + 0.07f * h;
     const auto button = CommonButton::create("Gửi", [this] { sendCallback(); });
-    add(button).at(ui::width() - 0.6f * button->getWidth(), y);
+    add(button).at(frame.maxX() - 0.6f * button->getWidth(), y);
 
     mode_ = add(HMQCommon::CMCheckBox::create("btn_smile.png", "btn_autochat.png"))
                 .fitHeight(0.1f * h)
-                .at(0.06f * h, y);
+                .at(frame.x + 0.06f * h, y);
     mode_->setCallback([this] { reloadGrid(); });
 
-    const Size size{ui::width(0.95f) - button->getWidth() - 0.1f * h, 0.1f * h};
+    const Size size{0.95f * frame.width - button->getWidth() - 0.1f * h, 0.1f * h};
     input_ = add(HMQCommon::CMEditBox::create(size, "editbox_bg.png", 0.05f * h))
-                 .at(0.13f * h + size.width / 2, y);
+                 .at(frame.x + 0.13f * h + size.width / 2, y);
     input_->setMaxLength(kMaxMessageLength);
     input_->setReturnCallback([this] { sendCallback(); });
 }

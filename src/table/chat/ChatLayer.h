@@ -12,7 +12,7 @@ class CMCheckBox;
 }
 
 /// Where the player writes a message or picks an emoticon or a phrase. The table keeps one, which is on
-/// stage only between `show` and `close`.
+/// stage only between `show` and `close`; it is laid out for the table's frame, whichever way that stands.
 class ChatLayer : public Layer {
 public:
     explicit ChatLayer(ChatShowDialog& box);
@@ -28,7 +28,7 @@ public:
 
 private:
     static std::string getChatTextDefault(int index);
-    void initInputRow();
+    void initInputRow(const Rect& frame);
     void initIconList();
     void reloadGrid();
     void onCellTouched(int index);

@@ -1,5 +1,7 @@
 #include "table/dialogs/ChoiceDialog.h"
 
+#include <algorithm>
+
 #include "ui/Layout.h"
 #include "ui/kit/CMEditBox.h"
 #include "ui/widgets/CommonButton.h"
@@ -10,6 +12,9 @@ namespace {
 constexpr int kRadioOff = 0;
 constexpr int kRadioOn = 1;
 constexpr int kMaxTextLength = 20;
+/// Of the panel's width: from a radio's middle to its caption, and between a caption and the next radio.
+constexpr float kCaptionOffset = 0.05f;
+constexpr float kCaptionGap = 0.02f;
 
 }  // namespace
 
@@ -31,10 +36,14 @@ void ChoiceDialog::addRadio(const std::string& caption, Vec2 point, float height
     radios_.push_back(add(MenuItemToggle::create({"radiobutton_2.png", "radiobutton_1.png"}, choose))
                           .fitHeight(height)
                           .at(point));
+    // In a row of three a caption ends short of the next radio, however narrow the frame makes the panel.
+    const float panel = getPanel().width;
+    const float room =
+        (kRadioColumns[1] - kRadioColumns[0] - kCaptionOffset - kCaptionGap) * panel - height / 2;
     add(MenuItemLabel::create(Label::create(caption, ui::height(0.05f)), choose))
-        .maxWidth(0.22f * getPanel().width)
+        .maxWidth(std::min(0.22f * panel, room))
         .anchor(0, 0.5f)
-        .at(point.x + 0.05f * getPanel().width, point.y);
+        .at(point.x + kCaptionOffset * panel, point.y);
 }
 
 void ChoiceDialog::resetAllRadio() {

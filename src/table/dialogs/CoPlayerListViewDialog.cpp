@@ -13,7 +13,7 @@ constexpr std::size_t kMaxRows = 4;
 }  // namespace
 
 CoPlayerListViewDialog::CoPlayerListViewDialog(const std::vector<PlayerInfo>& players, InviteTab tab)
-    : BaseDialog(kStandardPanel, ui::height(0.99f), ui::height(0.6f)) {
+    : BaseDialog(kStandardPanel, ui::fitFrame(ui::height(0.99f)), ui::height(0.6f)) {
     ui::label(*this, getInviteTabTitle(tab), ui::height(0.06f)).at(panelPoint(0, 0.38f));
     for (std::size_t i = 0; i < std::min(players.size(), kMaxRows); ++i) addRow(players[i]);
 }

@@ -1,5 +1,7 @@
 #include "table/dialogs/NaptehcoaAlltolceDialog.h"
 
+#include <algorithm>
+
 #include "core/session/model/Carrier.h"
 #include "engine/EditBox.h"
 #include "ui/Layout.h"
@@ -13,7 +15,8 @@ constexpr std::int8_t kCarriersLeftToRight[] = {carrier::kVt, carrier::kVina, ca
 }  // namespace
 
 NaptehcoaAlltolceDialog::NaptehcoaAlltolceDialog()
-    : ChoiceDialog({ui::height(1.6f * 0.7f), ui::height(0.7f)}), carrier_(kCarriersLeftToRight[0]) {
+    : ChoiceDialog({ui::fitFrame(ui::height(1.6f * 0.7f)), ui::height(0.7f)}),
+      carrier_(kCarriersLeftToRight[0]) {
     const float h = ui::height();
     const Label& title =
         *ui::paragraph(*this, "Nhập thông tin " + topUpWords::scratchCard(), 0.05f * h, getPanel().width)
@@ -34,8 +37,11 @@ NaptehcoaAlltolceDialog::NaptehcoaAlltolceDialog()
 Ref<EditBox> NaptehcoaAlltolceDialog::addField(const std::string& caption, float y) {
     const float h = ui::height();
     ui::label(*this, caption, 0.05f * h).at(panelPoint(-0.38f, 0).x, y);
-    const Ref<EditBox> box =
-        addTextBox({0.72f * h, 0.12f * h}, 0.06f * h).at(panelPoint(-0.26f, 0).x + 0.36f * h, y);
+    // Right of the caption; in a frame narrower than the panel's own width it keeps the panel's margin.
+    const Rect panel = getPanel();
+    const float left = panelPoint(-0.26f, 0).x;
+    const float width = std::min(0.72f * h, panel.maxX() - 0.04f * panel.width - left);
+    const Ref<EditBox> box = addTextBox({width, 0.12f * h}, 0.06f * h).at(left + width / 2, y);
     box->setInputMode(EditBox::InputMode::Numeric);
     return box;
 }

@@ -35,6 +35,7 @@ void AutoContinue::cancel() {
 }
 
 void AutoContinue::showBanner(bool shown) {
+    shown = shown && bannerShown_;
     setVisible(shown);
     if (covered_) covered_->setVisible(!shown);
 }

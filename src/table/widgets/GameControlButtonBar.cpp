@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/ButtonFaces.h"
 #include "ui/Layout.h"
 
 namespace pelvaro {
 namespace {
 
 constexpr int kBarZ = 400;
-constexpr Color kCenterCaptionColor{90, 42, 0};
 constexpr Color kCaptionOutline{8, 16, 34};
 /// In button heights, the space that a caption leaves on the two sides together.
 constexpr float kCaptionMargin = 0.6f;
@@ -44,7 +44,8 @@ GameControlButtonBar::GameControlButtonBar() {
         bottom_[slot] = addButton(kSlotLooks[slot].picture, 0.5f * height, colors::kWhite);
         bottom_[slot].caption->enableOutline(kCaptionOutline, 0.02f * height);
     }
-    center_ = addButton("btn_center", 0.7f * height, kCenterCaptionColor);
+    center_ = addButton("btn_center", 0.7f * height, colors::kWhite);
+    styleCaption(*center_.caption, mainActionFaces());  // on gold, as every main action
     place(center_.item).fitHeight(1.5f * height).at(ui::point(0.5f, 0.6f));
     center_.caption->setPosition(center_.item->getPosition());
     invisibleAllButton();

@@ -45,7 +45,7 @@ void BaseDialog::initWithBackground(const std::string& picture, float width, flo
     // A negative z would put buttons on the panel behind the dialog, which takes every touch; so the panel
     // goes under the earlier children by their being added again.
     const std::vector<Ref<Node>> earlier = getChildren();
-    if (backdrop) ui::bar(*this, windowSize(), kBackdropColor).at(ui::center());
+    if (backdrop) ui::bar(*this, ui::frame().size(), kBackdropColor).at(ui::frame().center());
     background_ = add(makePanel(picture, width, height)).at(ui::center());
     for (const auto& child : earlier) addChild(child);
 }
@@ -80,7 +80,7 @@ Label& BaseDialog::addMessage(const std::string& text, float heightFraction) {
 }
 
 Size BaseDialog::panelSizeFor(const Label& message) {
-    return {ui::height(), message.getContentSize().height + ui::height(0.25f)};
+    return {ui::fitFrame(ui::height()), message.getContentSize().height + ui::height(0.25f)};
 }
 
 Placed<CommonButton> BaseDialog::addButton(const std::string& caption, float offset, Callback onPress) {

@@ -11,7 +11,8 @@ class CommonButton;
 
 /// The base of every modal dialog: a window-sized layer with a picture at its centre. It dims what is under
 /// it, takes every touch, and is cancelled by the back key or a touch that ends outside the picture.
-/// Add it to a screen to open it. It may be used to the end of the frame in which it closes.
+/// Add it to a screen to open it: it stands upright in the screen's frame, whichever way that stands, and is
+/// laid out for that frame (`ui::frame`). It may be used to the end of the frame in which it closes.
 class BaseDialog : public Layer {
 public:
     static constexpr const char* kStandardPanel = "dialog.png";

@@ -36,7 +36,7 @@ Ref<CMButton> CMButton::create(const std::string& caption, const std::string& no
                                  standard && disabled.empty() ? faces.disabled : disabled);
     if (fontSize <= 0) fontSize = 0.4f * button->getHeight();
     auto label = Label::create(caption, fontSize, faceNamed("Arial.ttf"));
-    if (standard) label->enableOutline(faces.captionOutline, 0.1f * fontSize);
+    if (standard) styleCaption(*label, faces);
     button->setCaption(std::move(label));
     return button;
 }

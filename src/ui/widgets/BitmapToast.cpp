@@ -38,9 +38,15 @@ void BitmapToast::setText(const std::string& text, int lines, float seconds) {
     place(left_).scale(1, stretch).at(-(width + left_->getContentSize().width) / 2, 0);
     place(right_).scale(1, stretch).at((width + right_->getContentSize().width) / 2, 0);
     setVisible(true);
+    if (shownListener_) shownListener_(true);
 
     unschedule(kHideTimer);
     if (seconds > 0) scheduleOnce(kHideTimer, seconds, [this] { unshow(); });
+}
+
+void BitmapToast::unshow() {
+    setVisible(false);
+    if (shownListener_) shownListener_(false);
 }
 
 float BitmapToast::getWidth() const {

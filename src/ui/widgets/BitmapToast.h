@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 
@@ -17,7 +19,9 @@ public:
     /// 0 `lines` is as many as the text has; with 0 `seconds` it stays until `unshow`.
     void setText(const std::string& text, int lines = 1, float seconds = 3);
     const std::string& getText() const { return text_->getString(); }
-    void unshow() { setVisible(false); }
+    void unshow();
+    /// Told whenever the toast appears or goes, for what shares its place and gives way to it.
+    void setShownListener(std::function<void(bool shown)> listener) { shownListener_ = std::move(listener); }
     float getWidth() const;
     float getHeight() const;
 
@@ -26,6 +30,7 @@ private:
     Ref<Sprite> right_;
     Ref<Sprite> center_;
     Ref<Label> text_;
+    std::function<void(bool)> shownListener_;
 };
 
 }  // namespace pelvaro

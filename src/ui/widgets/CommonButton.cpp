@@ -20,7 +20,7 @@ Ref<CommonButton> CommonButton::create(const std::string& caption, Callback onPr
     const ButtonFaces& faces = buttonFacesFor(caption);
     auto button =
         make<CommonButton>(faces.normal, faces.pressed, faces.disabled, caption, std::move(onPress));
-    button->caption_->enableOutline(faces.captionOutline, 0.04f * button->getContentSize().height);
+    styleCaption(*button->caption_, faces);
     return button;
 }
 

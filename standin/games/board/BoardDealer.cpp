@@ -114,9 +114,9 @@ void BoardDealer::onMove(Seat seat, int fromColumn, int fromRow, int toColumn, i
     if (!isColumn(fromColumn) || !isRow(fromRow) || !isColumn(toColumn) || !isRow(toRow)) return;
     const int index = position_.pieceAt(fromColumn, fromRow);
     if (index < 0 || index / kSidePieceCount != sideToMove_) return;
-    const int square = CotuongPiece::encode(toColumn, toRow);
-    if (!position_.canMoveTo(index, square))
-        return table_.send(seat, Packet(CoEvent::Notice).bytes(-1, seat));
+    // No notice names a move that the piece cannot make at all: it is turned down without a word, the board
+    // as it was and the turn still the mover's. The screen marks where a piece may go.
+    if (!position_.canMoveTo(index, CotuongPiece::encode(toColumn, toRow))) return;
     if (position_.isLoMatVua(index, toColumn, toRow))
         return table_.send(seat, notice(CoNotice::FacingKings, seat));
     if (position_.isLoiHetCo(sideToMove_, index, toColumn, toRow))

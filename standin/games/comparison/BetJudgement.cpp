@@ -38,13 +38,22 @@ double pressureOf(const BetSituation& situation) {
     return std::min(1.0, std::max(kPotWeight * potShare, cashShare));
 }
 
-/// How much a raise adds above the call, in whole stakes, or all that is left; 0 when nothing is.
+/// Once a player is all in, a bet is sized by the side pot, and at least by this share of the whole pot: it
+/// builds the pot the others play for instead of pushing them all out of it.
+constexpr double kSidePotShareOfPot = 0.25;
+
+/// How much a raise adds above the call, in whole stakes, or all that is left and can be matched; 0 when
+/// nothing is.
 int raiseSize(const BetSituation& situation, double roll) {
-    const int left = situation.cash - situation.owed;
-    if (left <= 0) return 0;
+    const int left = std::min(situation.cash - situation.owed, situation.answerable);
+    // What the others can match is too little for a raise of the game's size.
+    if (left <= 0 || (left < situation.leastRaise && left < situation.cash - situation.owed)) return 0;
     const double stake = std::max(1, situation.stake);
+    const double played = situation.sidePot
+                              ? std::max<double>(*situation.sidePot, kSidePotShareOfPot * situation.pot)
+                              : situation.pot;
     const double wanted =
-        std::max(situation.pot * (roll < 0.7 ? 1.0 : 1.5), static_cast<double>(situation.leastRaise));
+        std::max(played * (roll < 0.7 ? 1.0 : 1.5), static_cast<double>(situation.leastRaise));
     const int stakes = std::max(kLeastRaiseStakes, static_cast<int>(std::ceil(wanted / stake)));
     return stakes * stake >= left ? left : stakes * static_cast<int>(stake);
 }

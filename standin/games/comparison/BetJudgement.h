@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+#include <optional>
 #include <random>
 
 namespace pelvaro::standin {
@@ -19,6 +21,11 @@ struct BetSituation {
     int leastRaise = 0;
     /// The round still allows it a raise.
     bool mayRaise = true;
+    /// The most above the call that another player still in can match: a raise beyond it would only come
+    /// back, and with nothing to match there is nobody to bet against.
+    int answerable = std::numeric_limits<int>::max();
+    /// Once a player still in is all in: what the others play for beyond the pot that player can win.
+    std::optional<int> sidePot;
 };
 
 struct BetChoice {

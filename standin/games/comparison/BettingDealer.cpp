@@ -10,7 +10,8 @@ namespace pelvaro::standin {
 namespace {
 
 constexpr double kAfterLeaverSeconds = 0.3;
-/// Computer players stop raising after so many raises in a round, so that the hand comes to an end.
+/// Computer players stop raising after so many raises in a round, so that the hand comes to an end; a player
+/// going all in opens the betting of those left with money afresh.
 constexpr int kMostComputerRaises = 2;
 
 }  // namespace
@@ -84,13 +85,29 @@ bool BettingDealer::onRequest(Seat seat, Request request, BufferReader& in) {
 }
 
 void BettingDealer::chooseMove() {
-    const BetSituation situation{.strength = strength(active_),
-                                 .owed = std::max(0, currentBet_ - bettors_.at(active_).bet),
-                                 .pot = pot_,
-                                 .cash = table_.cash(active_),
-                                 .stake = table_.stake(),
-                                 .leastRaise = minimumRaise(),
-                                 .mayRaise = raisesThisRound_ < kMostComputerRaises};
+    const int owed = std::max(0, currentBet_ - bettors_.at(active_).bet);
+    BetSituation situation{.strength = strength(active_),
+                           .owed = owed,
+                           .pot = pot_,
+                           .cash = table_.cash(active_),
+                           .stake = table_.stake(),
+                           .leastRaise = minimumRaise(),
+                           .mayRaise = raisesThisRound_ < kMostComputerRaises};
+    // Who can still answer a bet, and what a player who is all in can win at most.
+    int mostMatched = 0;
+    std::optional<int> allInBet;
+    for (const Seat seat : seatsInRound()) {
+        if (seat == active_) continue;
+        const int bet = bettors_.at(seat).bet;
+        mostMatched = std::max(mostMatched, addMoney(bet, table_.cash(seat)));
+        if (table_.cash(seat) == 0) allInBet = std::min(allInBet.value_or(bet), bet);
+    }
+    situation.answerable = std::max(0, mostMatched - addMoney(bettors_.at(active_).bet, owed));
+    if (allInBet) {
+        int side = 0;
+        for (const auto& entry : bettors_) side = addMoney(side, std::max(0, entry.second.bet - *allInBet));
+        situation.sidePot = side;
+    }
     const BetChoice choice = judgeBet(situation, table_.server().random());
     switch (choice.kind) {
         case BetChoice::Fold: return fold();
@@ -113,6 +130,7 @@ void BettingDealer::call() {
     const int owed = std::max(0, currentBet_ - bettors_.at(active_).bet);
     const int amount = std::min(owed, table_.cash(active_));
     postBet(active_, amount);
+    if (amount > 0 && table_.cash(active_) == 0) raisesThisRound_ = 0;
     table_.broadcast(Packet(Event::Call).int32(amount));
     afterMove();
 }
@@ -131,7 +149,7 @@ void BettingDealer::raise(int amount) {
     raiseSize_ = std::max(raiseSize_, me.bet - currentBet_);
     currentBet_ = me.bet;
     lastRaiser_ = active_;
-    ++raisesThisRound_;
+    raisesThisRound_ = table_.cash(active_) == 0 ? 0 : raisesThisRound_ + 1;
     table_.broadcast(Packet(Event::Raise).int32(added));
     afterMove();
 }

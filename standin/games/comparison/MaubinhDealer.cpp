@@ -1,6 +1,7 @@
 #include "standin/games/comparison/MaubinhDealer.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "games/comparison/maubinh/rules/MaubinhEvent.h"
 #include "games/comparison/maubinh/rules/MaubinhMoneyLogic.h"
@@ -12,6 +13,10 @@ using Money = MaubinhMoneyLogic;
 
 /// A person's arrangement is taken as it lies when the 60 seconds of the screen's clock are over.
 constexpr double kArrangeSeconds = 60;
+/// A computer player looks its cards over and tries a row or two, so it is done somewhere in most of the
+/// time, now and then close to its end.
+constexpr double kComputerFromSeconds = 12;
+constexpr double kComputerToSeconds = 57;
 /// The older screens reveal a row of each player and then its money, 0.8 seconds a step.
 constexpr double kRevealStepSeconds = 0.8;
 
@@ -36,9 +41,10 @@ bool MaubinhDealerBase::isArrangementOf(Seat seat, const BaseCardSuite& cards) c
     return std::ranges::all_of(cards, [&](const Card& card) { return left.remove(card); });
 }
 
-void MaubinhDealerBase::arrangeLater(Seat seat, double from, double to) {
-    const double wait =
-        table_.server().between(static_cast<int>(from * 1000), static_cast<int>(to * 1000)) / 1000.0;
+void MaubinhDealerBase::arrangeLater(Seat seat, double dealSeconds) {
+    const double wait = dealSeconds + table_.server().between(static_cast<int>(kComputerFromSeconds * 1000),
+                                                              static_cast<int>(kComputerToSeconds * 1000)) /
+                                          1000.0;
     table_.after(wait, [this, seat] {
         if (!hands_.contains(seat) || done_.contains(seat)) return;
         hands_[seat] = arrangeMaubinh(hands_.at(seat));
@@ -54,7 +60,7 @@ void MaubinhDealer::deal() {
     for (const auto& entry : hands_) {
         const Seat seat = entry.first;
         if (table_.at(seat)->isComputer()) {
-            arrangeLater(seat, 3, 12);
+            arrangeLater(seat);
         } else {
             table_.await(
                 seat,
@@ -98,34 +104,14 @@ void MaubinhDealer::finish() {
     table_.finishHand(steps * kRevealStepSeconds);
 }
 
-// As every screen does it: row by row, every two players in seat order.
+// Row by row, every two players in seat order, as every screen settles them.
 void MaubinhDealer::settleRows() {
-    std::map<Seat, bool> fouled;
-    for (const auto& [seat, hand] : hands_) fouled[seat] = hand.isBinhlung();
-    for (int row = 0; row < MaubinhCardSuite::kRowCount; ++row) {
-        for (auto a = hands_.begin(); a != hands_.end(); ++a) {
-            for (auto b = std::next(a); b != hands_.end(); ++b) {
-                const int result =
-                    Money::compareRow(a->second, fouled[a->first], b->second, fouled[b->first], row);
-                if (result == 0) continue;
-                const auto& [winner, loser] = result > 0 ? std::pair(*a, *b) : std::pair(*b, *a);
-                const int amount = Money::rowAmount(table_.stake(), winner.second, row);
-                table_.payUpTo(loser.first, amount);
-                table_.creditWin(winner.first, amount);
-            }
-        }
-    }
-    for (auto a = hands_.begin(); a != hands_.end(); ++a) {
-        for (auto b = std::next(a); b != hands_.end(); ++b) {
-            const int scoop =
-                Money::scoopAmount(table_.stake(), a->second, fouled[a->first], b->second, fouled[b->first]);
-            if (scoop == 0) continue;
-            const auto& [winner, loser] =
-                scoop > 0 ? std::pair(a->first, b->first) : std::pair(b->first, a->first);
-            table_.payUpTo(loser, std::abs(scoop));
-            table_.creditWin(winner, std::abs(scoop));
-        }
-    }
+    std::vector<MaubinhSeatHand> seats;
+    for (const auto& [seat, hand] : hands_) seats.push_back({seat, hand, hand.isBinhlung()});
+    std::vector<MaubinhPayment> payments;
+    for (int row = 0; row < MaubinhCardSuite::kRowCount; ++row)
+        std::ranges::copy(Money::rowPayments(table_.stake(), seats, row), std::back_inserter(payments));
+    pay(payments, MaubinhCredit::Owed);
 }
 
 void MaubinhDealer::settleAutoWin(int kind) {
@@ -139,10 +125,30 @@ void MaubinhDealer::settleAutoWin(int kind) {
     }
     table_.broadcast(message);
     const int amount = Money::autoWinAmount(table_.stake(), kind);
+    std::vector<MaubinhPayment> payments;
     for (const Seat winner : winners)
         for (const auto& entry : hands_)
-            if (!winners.contains(entry.first)) table_.creditWin(winner, table_.payUpTo(entry.first, amount));
+            if (!winners.contains(entry.first)) payments.push_back({winner, entry.first, amount});
+    pay(payments, MaubinhCredit::Paid);
     table_.finishHand();
+}
+
+void MaubinhDealer::pay(std::span<const MaubinhPayment> payments, MaubinhCredit credit) {
+    std::map<Seat, int> cash;
+    std::map<Seat, MaubinhShownMoney> shown;
+    for (const auto& entry : hands_) shown[entry.first].cash = cash[entry.first] = table_.cash(entry.first);
+    for (const MaubinhPayment& payment : payments)
+        Money::showPayment(shown[payment.winner], shown[payment.loser], payment.amount, credit);
+    const std::vector<int> paid = Money::settle(payments, cash, MaubinhFee::EachPayment);
+    for (std::size_t i = 0; i < payments.size(); ++i) {
+        table_.addCash(payments[i].loser, -paid[i]);
+        table_.addCash(payments[i].winner, creditAfterFee(paid[i]));
+    }
+    // Where a loser could not pay all he owed, the screens show his winners more than he paid, or show him
+    // keeping what he had to pay out of his own winnings; once they have shown the hand, they hear the truth.
+    for (const auto& [seat, money] : shown)
+        if (const int off = table_.cash(seat) - money.cash; off != 0)
+            table_.broadcast(Packet(Event::PlayerMoneyChanged, table_.at(seat)->account->name, off));
 }
 
 void MaubinhDealer::onLeave(Seat seat) {

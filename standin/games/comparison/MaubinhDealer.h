@@ -2,8 +2,9 @@
 
 #include <map>
 #include <set>
+#include <span>
 
-#include "games/comparison/maubinh/rules/MaubinhCardSuite.h"
+#include "games/comparison/maubinh/rules/MaubinhMoneyLogic.h"
 #include "standin/table/Dealer.h"
 
 namespace pelvaro::standin {
@@ -22,8 +23,9 @@ protected:
     void dealHands();
     /// Whether `cards` are exactly the seat's 13 cards, in any order.
     bool isArrangementOf(Seat seat, const BaseCardSuite& cards) const;
-    /// A computer player sends its arrangement after a while.
-    void arrangeLater(Seat seat, double from, double to);
+    /// A computer player sends its arrangement after a human while of the 60 seconds that the screens give,
+    /// which begin `dealSeconds` after the deal.
+    void arrangeLater(Seat seat, double dealSeconds = 0);
     /// The seat's arrangement is accepted.
     virtual void accept(Seat seat) = 0;
     bool everybodyDone() const { return done_.size() == hands_.size(); }
@@ -54,6 +56,8 @@ private:
     void finish();
     void settleRows();
     void settleAutoWin(int kind);
+    /// Moves the money of the payments, and tells the screens where it differs from what they show.
+    void pay(std::span<const MaubinhPayment> payments, MaubinhCredit credit);
 };
 
 /// Deals the newer Mậu binh: 60 seconds to arrange after a 2-second deal, arrangements that may be taken

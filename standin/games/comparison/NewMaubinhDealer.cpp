@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "games/comparison/maubinh/rules/MaubinhEvent.h"
 #include "games/comparison/maubinh/rules/MaubinhMoneyLogic.h"
@@ -20,7 +21,6 @@ constexpr double kLastCallSeconds = 2;
 /// The screens' reveal: 15 seconds of rows, and the results.
 constexpr double kRevealSeconds = 18;
 constexpr double kAutoWinSeconds = 5;
-constexpr double kScoopSeconds = 3;
 
 }  // namespace
 
@@ -28,21 +28,17 @@ constexpr double kScoopSeconds = 3;
 struct NewMaubinhDealer::Outcome {
     std::array<int, kSeats> kind{};
     std::array<int, kSeats> autoWin{};
-    std::array<bool, kSeats> scooped{};
-    std::array<int, kSeats> scoop{};
     std::array<int, kSeats> result{};
     /// What the first seat won from the second on each row.
     std::array<std::array<std::array<int, kRows>, kSeats>, kSeats> rows{};
     bool anyAutoWin = false;
-    bool anyScoop = false;
 };
 
 void NewMaubinhDealer::deal() {
     dealHands();
     dealtAt_ = table_.server().now();
     for (const auto& entry : hands_)
-        if (table_.at(entry.first)->isComputer())
-            arrangeLater(entry.first, kDealSeconds + 4, kDealSeconds + 25);
+        if (table_.at(entry.first)->isComputer()) arrangeLater(entry.first, kDealSeconds);
     table_.after(kDealSeconds + kCountdown + kLastCallSeconds, [this] { finish(); });
 }
 
@@ -81,56 +77,45 @@ void NewMaubinhDealer::finish() {
         if (!arranged_.contains(seat)) hand = arrangeMaubinh(hand);
 
     Outcome outcome;
-    std::array<bool, kSeats> fouled{};
     const int bet = table_.stake();
+    std::vector<MaubinhSeatHand> comparing;
     for (const auto& [seat, hand] : hands_) {
         outcome.kind[seat] = hand.getAutoWin();
-        fouled[seat] = hand.isBinhlung();
         outcome.anyAutoWin |= outcome.kind[seat] != 0;
+        if (outcome.kind[seat] == 0) comparing.push_back({seat, hand, hand.isBinhlung()});
     }
-    // An instant winner collects from every other player; two instant winners do not pay each other.
+    // An instant winner collects from every other player; two instant winners do not pay each other. The
+    // others compare their rows, two by two.
+    std::vector<MaubinhPayment> payments;
     for (const auto& [winner, hand] : hands_) {
         if (outcome.kind[winner] == 0) continue;
-        for (const auto& entry : hands_) {
-            if (outcome.kind[entry.first] != 0) continue;
-            const int amount = Money::autoWinAmount(bet, outcome.kind[winner]);
-            outcome.autoWin[winner] += amount;
-            outcome.autoWin[entry.first] -= amount;
-        }
+        for (const MaubinhSeatHand& payer : comparing)
+            payments.push_back({winner, payer.seat, Money::autoWinAmount(bet, outcome.kind[winner])});
     }
-    // The others compare their rows, two by two. Taking all three rows from a player who is not fouled is a
-    // scoop (sập 3 chi), which pays the three rows once more.
-    for (auto a = hands_.begin(); a != hands_.end(); ++a) {
-        for (auto b = std::next(a); b != hands_.end(); ++b) {
-            const Seat i = a->first;
-            const Seat j = b->first;
-            if (outcome.kind[i] != 0 || outcome.kind[j] != 0) continue;
-            int won = 0;
-            int total = 0;
-            for (int row = 0; row < kRows; ++row) {
-                const int result = Money::compareRow(a->second, fouled[i], b->second, fouled[j], row);
-                if (result == 0) continue;
-                const int amount = Money::rowAmount(bet, result > 0 ? a->second : b->second, row);
-                const int signedAmount = result > 0 ? amount : -amount;
-                outcome.rows[i][j][row] = signedAmount;
-                outcome.rows[j][i][row] = -signedAmount;
-                won += result;
-                total += signedAmount;
-            }
-            if (std::abs(won) != kRows || fouled[i] || fouled[j]) continue;
-            outcome.scoop[i] += total;
-            outcome.scoop[j] -= total;
-            outcome.scooped[won > 0 ? j : i] = true;
-            outcome.anyScoop = true;
-        }
+    const std::size_t autoWins = payments.size();
+    std::array<std::size_t, kRows + 1> rowStarts{};
+    for (int row = 0; row < kRows; ++row) {
+        rowStarts[row] = payments.size();
+        std::ranges::copy(Money::rowPayments(bet, comparing, row), std::back_inserter(payments));
     }
-    for (const auto& entry : hands_) {
-        const Seat seat = entry.first;
-        int result = outcome.autoWin[seat] + outcome.scoop[seat];
-        for (Seat other = 0; other < kSeats; ++other)
-            for (int row = 0; row < kRows; ++row) result += outcome.rows[seat][other][row];
-        // Nobody loses more than they have.
-        outcome.result[seat] = std::max(result, -table_.cash(seat));
+    rowStarts[kRows] = payments.size();
+
+    // The house takes its part of each seat's net result, which is what the screens credit.
+    std::map<Seat, int> cash;
+    for (const auto& entry : hands_) cash[entry.first] = table_.cash(entry.first);
+    const std::vector<int> paid = Money::settle(payments, cash, MaubinhFee::NetResult);
+    for (std::size_t i = 0; i < payments.size(); ++i) {
+        const auto [winner, loser, amount] = payments[i];
+        outcome.result[winner] += paid[i];
+        outcome.result[loser] -= paid[i];
+        if (i < autoWins) {
+            outcome.autoWin[winner] += paid[i];
+            outcome.autoWin[loser] -= paid[i];
+            continue;
+        }
+        const auto row = std::ranges::upper_bound(rowStarts, i) - rowStarts.begin() - 1;
+        outcome.rows[winner][loser][row] += paid[i];
+        outcome.rows[loser][winner][row] -= paid[i];
     }
 
     for (const Seat viewer : table_.seats()) sendFinish(viewer, outcome);
@@ -138,21 +123,18 @@ void NewMaubinhDealer::finish() {
         const int result = outcome.result[entry.first];
         table_.addCash(entry.first, result > 0 ? creditAfterFee(result) : result);
     }
-    const double show =
-        kRevealSeconds + (outcome.anyAutoWin ? kAutoWinSeconds : 0) + (outcome.anyScoop ? kScoopSeconds : 0);
-    table_.finishHand(show);
+    table_.finishHand(kRevealSeconds + (outcome.anyAutoWin ? kAutoWinSeconds : 0));
 }
 
 void NewMaubinhDealer::sendFinish(Seat viewer, const Outcome& outcome) {
     const bool plays = hands_.contains(viewer);
     Packet finish(MaubinhEvent::Finish);
-    // The screens stage instant wins and scoops only when the message carries them.
+    // The screens stage instant wins only when the message carries them.
     const int autoWins = outcome.anyAutoWin ? kSeats : 0;
     finish.byte(autoWins);
     for (Seat seat = 0; seat < autoWins; ++seat) finish.int32(outcome.autoWin[seat]);
-    const int scoops = outcome.anyScoop ? kSeats : 0;
-    finish.byte(scoops);
-    for (Seat seat = 0; seat < scoops; ++seat) finish.byte(outcome.scooped[seat]).int32(outcome.scoop[seat]);
+    // No scoops: all three rows taken from a player pay what the rows pay, and no more.
+    finish.byte(0);
     for (const auto& [seat, hand] : hands_) {
         finish.bytes(seat, outcome.kind[seat], hand.count()).cards(hand).int32(outcome.result[seat]);
         for (int row = 0; row < kRows; ++row) {

@@ -68,6 +68,31 @@ ChanJudgement judgeWin(std::span<const ChanCard> cards, int chius) {
     return judgement;
 }
 
+ChanDeclarationResult judgeDeclaration(const ChanJudgement& truth, std::span<const std::int8_t> ids) {
+    cuoc::Counts declared = cuoc::countIds(ids);
+    // Nothing that counts is a plain win, as a screen sends an empty declaration.
+    if (std::ranges::all_of(declared, [](int count) { return count == 0; })) declared[cuoc::kXuong] = 1;
+    ChanDeclarationResult result;
+    result.basePoints = truth.basePoints;
+    result.ga = truth.ga;
+    result.ids.assign(ids.begin(), ids.end());
+    // A difference reads as the id of a combination declared too often, or less the id of one that is
+    // missing, so a missing "Xuông" would read as one too many. It is missing only where something else was
+    // declared in its place, which is what is named then.
+    const auto wrong = [&](int id) {
+        const int held = truth.counts[static_cast<std::size_t>(id)];
+        const int said = declared[static_cast<std::size_t>(id)];
+        if (held == said) return false;
+        result.code = ChanDeclarationResult::kWrong;
+        result.difference = said < held ? -id : id;
+        return true;
+    };
+    for (int id = cuoc::kXuong + 1; id < cuoc::kCount; ++id)
+        if (wrong(id)) return result;
+    wrong(cuoc::kXuong);
+    return result;
+}
+
 // The deal.
 
 std::vector<ChanCard> ChanDealer::deck() {
@@ -424,23 +449,9 @@ void ChanDealer::declare(Seat seat, std::vector<std::int8_t> ids) {
     std::vector<ChanCard> all = hand(seat);
     all.insert(all.end(), taken_[seat].begin(), taken_[seat].end());
     if (winning_) all.push_back(*winning_);
-    const ChanJudgement truth = judgeWin(all, chius_[seat]);
-    const cuoc::Counts declared = cuoc::countIds(ids);
-
-    ChanDeclarationResult result;
+    ChanDeclarationResult result = judgeDeclaration(judgeWin(all, chius_[seat]), ids);
     result.seat = seat;
-    result.basePoints = truth.basePoints;
-    result.ga = truth.ga;
     result.penalty = kPenalty;
-    result.ids = ids;
-    for (int id = 0; id < cuoc::kCount; ++id) {
-        const int wanted = truth.counts[static_cast<std::size_t>(id)];
-        const int said = declared[static_cast<std::size_t>(id)];
-        if (wanted == said) continue;
-        result.code = ChanDeclarationResult::kWrong;
-        result.difference = said < wanted ? -id : id;
-        break;
-    }
     Packet event(ChanEvent::Declaration);
     event.bytes(seat, result.basePoints, result.ga, result.penalty, result.code, result.difference,
                 ids.size());

@@ -26,6 +26,9 @@ struct ChanJudgement {
     int ga = 0;
 };
 ChanJudgement judgeWin(std::span<const ChanCard> cards, int chius);
+/// The result of declaring `ids` for a hand judged so, but for its seat and penalty. A wrong one names a
+/// combination that the screens can read back: the first declared more or fewer times than the hand holds it.
+ChanDeclarationResult judgeDeclaration(const ChanJudgement& truth, std::span<const std::int8_t> ids);
 
 /// Deals Chắn: nineteen cards each, one more to the first player, twenty-three in the stock. For tests that
 /// need a win, most hands can be stacked so that somebody can win, and some so that somebody can chíu.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "games/comparison/maubinh/rules/MaubinhMoneyLogic.h"
 #include "tests/support/Cards.h"
 
@@ -66,9 +68,10 @@ TEST(MaubinhRules, ComparesRows) {
 
 TEST(MaubinhRules, PaysStrongRowsByPosition) {
     const std::tuple<const char*, int, int> kCases[] = {
-        {"Kd Kh Kc", 0, 3},        {"9s 9h 9c 3d Kd", 1, 1}, {"9s 9h 9c Kd Kh", 1, 2},
-        {"9s 9h 9c Kd Kh", 2, 1},  {"9s 9h 9c 9d Kh", 1, 8}, {"9s 9h 9c 9d Kh", 2, 4},
-        {"5h 6h 7h 8h 9h", 1, 10}, {"5h 6h 7h 8h 9h", 2, 5}, {"2h 7h 9h Jh Kh", 2, 1},
+        {"Kd Kh Kc", 0, 6},       {"9s 9h 9c 3d Kd", 1, 1},  {"9s 9h 9c 3d Kd", 2, 1},
+        {"9s 9h 9c Kd Kh", 1, 4}, {"9s 9h 9c Kd Kh", 2, 1},  {"9s 9h 9c 9d Kh", 1, 16},
+        {"9s 9h 9c 9d Kh", 2, 8}, {"5h 6h 7h 8h 9h", 1, 20}, {"5h 6h 7h 8h 9h", 2, 10},
+        {"2h 7h 9h Jh Kh", 2, 1}, {"Ac 2d 3h 4c 5d", 1, 1},  {"Kd Kh 3c", 0, 1},
     };
     for (const auto& [cards, position, rate] : kCases)
         EXPECT_EQ(row(cards).getWinRate(position), rate) << cards << " at " << position;
@@ -148,19 +151,113 @@ TEST(MaubinhMoney, SettlesARowAndAnInstantWin) {
     const MaubinhCardSuite trips = hand("Kc Kd Kh  2c 3d 5h 9s Jc  4c 4d 6h 8c Qd");
     const MaubinhCardSuite plain = hand("2s 5d 7h  3c 4d 6s 9d Jd  5c 5s 7c Th Qh");
     EXPECT_EQ(MaubinhMoneyLogic::compareRow(trips, false, plain, false, 0), 1);
-    EXPECT_EQ(MaubinhMoneyLogic::rowAmount(100, trips, 0), 300);
+    EXPECT_EQ(MaubinhMoneyLogic::rowAmount(100, trips, 0), 600);
     EXPECT_EQ(MaubinhMoneyLogic::compareRow(trips, true, plain, false, 0), -1);
-    // Rows split two to one pay no scoop; a foul loses all three, and pays them once more.
-    EXPECT_EQ(MaubinhMoneyLogic::scoopAmount(100, trips, false, plain, false), 0);
-    EXPECT_EQ(MaubinhMoneyLogic::scoopAmount(100, trips, true, plain, false), -300);
-    EXPECT_EQ(MaubinhMoneyLogic::scoopAmount(100, plain, false, trips, true), 300);
-    EXPECT_EQ(MaubinhMoneyLogic::scoopAmount(100, trips, true, plain, true), 0);
     EXPECT_EQ(MaubinhMoneyLogic::compareRow(trips, true, plain, true, 2), 0);
+    // A fouled hand loses each row once, at the winner's multiplier there; two fouled hands pay nothing.
+    const MaubinhSeatHand seats[] = {{0, trips, true}, {1, plain, false}, {2, trips, true}};
+    for (int row = 0; row < MaubinhCardSuite::kRowCount; ++row) {
+        const auto payments = MaubinhMoneyLogic::rowPayments(100, seats, row);
+        ASSERT_EQ(payments.size(), 2U) << row;
+        for (const auto& [winner, loser, amount] : payments) EXPECT_EQ(winner, 1) << row;
+        EXPECT_EQ(payments[0].loser, 0);
+        EXPECT_EQ(payments[1].loser, 2);
+        EXPECT_EQ(payments[0].amount, 100) << row;
+    }
     EXPECT_EQ(MaubinhMoneyLogic::autoWinAmount(10, MaubinhCardSuite::SanhRong), 390);
     EXPECT_EQ(MaubinhCardSuite::getRate(0), 0);
     EXPECT_EQ(MaubinhCardSuite::getRate(7), 0);
     EXPECT_EQ(MaubinhCardSuite::getRate(MaubinhCardSuite::RongCuon), 78);
     EXPECT_EQ(creditAfterFee(1000), 950);
+}
+
+TEST(MaubinhMoney, ShowsAPaymentAsTheOlderTableDoes) {
+    struct Case {
+        int amount;
+        int loserCash;
+        MaubinhCredit credit;
+        MaubinhShownMoney winner;
+        MaubinhShownMoney loser;
+    };
+    const Case kCases[] = {
+        // Trips in front at bet 100, against 900 and against 400: a row's winner is credited what it was
+        // owed.
+        {600, 900, MaubinhCredit::Owed, {570, 600}, {300, -600}},
+        {600, 400, MaubinhCredit::Owed, {570, 400}, {0, -400}},
+        // An instant win of 390 against 300: the winner is credited what was paid.
+        {390, 300, MaubinhCredit::Paid, {285, 300}, {0, -300}},
+        {390, 1000, MaubinhCredit::Paid, {370, 390}, {610, -390}},
+        {600, 0, MaubinhCredit::Owed, {570, 0}, {0, 0}},
+    };
+    for (const auto& [amount, loserCash, credit, winner, loser] : kCases) {
+        MaubinhShownMoney won;
+        MaubinhShownMoney lost{loserCash, 0};
+        MaubinhMoneyLogic::showPayment(won, lost, amount, credit);
+        EXPECT_EQ(std::pair(won.cash, won.change), std::pair(winner.cash, winner.change))
+            << amount << "/" << loserCash;
+        EXPECT_EQ(std::pair(lost.cash, lost.change), std::pair(loser.cash, loser.change))
+            << amount << "/" << loserCash;
+    }
+}
+
+TEST(MaubinhMoney, WinnersReceiveOnlyWhatLosersPay) {
+    struct Case {
+        const char* name;
+        std::vector<MaubinhPayment> payments;
+        std::map<Seat, int> cash;
+        MaubinhFee fee;
+        std::vector<int> paid;
+    };
+    const Case kCases[] = {
+        {"all can pay",
+         {{0, 1, 600}, {0, 2, 400}, {1, 2, 800}},
+         {{1, 600}, {2, 1200}},
+         MaubinhFee::EachPayment,
+         {600, 400, 800}},
+        {"a loser with 1.000 who owes 1.800 and 600 shares it three to one",
+         {{0, 2, 1800}, {1, 2, 600}},
+         {{2, 1000}},
+         MaubinhFee::EachPayment,
+         {750, 250}},
+        {"what does not divide goes to the larger remainder",
+         {{0, 2, 200}, {1, 2, 100}},
+         {{2, 100}},
+         MaubinhFee::EachPayment,
+         {67, 33}},
+        // Seat 1 has nothing but what seat 2 pays it, less the fee.
+        {"a loser pays out of what he wins",
+         {{1, 2, 1000}, {0, 1, 2000}},
+         {{2, 5000}},
+         MaubinhFee::EachPayment,
+         {1000, 950}},
+        {"a net result is taken before the fee",
+         {{1, 2, 1000}, {0, 1, 2000}},
+         {{2, 5000}},
+         MaubinhFee::NetResult,
+         {1000, 1000}},
+        {"two who owe each other with nothing cannot pay the fee",
+         {{0, 1, 100}, {1, 0, 100}},
+         {},
+         MaubinhFee::EachPayment,
+         {0, 0}},
+        {"nor need they when the fee is on the result",
+         {{0, 1, 100}, {1, 0, 100}},
+         {},
+         MaubinhFee::NetResult,
+         {100, 100}},
+    };
+    for (const auto& [name, payments, cash, fee, paid] : kCases) {
+        const std::vector<int> settled = MaubinhMoneyLogic::settle(payments, cash, fee);
+        EXPECT_EQ(settled, paid) << name;
+        // Nobody ends below nothing.
+        std::map<Seat, std::int64_t> after(cash.begin(), cash.end());
+        for (std::size_t i = 0; i < payments.size(); ++i) {
+            after[payments[i].loser] -= settled[i];
+            after[payments[i].winner] +=
+                fee == MaubinhFee::EachPayment ? creditAfterFee(settled[i]) : settled[i];
+        }
+        for (const auto& [seat, money] : after) EXPECT_GE(money, 0) << name << ", seat " << seat;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
+#include <set>
+
+#include <fmt/format.h>
+
 #include "core/net/wire/WireCards.h"
 #include "core/session/SessionManager.h"
+#include "core/session/model/Format.h"
 #include "core/session/model/Money.h"
 #include "games/comparison/maubinh/MaubinhBitmapTable.h"
 #include "games/comparison/maubinh/NewMaubinhBitmapTable.h"
@@ -24,6 +29,15 @@ MaubinhCardSuite hand(std::string_view text) {
 Packet seatCards(Packet packet, Seat seat, std::string_view cards) {
     return packet.byte(seat).byte(hand(cards).count()).cards(hand(cards));
 }
+
+/// One row's money at my seat: the type of my row there, its multiplier, the change that my seat shows and
+/// what my cash takes.
+struct RowMoney {
+    const char* type;
+    int rate;
+    int shown;
+    int credited;
+};
 
 /// I own a table of four and nobody has started; the test speaks for the dealer.
 class MaubinhScreenTest : public TableFixture {
@@ -52,6 +66,38 @@ protected:
         return BaseCardSuite(readCards(in));
     }
     void dragCard(const Node& from, Vec2 to) { drag(toPixel(from.getPosition()), toPixel(to)); }
+    /// Plays the reveal of the older table's finish, and checks each row's money at my seat as it comes, and
+    /// the net result that stands once the alerts have played.
+    void expectRows(const Packet& finish, std::span<const RowMoney> rows, int net) {
+        const MaubinhBitmapPlayer& me = *table<MaubinhBitmapTable>().getMe();
+        push(finish);
+        std::vector<RowMoney> seen;
+        std::set<std::string> texts;
+        int cash = me.getCash();
+        const auto watch = [&] {
+            if (me.getCash() != cash) {
+                const auto row = static_cast<int>(seen.size());
+                const ChiMauBinhCardSuite chi = me.getHandCardSuite().getChi(row);
+                seen.push_back({ChiMauBinhCardSuite::typeName(chi.getListType()), chi.getWinRate(row),
+                                me.getCurrentChangeCash(), me.getCash() - cash});
+                cash = me.getCash();
+            }
+            for (const std::string& text : this->texts()) texts.insert(text);
+            return table().getGameStatus() == GameStatus::Finished && sees(formatAlertMoney(net));
+        };
+        ASSERT_TRUE(waitUntil(watch, 30)) << "no net result of " << net;
+        ASSERT_EQ(seen.size(), rows.size());
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            const auto& [type, rate, shown, credited] = rows[row];
+            EXPECT_EQ(std::string(seen[row].type), type) << "row " << row;
+            EXPECT_EQ(seen[row].rate, rate) << "row " << row;
+            EXPECT_EQ(seen[row].shown, shown) << "row " << row;
+            EXPECT_EQ(seen[row].credited, credited) << "row " << row;
+            if (shown > 0) {
+                EXPECT_TRUE(texts.contains(fmt::format("Thắng\n+{}$", shown))) << "row " << row;
+            }
+        }
+    }
 
     std::array<int, 4> cashBefore_{};
 };
@@ -103,10 +149,36 @@ TEST_F(MaubinhScreenTest, RevealsRowByRowAndSettlesOnlyThoseWhoShowedAWholeHand)
     EXPECT_EQ(table().getGameStatus(), GameStatus::Finished);
     EXPECT_FALSE(SessionManager::getInstance().isNetworkLocked());
     shot("maubinh-settled");
-    // The fouled seat loses all three rows, each for one stake, and pays them once more as a scoop; the
-    // winner keeps 95 %.
-    EXPECT_THAT(gains(), testing::ElementsAre(6 * 950, -6000, 0, 0));
+    // The fouled seat loses all three rows, each for one stake, and the winner keeps 95 %.
+    EXPECT_THAT(gains(), testing::ElementsAre(3 * 950, -3000, 0, 0));
     EXPECT_EQ(peer().count(Request::GetGameTableInfor), 0);
+}
+
+TEST_F(MaubinhScreenTest, EachRowPaysItsMultiplierAndMyCashIsTheSumOfTheRows) {
+    sitAt(GameId::Maubinh, 2);
+    announce(Packet(Event::BetMoneyChanged, 100));
+    // Sám cô, Cù lũ and Tứ quý against Mậu thầu, Đôi and Sám cô.
+    constexpr auto kMine = "2c 2d 2h 3c 3d 3h 4c 4d Kc Kd Kh Ks 5c";
+    deal(kMine);
+    Packet finish(MaubinhEvent::Finish);
+    finish = seatCards(seatCards(finish, 0, kMine), 1, "6c 8d Th 7c 7d 9h Jc Qd Ac Ad Ah 5d 9c");
+    const RowMoney kRows[] = {{"Sám cô", 6, 600, 570}, {"Cù lũ", 4, 400, 380}, {"Tứ quý", 8, 800, 760}};
+    expectRows(finish, kRows, 570 + 380 + 760);
+    EXPECT_THAT(gains(), testing::ElementsAre(1710, -1800));
+}
+
+// I take every row from a fouled seat, and split the other two rows with the third seat: a row in which I
+// win a stake and lose one shows nothing, and costs me the house's part of what I won.
+TEST_F(MaubinhScreenTest, TheRowsShowWhatTheLosersPaidAndTheResultWhatIKept) {
+    sitAt(GameId::Maubinh, 3);
+    deal(kClean);
+    Packet finish(MaubinhEvent::Finish);
+    finish = seatCards(seatCards(seatCards(finish, 0, kClean), 1, kFouledToo), 2,
+                       "8h 9d Jd Ad Ah 3d 4h 7s 5d 5s 6c 6d Kc");
+    const RowMoney kRows[] = {{"Mậu thầu", 1, 2000, 1900}, {"Đôi", 1, 0, -50}, {"Thú", 1, 0, -50}};
+    // The rows show 2.000 in all, and I keep 1.800: 95 % of the four stakes that I won, less the two I lost.
+    expectRows(finish, kRows, 1800);
+    EXPECT_THAT(gains(), testing::ElementsAre(1800, -6000, 5 * 950 - 1000));
 }
 
 TEST_F(MaubinhScreenTest, AnInstantWinnerCollectsFromEveryOtherPlayer) {
@@ -117,6 +189,14 @@ TEST_F(MaubinhScreenTest, AnInstantWinnerCollectsFromEveryOtherPlayer) {
     EXPECT_TRUE(seesImage("Thangtrang.png"));
     EXPECT_EQ(table().getGameStatus(), GameStatus::Finished);
     EXPECT_THAT(gains(), testing::ElementsAre(-39000, 3 * 37050, -39000, -39000));
+}
+
+TEST_F(MaubinhScreenTest, TwoInstantWinnersDoNotPayEachOther) {
+    sitAt(GameId::Maubinh);
+    deal(kClean);
+    Packet autoWin = Packet(MaubinhEvent::AutoWin).byte(MaubinhCardSuite::SanhRong);
+    announce(seatCards(seatCards(autoWin, 1, kDragon), 3, kDragon), 2);
+    EXPECT_THAT(gains(), testing::ElementsAre(-78000, 2 * 37050, -78000, 2 * 37050));
 }
 
 TEST_F(MaubinhScreenTest, ALeaverPaysEveryOtherPlayerAndNobodyElseCountsAsALeaver) {

@@ -10,6 +10,7 @@
 #include "standin/account/Configuration.h"
 #include "standin/account/SignIn.h"
 #include "tests/support/ClientTest.h"
+#include "ui/widgets/CommonButton.h"
 
 namespace pelvaro {
 namespace {
@@ -182,6 +183,19 @@ TEST_F(MainScreenTest, AnInstalledAppIsRewardedAndLeavesTheList) {
     wait(1.2);
     shot("apps");
     EXPECT_TRUE(sees("3") && sees("30.000$") && sees("Hãy cài đặt và trải nghiệm"));
+    // Its gold buttons read as those of every dialog.
+    const Ref<CommonButton> standard = CommonButton::create("Đồng ý", {});
+    const TextStyle& expected = standard->getLabel().getStyle();
+    int buttons = 0;
+    for (const Label* label : findAll<Label>()) {
+        if (label->getString() != "Cài đặt") continue;
+        ++buttons;
+        EXPECT_EQ(label->getColor(), standard->getLabel().getColor());
+        EXPECT_EQ(label->getStyle().outlineColor, expected.outlineColor);
+        EXPECT_FLOAT_EQ(label->getStyle().outlineWidth / label->getFontSize(),
+                        expected.outlineWidth / expected.size);
+    }
+    EXPECT_EQ(buttons, 3);
 
     tapText("Bầu cua Pelvaro");
     EXPECT_TRUE(sees("Hãy cài đặt, đánh giá \"Bầu cua Pelvaro\" theo bước sau để nhận 30.000 xu:"));

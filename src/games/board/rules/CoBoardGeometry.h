@@ -36,8 +36,11 @@ struct CoBoardGeometry {
     float boardBottom() const { return BOARD_Y - BOARD_HEIGHT / 2; }
     float ruleY() const { return boardBottom() - 0.06f * screenHeight; }
     float actionsY() const { return boardBottom() - 0.15f * screenHeight; }
-    /// The stake, just over the board's upper edge.
+    /// The stake, just over the board's upper edge, between the two seats' places.
     float stakeY() const { return BOARD_Y + BOARD_HEIGHT / 2 + 0.01f * screenHeight; }
+    float stakeTextHeight() const { return 0.05f * screenHeight; }
+    /// On each side of the middle: room for the highest stake of a room, and a gap.
+    float stakeRoom() const { return 0.11f * screenHeight; }
     /// Where whatever is not in use waits, out of sight.
     float offBoard() const { return -screenHeight / 2; }
 };

@@ -18,37 +18,40 @@ void MaubinhTableLogic::onFinishGame() {
     for (MaubinhBitmapPlayer* player : getReadyPlayers()) player->checkBinhlung();
 }
 
-void checkResultWith(int bet, MaubinhBitmapPlayer& a, MaubinhBitmapPlayer& b, int row) {
-    const MaubinhCardSuite& aHand = a.getHandCardSuite();
-    const MaubinhCardSuite& bHand = b.getHandCardSuite();
-    int result = 0;
-    int amount = 0;
-    if (row < MaubinhCardSuite::kRowCount) {
-        result = MaubinhMoneyLogic::compareRow(aHand, a.isBinhlung(), bHand, b.isBinhlung(), row);
-        if (result != 0) amount = MaubinhMoneyLogic::rowAmount(bet, result > 0 ? aHand : bHand, row);
-    } else {
-        const int scoop = MaubinhMoneyLogic::scoopAmount(bet, aHand, a.isBinhlung(), bHand, b.isBinhlung());
-        result = scoop > 0 ? 1 : scoop < 0 ? -1 : 0;
-        amount = std::abs(scoop);
+namespace {
+
+MaubinhSeatHand seatHand(const MaubinhBitmapPlayer& player) {
+    return {player.getSeat(), player.getHandCardSuite(), player.isBinhlung()};
+}
+
+/// One payment between two seats, as the older table shows it.
+void showPayment(MaubinhBitmapPlayer& winner, MaubinhBitmapPlayer& loser, int amount, MaubinhCredit credit) {
+    MaubinhShownMoney won{winner.getCash(), winner.getCurrentChangeCash()};
+    MaubinhShownMoney lost{loser.getCash(), loser.getCurrentChangeCash()};
+    MaubinhMoneyLogic::showPayment(won, lost, amount, credit);
+    for (const auto& [player, money] : {std::pair(&winner, won), std::pair(&loser, lost)}) {
+        player->increaseCash(subtractMoney(money.cash, player->getCash()));
+        player->setCurrentChangeCash(money.change);
     }
-    if (result == 0) return;
-    MaubinhBitmapPlayer& winner = result > 0 ? a : b;
-    MaubinhBitmapPlayer& loser = result > 0 ? b : a;
-    const int lost = loser.payUpTo(amount);
-    winner.creditWin(amount);
-    winner.setCurrentChangeCash(addMoney(subtractMoney(winner.getCurrentChangeCash(), amount), lost));
+}
+
+}  // namespace
+
+void checkResultWith(int bet, MaubinhBitmapPlayer& a, MaubinhBitmapPlayer& b, int row) {
+    const auto payment = MaubinhMoneyLogic::rowPayment(bet, seatHand(a), seatHand(b), row);
+    if (!payment) return;
+    const bool aWins = payment->winner == a.getSeat();
+    showPayment(aWins ? a : b, aWins ? b : a, payment->amount, MaubinhCredit::Owed);
 }
 
 void MaubinhTableLogic::updateMoneyForEachChi(int row) {
-    if (row < MaubinhCardSuite::kRowCount) resetAllCurrentChangeCash();
+    resetAllCurrentChangeCash();
     for (Seat i = 0; i < getMaxGamePlayer(); ++i) {
         for (Seat j = i + 1; j < getMaxGamePlayer(); ++j) {
             if (outOfGame.isOut(i) || outOfGame.isOut(j) || !getPlayer(i) || !getPlayer(j)) continue;
             checkResultWith(getTableBetMoney(), *getPlayer(i), *getPlayer(j), row);
         }
     }
-    // The last row's money comes with the scoops.
-    if (row == MaubinhCardSuite::kRowCount - 1) updateMoneyForEachChi(MaubinhCardSuite::kRowCount);
 }
 
 void MaubinhTableLogic::updateAutoWinMoney(int kind) {
@@ -57,7 +60,7 @@ void MaubinhTableLogic::updateAutoWinMoney(int kind) {
     for (MaubinhBitmapPlayer* winner : getReadyPlayers()) {
         if (!winner->isAutoWinner()) continue;
         for (MaubinhBitmapPlayer* payer : getReadyPlayers())
-            if (!payer->isAutoWinner()) winner->creditWin(payer->payUpTo(amount));
+            if (!payer->isAutoWinner()) showPayment(*winner, *payer, amount, MaubinhCredit::Paid);
     }
 }
 

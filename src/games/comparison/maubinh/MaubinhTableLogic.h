@@ -33,16 +33,15 @@ public:
     void onDealCard(const MaubinhCardSuite& hand);
     /// Every player of the hand finds out whether the hand that it shows is fouled.
     void onFinishGame();
-    /// Settles one row between every two players of the hand; the last comes with the scoops, which the row
-    /// after the last settles alone.
+    /// Settles one row between every two players of the hand.
     void updateMoneyForEachChi(int row);
     /// Every instant winner collects from every other player.
     void updateAutoWinMoney(int kind);
     void updatePlayersMoneyAfterLeaveInGameProgress(Seat leaver, int amount);
 };
 
-/// Settles one row, or after the last row the scoop, between two seats: the winner shows what the loser paid,
-/// and is credited for the whole amount less the fee, whatever the loser could pay.
+/// Settles one row between two seats: the winner shows what the loser paid, and is credited for the whole
+/// amount less the fee, whatever the loser could pay.
 void checkResultWith(int bet, MaubinhBitmapPlayer& a, MaubinhBitmapPlayer& b, int row);
 
 }  // namespace pelvaro

@@ -162,10 +162,10 @@ int ChiMauBinhCardSuite::compareWhenIsSanh(const ChiMauBinhCardSuite& other) con
 
 int ChiMauBinhCardSuite::getWinRate(int row) const {
     switch (getListType()) {
-        case SamCo: return row == 0 ? 3 : 1;
-        case CuLu: return row == 1 ? 2 : 1;
-        case TuQuy: return row == 1 ? 8 : row == 2 ? 4 : 1;
-        case ThungPhaSanh: return row == 1 ? 10 : row == 2 ? 5 : 1;
+        case SamCo: return row == 0 ? 6 : 1;
+        case CuLu: return row == 1 ? 4 : 1;
+        case TuQuy: return row == 1 ? 16 : row == 2 ? 8 : 1;
+        case ThungPhaSanh: return row == 1 ? 20 : row == 2 ? 10 : 1;
         default: return 1;
     }
 }
