@@ -117,7 +117,8 @@ def assets():
                               stroke_width=3), blur=2, dy=2),
                   sparkle(20, 18, 7), sparkle(220, 54, 6))
     yield picture("xepbai_bg.png", 740, 340,
-                  shadow(rect(8, 8, 724, 324, "#0a1a33e6", 26, stroke=GOLD_EDGE, stroke_width=3), blur=4, dy=3),
+                  # Opaque, so that the felt's name does not show through an empty place of the front row.
+                  shadow(rect(8, 8, 724, 324, "#0a1a33", 26, stroke=GOLD_EDGE, stroke_width=3), blur=4, dy=3),
                   *(rect(250, 28 + 96 * lane, 400, 92, "#ffffff0c", 12, stroke="#ffe9a030", stroke_width=1.5)
                     for lane in range(3)),
                   rect(8, 8, 724, 324, cloud_pattern(opacity=0.06, size=120), 26))

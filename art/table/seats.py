@@ -26,6 +26,16 @@ def level_star(tone):
     return star(12, 12.8, 11.5, linear(*TONES[tone][:2]), inner=0.52, stroke="#060d1e", stroke_width=1.2)
 
 
+def hand_total():
+    """The plate of a seat's total for the hand, which stays beside it till the next: a dark panel with a
+    thin gold edge, its upper third a band for the caption and the rest for the amount."""
+    width, height = 108, 54
+    body = rect(2, 2, width - 4, height - 5, linear("#1c3766", PANEL, "#0d1b33"), 9)
+    band = rect(0, 0, width, 18, "#060d1eb0")
+    edge = rect(2, 2, width - 4, height - 5, "none", 9, stroke=GOLD_EDGE, stroke_width=1.6)
+    return shadow(body, clip(body, band, line("M4 18H104", "#ffe9a060", 0.8)), edge, blur=1.2, dy=1.2)
+
+
 def invite():
     person = [circle(36, 30, 9.5, GOLD_FILL), path("M18 57Q19 42 36 42Q53 42 54 57Z", GOLD_FILL)]
     return [circle(38, 38, 35, "#060d1ec0"),
@@ -44,3 +54,4 @@ def assets():
     yield tile_sheet("level_icon.png", 24, 24, map(level_star, LEVEL_TONES))
     yield picture("table_owner.png", 54, 54, shadow(place(crown(0, 0, 44), 26, 25, rotate=-24), blur=1.2, dy=1.5))
     yield picture("invite.png", 77, 77, invite(), scale=2)
+    yield picture("hand_total.png", 108, 54, hand_total(), scale=2)

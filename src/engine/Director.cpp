@@ -55,6 +55,8 @@ void Director::changeScene() {
     scene_ = std::move(next);
     dropDeparted();
     if (scene_) {
+        // What the platform shows over the screen stands upright in the screen's frame, as the screen does.
+        overlay_->setRotation(scene_->getRotation());
         scene_->enterStage();
         scene_->finishEntering();
     }

@@ -16,6 +16,10 @@ inline constexpr Color kGoldLight{255, 233, 160};
 inline constexpr Color kGreen{63, 214, 138};
 /// The lacquer red, lightened so that words in it read on the panels.
 inline constexpr Color kRed{240, 71, 58};
+/// An amount won and an amount lost, over the table, and the dark outline that holds them on any ground.
+inline constexpr Color kGain = kGoldLight;
+inline constexpr Color kLoss{255, 138, 122};
+inline constexpr Color kMoneyOutline{61, 20, 0};
 }  // namespace palette
 
 }  // namespace pelvaro

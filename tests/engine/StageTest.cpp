@@ -250,6 +250,9 @@ TEST_F(StageTest, TheScreenAloneDecidesHowTheFrameStandsAndWhatOverItIsLaidOutFo
     EXPECT_EQ(upright->getFrame(), (Rect{160, -160, 640, 960}));
     Director::getInstance().replaceScene(upright);
     frame();
+    // What the platform shows over it stands in the same frame.
+    const Node& overlay = Director::getInstance().getOverlay();
+    EXPECT_EQ(overlay.getWorldToNodeTransform().apply(Rect{0, 0, 960, 640}), upright->getFrame());
     auto layer = make<Layer>();
     layer->setReadsUpright(true);
     layer->setRotation(90);

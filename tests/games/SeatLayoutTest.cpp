@@ -263,12 +263,8 @@ std::vector<SeatLayoutCase> cases() {
                                  GameId::Poker, GameId::Lieng,     GameId::Xito,       GameId::Bacay};
     // Expected failures, each to be dropped once its table holds the rule.
     const KnownFault kKnownFaults[] = {
-        // Where the side seats lay out their cards at the end of a hand of Sâm and Đếm lá, and at Phỏm's and
-        // the older Mậu binh's seats, the places still lie over cards.
-        {GameId::Xam, Rule::PlacesClearOfCards},
-        {GameId::TLMNDemla, Rule::PlacesClearOfCards},
-        {GameId::Phom, Rule::PlacesClearOfCards},
-        {GameId::Maubinh, Rule::PlacesClearOfCards},
+        // At the end of a hand of Sâm, a side seat's kept cards lie over the last cards played in the middle.
+        {GameId::Xam, Rule::CardsClearOfOtherRows, {960, 640}},
         // The newer Mậu binh's rows lie over the table's name.
         {GameId::NewMaubinh, Rule::TableNameInSight},
     };

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "core/session/ServerSettings.h"
 #include "core/session/SessionManager.h"
 #include "core/session/SwitchScene.h"
 #include "sidegames/rules/XengRules.h"
@@ -156,15 +157,36 @@ TEST_P(XengFrame, WhatOpensOverTheMachineStandsUprightInItsFrame) {
     expectUprightInside(*screen_, "the machine");
     shot(name("machine"));
 
-    push(Packet(Event::ServerMessage, "Máy chủ sẽ bảo trì lúc 2 giờ sáng"));
-    wait(0.5);
-    shot(name("alert"));
-    EXPECT_EQ(windowFrame().size(), upright) << "the window has turned";
-    ASSERT_TRUE(frontLayer());
-    expectUprightInside(*frontLayer(), "the alert");
-    tapText("Đồng ý");
-    wait(0.5);
-    EXPECT_FALSE(frontLayer());
+    server().onWeb("/metadata/event.html", [](const standin::WebRequest&) {
+        return standin::WebReply{
+            "<title>Sự kiện</title><h2>Tuần lễ khai trương</h2><p>Quay Xèng trúng ba quả chuông, nhận thêm "
+            "mười "
+            "phần trăm số Gold thắng trong suốt bảy ngày đầu.</p>"};
+    });
+    struct Case {
+        const char* name;
+        Packet open;
+        const char* shows;
+        std::function<void()> close;
+    };
+    const std::vector<Case> cases{
+        {"alert", Packet(Event::ServerMessage, "Máy chủ sẽ bảo trì lúc 2 giờ sáng"),
+         "Máy chủ sẽ bảo trì lúc 2 giờ sáng", [this] { tapText("Đồng ý"); }},
+        {"web-popup", Packet(Event::ServerSuggest).bytes(0, 80).string(newsUrl("/metadata/event.html")),
+         "Tuần lễ khai trương", [this] { back(); }},
+    };
+    for (const Case& one : cases) {
+        push(one.open);
+        EXPECT_TRUE(waitForText(one.shows)) << one.name;
+        wait(0.5);
+        shot(name(one.name));
+        EXPECT_EQ(windowFrame().size(), upright) << one.name << ": the window has turned";
+        ASSERT_TRUE(frontLayer()) << one.name;
+        expectUprightInside(*frontLayer(), one.name);
+        one.close();
+        wait(0.5);
+        EXPECT_FALSE(frontLayer()) << one.name << " stays open";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, XengFrame, testing::Values(Size{960, 640}, Size{1280, 720}),

@@ -155,9 +155,11 @@ Rect ClientTest::windowFrame() const {
 }
 
 void ClientTest::expectUprightInside(const Node& layer, const std::string& what) {
-    const auto within = [&layer](const Node& node) {
+    // What the platform shows over the screen, a web page, shows over the layer and is read as part of it.
+    const Node& platform = Director::getInstance().getOverlay();
+    const auto within = [&layer, &platform](const Node& node) {
         for (const Node* at = &node; at; at = at->getParent())
-            if (at == &layer) return true;
+            if (at == &layer || at == &platform) return true;
         return false;
     };
     const Rect frame = windowFrame();

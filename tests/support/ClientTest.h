@@ -92,8 +92,8 @@ public:
     Rect windowBox(const Node& node) const;
     /// The window as the player reads it, in pixels: as high as it is wide while the screen stands upright.
     Rect windowFrame() const;
-    /// Every part of `layer` that shows lies wholly inside the window, and each of its texts reads left to
-    /// right across it; `what` names it in the failures.
+    /// Every part of `layer` that shows, and of what the platform shows over it, lies wholly inside the
+    /// window, and each of their texts reads left to right across it; `what` names it in the failures.
     void expectUprightInside(const Node& layer, const std::string& what);
 
     // These wait for what they tap, and fail the test when it does not come.

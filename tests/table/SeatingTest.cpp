@@ -1,3 +1,4 @@
+#include "core/session/model/Format.h"
 #include "table/dialogs/PlayerProfileDialog.h"
 #include "table/seat/GameBitmapPlayer.h"
 #include "tests/table/ScriptedTable.h"
@@ -211,6 +212,51 @@ TEST_F(SeatTest, ALeaverTakesOnlyHisOwnSplashAndCards) {
     EXPECT_FALSE(seesImage("behind_card.png"));
     push(Packet(Event::ContinueGame));
     EXPECT_FALSE(seesImage("Nhat.png"));
+}
+
+TEST_F(SeatTest, TheHandsTotalStaysOnAPlateWhereTheAlertsDidNotTellIt) {
+    sit({{kName, 0, SeatStatus::Owner}, {"Lan", 1}, {"Tuấn", 2}, {"Hà", 3}});
+    deal(0);
+    struct Case {
+        Seat seat;
+        std::vector<std::string> alerts;
+        int change;
+        bool plate;
+    };
+    const Case kCases[] = {
+        {0, {"Thua\n-400$"}, 550, true},            // the alert tells only a part
+        {1, {"Thua\n-3.000$"}, -3'000, false},      // the alert told it all
+        {2, {"-200$", "-400$"}, -600, true},        // two steps, and their sum
+        {3, {"13 điểm", "+1.500$"}, 1'500, false},  // points are no money
+    };
+    for (const Case& each : kCases) {
+        GameBitmapPlayer& seat = *table().getPlayer(each.seat);
+        for (const std::string& alert : each.alerts) seat.showAlertMoney(alert);
+        seat.increaseCash(each.change);
+    }
+    push(Packet(PlainEvent::Finish));
+    for (const Case& each : kCases)
+        EXPECT_FALSE(table().getPlayer(each.seat)->isHandTotalShown())
+            << "seat " << each.seat << " waits for its alerts";
+    wait(3.5);
+    shot("table-4-totals");
+    const std::vector<ShownItem> items = look();
+    for (const Case& each : kCases) {
+        const GameBitmapPlayer& seat = *table().getPlayer(each.seat);
+        EXPECT_EQ(seat.isHandTotalShown(), each.plate) << "seat " << each.seat;
+        const std::string total = formatAlertMoney(each.change);
+        const auto shown =
+            std::ranges::find_if(items, [&](const ShownItem& item) { return item.text == total; });
+        EXPECT_EQ(shown != items.end(), each.plate) << total;
+        if (shown == items.end()) continue;
+        EXPECT_TRUE(seat.isPlaceItem(*shown->node)) << total << " stands on the seat's plate";
+        EXPECT_TRUE(seat.getWordPlace().contains(shown->node->getParent()->getPosition()));
+    }
+    EXPECT_EQ(countImages("hand_total.png"), 2);
+    EXPECT_EQ(std::ranges::count_if(items, [](const ShownItem& item) { return item.text == "Cả ván"; }), 2)
+        << "each plate says what its amount is";
+    push(Packet(Event::ContinueGame));
+    EXPECT_FALSE(seesImage("hand_total.png"));
 }
 
 TEST_F(SeatTest, OnlyTheOwnerMayKickAndOnlyAnotherBetweenHands) {

@@ -8,6 +8,7 @@
 #include "engine/Audio.h"
 #include "table/cards/SingleLineBitmapCardSuite.h"
 #include "ui/Layout.h"
+#include "ui/Palette.h"
 #include "ui/widgets/BitmapAlertText.h"
 
 namespace pelvaro {
@@ -33,12 +34,18 @@ constexpr float kRibbonAspect = 240.0f / 72;
 /// that any text fills.
 constexpr float kAlertFill = 0.85f;
 constexpr float kTextWidth = 0.85f;
+/// The plate of the hand's total: the share of the word place it fills, its width over its height, the share
+/// of it that the caption's band takes, and how much of the band and of the rest their text fills.
+constexpr float kPlateFill = 0.96f;
+constexpr float kPlateAspect = 2.0f;
+constexpr float kBandShare = 1.0f / 3;
+constexpr float kCaptionFill = 0.9f;
+constexpr float kAmountFill = 0.8f;
+constexpr auto kTotalCaption = "Cả ván";
 /// How far a splash overshoots while it grows in.
 constexpr float kSplashOvershoot = 1.15f;
 
-const Color kGainColor{0xff, 0xe9, 0xa0};
-const Color kLossColor{0xff, 0x8a, 0x7a};
-const Color kMoneyOutline{0x3d, 0x14, 0x00};
+const Color kCaptionColor{0xe8, 0xd9, 0xa8};
 
 }  // namespace
 
@@ -79,14 +86,32 @@ Rect GameBitmapPlayer::getRibbonPlace() const {
 }
 
 bool GameBitmapPlayer::isPlaceItem(const Node& node) const {
-    return &node == resultLabel_.get() ||
-           std::ranges::any_of(splashes_, [&](const Ref<Sprite>& splash) { return splash.get() == &node; });
+    for (const Node* part = &node; part && totalPlate_; part = part->getParent())
+        if (part == totalPlate_.get()) return true;
+    return std::ranges::any_of(splashes_, [&](const Ref<Sprite>& splash) { return splash.get() == &node; });
+}
+
+bool GameBitmapPlayer::isHandTotalShown() const {
+    return totalPlate_ && totalPlate_->getParent() && totalPlate_->isVisible();
 }
 
 void GameBitmapPlayer::beginHandResult() {
     handStartCash_ = getCash();
     resultShown_ = false;
+    handAlerts_.clear();
     updateHandResult();
+}
+
+bool GameBitmapPlayer::totalTellsMore(std::int64_t net) const {
+    // An amount ends its alert, after the label if there is one; words alone (a seat's points) tell of no
+    // money.
+    const auto tellsMoney = [](const std::string& text) { return text.find('$') != std::string::npos; };
+    if (std::ranges::count_if(handAlerts_, tellsMoney) != 1) return true;
+    const std::string& alert = *std::ranges::find_if(handAlerts_, tellsMoney);
+    const std::string total = formatAlertMoney(net);
+    const std::size_t start = alert.size() - std::min(alert.size(), total.size());
+    const bool endsWithTotal = alert.compare(start, std::string::npos, total) == 0;
+    return !endsWithTotal || (start > 0 && alert[start - 1] != '\n' && alert[start - 1] != ' ');
 }
 
 void GameBitmapPlayer::showHandResult() {
@@ -107,30 +132,57 @@ void GameBitmapPlayer::updateHandResult() {
     Node* table = getParent();
     const std::int64_t net = handNet();
     // The steps of a settlement float first; their sum stands once they have played.
-    const bool shown = resultShown_ && !alertRunning_ && table && net != 0;
+    const bool shown = resultShown_ && !alertRunning_ && table && net != 0 && totalTellsMore(net);
     if (!shown) {
-        if (resultLabel_) resultLabel_->setVisible(false);
+        if (totalPlate_) totalPlate_->setVisible(false);
         return;
     }
-    if (!resultLabel_) {
-        const TextStyle style{.size = ui::height(0.04f),
-                              .face = Face::Heavy,
-                              .align = Align::Center,
-                              .outlineColor = kMoneyOutline,
-                              .outlineWidth = std::max(2.0f, ui::height(0.005f))};
-        resultLabel_ = Label::create("", style);
-    }
-    if (resultLabel_->getParent() != table) {
-        resultLabel_->removeFromParent();
-        table->addChild(resultLabel_, kResultZ);
+    if (!totalPlate_) makeHandTotalPlate();
+    if (totalPlate_->getParent() != table) {
+        totalPlate_->removeFromParent();
+        table->addChild(totalPlate_, kResultZ);
     }
     const Rect place = getWordPlace();
-    resultLabel_->setString(formatAlertMoney(net));
-    resultLabel_->setColor(net > 0 ? kGainColor : kLossColor);
-    pelvaro::place(resultLabel_).scale(1).fitInside(kTextWidth * place.width, kAlertFill * place.height);
-    if (resultLabel_->getScale() > 1) resultLabel_->setScale(1);
-    resultLabel_->setPosition(place.center());
-    resultLabel_->setVisible(true);
+    totalPlate_->setPosition(place.center());
+    pelvaro::place(totalBack_)
+        .scale(1)
+        .fitInside(kPlateFill * place.width, kPlateFill * place.height)
+        .at({0, 0});
+    const Size size = totalBack_->getScaledSize();
+    pelvaro::place(totalCaption_)
+        .scale(1)
+        .fitInside(kTextWidth * size.width, kCaptionFill * kBandShare * size.height);
+    if (totalCaption_->getScale() > 1) totalCaption_->setScale(1);
+    totalCaption_->setPosition({0, size.height * (0.5f - kBandShare / 2)});
+    totalAmount_->setString(formatAlertMoney(net));
+    totalAmount_->setColor(net > 0 ? palette::kGain : palette::kLoss);
+    pelvaro::place(totalAmount_)
+        .scale(1)
+        .fitInside(kTextWidth * size.width, kAmountFill * (1 - kBandShare) * size.height);
+    if (totalAmount_->getScale() > 1) totalAmount_->setScale(1);
+    totalAmount_->setPosition({0, -size.height * kBandShare / 2});
+    totalPlate_->setVisible(true);
+}
+
+// Rasterised at the sizes it is shown at: the plate fills the word place, the caption its band and the
+// amount the rest.
+void GameBitmapPlayer::makeHandTotalPlate() {
+    const Rect place = getWordPlace();
+    const float height = kPlateFill * std::min(place.height, place.width / kPlateAspect);
+    totalPlate_ = Node::create();
+    totalBack_ = Sprite::create("hand_total.png");
+    totalPlate_->addChild(totalBack_);
+    totalCaption_ = Label::create(
+        kTotalCaption,
+        {.size = kCaptionFill * kBandShare * height, .face = Face::Bold, .align = Align::Center});
+    totalCaption_->setColor(kCaptionColor);
+    totalPlate_->addChild(totalCaption_, 1);
+    totalAmount_ = Label::create("", {.size = kAmountFill * (1 - kBandShare) * height,
+                                      .face = Face::Heavy,
+                                      .align = Align::Center,
+                                      .outlineColor = palette::kMoneyOutline,
+                                      .outlineWidth = std::max(1.5f, 0.04f * height)});
+    totalPlate_->addChild(totalAmount_, 1);
 }
 
 void GameBitmapPlayer::addToTable(Node& table) {
@@ -140,7 +192,7 @@ void GameBitmapPlayer::addToTable(Node& table) {
 
 void GameBitmapPlayer::removeFromTable() {
     removePlayerItems();
-    if (resultLabel_) resultLabel_->removeFromParent();
+    if (totalPlate_) totalPlate_->removeFromParent();
     removeFromParent();
 }
 
@@ -152,6 +204,7 @@ void GameBitmapPlayer::removePlayerItems() {
     removeSplash();
     resultShown_ = false;
     handStartCash_.reset();
+    handAlerts_.clear();
     updateHandResult();
     handRow_->removeAllCardsFromScreen();
 }
@@ -204,6 +257,7 @@ void GameBitmapPlayer::removeSplash() {
 }
 
 void GameBitmapPlayer::showAlertMoney(std::string text) {
+    if (handStartCash_) handAlerts_.push_back(text);
     alerts_.push_back(std::move(text));
     dequeue();
 }

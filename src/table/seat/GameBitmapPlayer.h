@@ -71,11 +71,15 @@ public:
 
     /// A hand begins with this seat in it: what its cash does from here on is its result.
     void beginHandResult();
-    /// The hand is over: the seat's net result stands in its word place until the next hand, once the
-    /// alerts of the settlement have played, and follows every later step of it.
+    /// The hand is over: the seat's total for the hand stands on a plate of its own in its word place until
+    /// the next hand, once the alerts of the settlement have played, and follows every later step of it. It
+    /// stays away where a single alert of the hand already told that amount.
     void showHandResult();
     bool isHandResultShown() const { return resultShown_; }
-    /// Whether the node is one of the seat's splashes or its net result, which stand in its places.
+    /// Whether the total's plate is up now.
+    bool isHandTotalShown() const;
+    /// Whether the node is one of the seat's splashes or part of its total's plate, which stand in its
+    /// places.
     bool isPlaceItem(const Node& node) const;
 
 protected:
@@ -103,6 +107,9 @@ private:
     /// What the seat's cash has done since the hand began.
     std::int64_t handNet() const;
     void updateHandResult();
+    /// Whether the total tells more than the alerts of the hand did.
+    bool totalTellsMore(std::int64_t net) const;
+    void makeHandTotalPlate();
 
     Seat seat_;
     ViewPosition tablePosition_ = kLocalPosition;
@@ -112,7 +119,13 @@ private:
     int resultMoney_ = 0;
     std::string resultText_;
     std::vector<Ref<Sprite>> splashes_;
-    Ref<Label> resultLabel_;
+    /// The plate, with its caption and the amount on it.
+    Ref<Node> totalPlate_;
+    Ref<Sprite> totalBack_;
+    Ref<Label> totalCaption_;
+    Ref<Label> totalAmount_;
+    /// The alerts of this hand so far.
+    std::vector<std::string> handAlerts_;
     std::optional<int> handStartCash_;
     bool resultShown_ = false;
     std::deque<std::string> alerts_;

@@ -18,13 +18,17 @@ struct NumberPictures {
 constexpr NumberPictures kLoss = {"thua_number.png", "thua_numberdot.png", "thua_numbersign.png"};
 constexpr NumberPictures kGain = {"thang_number.png", "thang_numberdot.png", "thang_numbersign.png"};
 
+/// How far apart two digits stand, in digit heights.
+constexpr float kAdvance = 0.76f;
+
 }  // namespace
 
 GameBitmapNumber::GameBitmapNumber(int value, int minDigits, float digitHeight, bool showSign) {
     const NumberPictures& set = value < 0 ? kLoss : kGain;
+    // The glyphs stand a little narrower than their tiles, so that the digits of a number read as one.
     const auto prepend = [&](Ref<Sprite> glyph) {
-        add(std::move(glyph)).fitHeight(digitHeight).at(-width_ - 0.5f * digitHeight, 0);
-        width_ += 0.9f * digitHeight;
+        add(std::move(glyph)).fitHeight(digitHeight).at(-width_ - 0.5f * kAdvance * digitHeight, 0);
+        width_ += kAdvance * digitHeight;
     };
 
     std::int64_t rest = std::abs(std::int64_t{value});

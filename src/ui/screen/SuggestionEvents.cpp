@@ -92,7 +92,9 @@ void BaseScene::onServerSuggestion(const QZEvent& event, BufferReader& in) {
 
 void BaseScene::onWebPopupRequest(const QZEvent&, BufferReader& in) {
     const float share = in.readUnsignedByte() / 100.0f;
-    WebViewScene::showPopup(*this, in.readString(), {ui::width(share), ui::height(share)});
+    // A share of the window as the player reads it, upright where this screen stands upright.
+    const Size shown = getFrame().size();
+    WebViewScene::showPopup(*this, in.readString(), {share * shown.width, share * shown.height});
 }
 
 }  // namespace pelvaro

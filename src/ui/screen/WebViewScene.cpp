@@ -19,21 +19,30 @@ Weak<WebViewScene>& openPage() {
     return service<OpenPage>().page;
 }
 
+/// What the window shows, in the node's coordinates.
+Rect shownArea(const Node& node) {
+    return node.getWorldToNodeTransform().apply(Rect{0, 0, ui::width(), ui::height()});
+}
+
 }  // namespace
 
-WebViewScene::WebViewScene(std::string url, bool popup, Size size)
-    : EventScene(popup ? Registration::Manual : Registration::OnEnter), url_(std::move(url)), popup_(popup) {
-    if (!popup || size.height == ui::height()) buildHeader();
+WebViewScene::WebViewScene(std::string url, bool popup, Size size, Size area)
+    : EventScene(popup ? Registration::Manual : Registration::OnEnter),
+      url_(std::move(url)),
+      popup_(popup),
+      area_(area) {
+    setContentSize(area_);
+    if (!popup || size.height == area_.height) buildHeader();
     if (popup) {
         unscheduleUpdate();
         setIgnoreAnchorPointForPosition(false);
-        setScale(size.width / ui::width(), size.height / ui::height());
+        setScale(size.width / area_.width, size.height / area_.height);
         setZOrder(zorder::kWebPopup);
     }
 }
 
 Ref<WebViewScene> WebViewScene::scene(const std::string& url) {
-    return make<WebViewScene>(url, false, windowSize());
+    return make<WebViewScene>(url, false, windowSize(), windowSize());
 }
 
 BaseDialog* WebViewScene::showPopup(Node& parent, const std::string& url, Size size) {
@@ -41,25 +50,27 @@ BaseDialog* WebViewScene::showPopup(Node& parent, const std::string& url, Size s
         if (!open->popup_) return nullptr;
         open->backCallback();
     }
+    // The page is laid out for what the window shows of the screen under it, which may stand upright.
+    const Rect shown = shownArea(parent);
     const float rim = ui::height(0.02f);
     const auto frame = make<BaseDialog>("bg_bonus.png", size.width + rim, size.height + rim);
-    frame->add(make<WebViewScene>(url, true, size)).at(parent.getContentSize().center());
+    frame->add(make<WebViewScene>(url, true, size, shown.size())).at(shown.center());
     return parent.add(frame);
 }
 
 void WebViewScene::buildHeader() {
     const float height = headerHeight_ = HeaderBar::height();
-    const float y = ui::height() - height / 2;
-    const float buttonX = ui::width(popup_ ? 15.0f / 16 : 1.0f / 16);
+    const float y = area_.height - height / 2;
+    const float buttonX = area_.width * (popup_ ? 15.0f / 16 : 1.0f / 16);
     ui::picture(*this, "header_bg.png")
-        .stretch(ui::width(), height)
-        .at(ui::width(0.5f), y)
+        .stretch(area_.width, height)
+        .at(area_.width / 2, y)
         .z(zorder::kHeader);
-    title_ = ui::label(*this, {}, 0.4f * height, Face::Bold).at(ui::width(0.5f), y);
+    title_ = ui::label(*this, {}, 0.4f * height, Face::Bold).at(area_.width / 2, y);
     ui::button(*this, "header_bg.png", {}, [this] { backCallback(); })
-        .stretch(ui::width() / 8, height)
+        .stretch(area_.width / 8, height)
         .at(buttonX, y);
-    spinner_ = add(make<Spinner>()).fitHeight(0.4f * height).at(ui::width() - buttonX, y).hidden();
+    spinner_ = add(make<Spinner>()).fitHeight(0.4f * height).at(area_.width - buttonX, y).hidden();
     if (popup_) {
         auto icon = ui::picture(*this, "closebutton.png").fitHeight(0.8f * height);
         icon.at(buttonX + (icon->getScaledSize().width - height) / 2, y);
@@ -81,8 +92,14 @@ void WebViewScene::onExit() {
 }
 
 void WebViewScene::adjustLayout() {
-    const Rect box = getNodeToWorldTransform().apply(Rect{0, 0, ui::width(), ui::height() - headerHeight_});
-    webView_.showWebView(url_, box.x, ui::height() - box.maxY(), box.width, box.height);
+    // Measured from the top-left corner of the screen's frame, in the screen's coordinates, so that a page
+    // over a screen that stands upright stands upright with it.
+    const Node* screen = this;
+    while (screen->getParent()) screen = screen->getParent();
+    const Rect world = getNodeToWorldTransform().apply(Rect{0, 0, area_.width, area_.height - headerHeight_});
+    const Rect box = screen->getWorldToNodeTransform().apply(world);
+    const Rect frame = shownArea(*screen);
+    webView_.showWebView(url_, box.x - frame.x, frame.maxY() - box.maxY(), box.width, box.height);
 }
 
 void WebViewScene::backCallback() {
@@ -116,7 +133,7 @@ void WebViewScene::onError(KXWebView*, int) {
 void WebViewScene::showStatus(const std::string& title, bool loading) {
     if (!title_) return;
     title_->setString(title);
-    place(title_).scale(1).maxWidth(ui::width(0.74f));
+    place(title_).scale(1).maxWidth(0.74f * area_.width);
     spinner_->setVisible(loading);
 }
 

@@ -9,9 +9,12 @@ namespace pelvaro {
 /// A web page in the platform's web view: a screen of its own, or a popup over another. At most one is open.
 class WebViewScene : public EventScene, public KXWebViewEventHandler {
 public:
-    WebViewScene(std::string url, bool popup, Size size);
+    /// `area` is what the window shows of the screen that the page is laid out for: the window for a page of
+    /// its own, the frame of the screen under a popup, which may stand upright.
+    WebViewScene(std::string url, bool popup, Size size, Size area);
     static Ref<WebViewScene> scene(const std::string& url);
-    /// Replaces any other popup and returns the frame around the page; null while a full page is open.
+    /// Replaces any other popup and returns the frame around the page; null while a full page is open. `size`
+    /// is measured in what the window shows of `parent`.
     static BaseDialog* showPopup(Node& parent, const std::string& url, Size size);
 
     std::string screenName() const override { return "WebViewScreen"; }
@@ -35,6 +38,7 @@ private:
 
     std::string url_;
     bool popup_;
+    Size area_;
     float headerHeight_ = 0;
     KXWebView webView_{this};
     /// Both null without a header.

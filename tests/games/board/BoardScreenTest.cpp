@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "core/session/ServerSettings.h"
 #include "games/board/CoSettingDialog.h"
 #include "games/board/CotuongBitmapTable.h"
 #include "games/board/CoupBitmapTable.h"
@@ -348,10 +349,14 @@ TEST_P(BoardLayout, EachSeatsNetResultStandsBesideItClearOfWhatTheTopBandShows) 
     // The widest of the stakes and results that a room gives.
     announce(Packet(Event::BetMoneyChanged).int32(30'000));
     announce(Packet(CoEvent::Finish).byte(me_));
-    wait(2);  // the alerts of the settlement have played
+    // The loser's one alert tells its whole result as it rises; the winner's total, after its fee, stays
+    // on its plate once the alerts of the settlement have played.
+    wait(0.5);
+    const std::vector<ShownItem> rising = look();
+    wait(1.5);
     shot(fmt::format("cotuong-result-{}x{}", GetParam().width, GetParam().height));
-    const std::vector<ShownItem> items = look();
-    const auto box = [&items](const std::string& name) {
+    const std::vector<ShownItem> settled = look();
+    const auto boxIn = [](const std::vector<ShownItem>& items, const std::string& name) {
         const auto found = std::ranges::find_if(
             items, [&](const ShownItem& item) { return item.text == name || item.image == name; });
         EXPECT_NE(found, items.end()) << name;
@@ -361,18 +366,19 @@ TEST_P(BoardLayout, EachSeatsNetResultStandsBesideItClearOfWhatTheTopBandShows) 
         const Rect both = a.intersection(b);
         return both.width > 2 && both.height > 2;
     };
-    // What else stands above the board.
-    const Rect stake = box("30.000$");
-    std::vector<Rect> taken{box("ccboard.png"), stake, box("goldbox_close.png")};
-    for (const ShownItem& item : items) {
-        const bool clock = item.text.size() == 5 && item.text[2] == ':';
-        if (clock || item.image == "ccpiece.png" || item.image == "bg_avatar.png") taken.push_back(item.box);
-    }
-    for (const auto& [seat, result] :
-         {std::pair{me_, std::string("+28.500$")}, {other_, std::string("-30.000$")}}) {
+    const Rect stake = boxIn(settled, "30.000$");
+    for (const auto& [seat, result, items] :
+         {std::tuple{me_, std::string("+28.500$"), &settled}, {other_, std::string("-30.000$"), &rising}}) {
+        // What else stands above the board.
+        std::vector<Rect> taken{boxIn(*items, "ccboard.png"), stake, boxIn(*items, "goldbox_close.png")};
+        for (const ShownItem& item : *items) {
+            const bool clock = item.text.size() == 5 && item.text[2] == ':';
+            if (clock || item.image == "ccpiece.png" || item.image == "bg_avatar.png")
+                taken.push_back(item.box);
+        }
         const GameBitmapPlayer& player = *table().getPlayer(seat);
         EXPECT_TRUE(player.isHandResultShown()) << seat;
-        const Rect shown = box(result);
+        const Rect shown = boxIn(*items, result);
         for (const Rect& other : taken)
             EXPECT_FALSE(overlap(shown, other)) << result << " lies over something";
         // Beside its own seat, nearer to it than to the other.
@@ -387,7 +393,7 @@ TEST_P(BoardLayout, EachSeatsNetResultStandsBesideItClearOfWhatTheTopBandShows) 
     }
     // The winner's ribbon stops short of the stake.
     const float gap = 0.01f * static_cast<float>(GetParam().height);
-    const Rect ribbon = box("Thang.png");
+    const Rect ribbon = boxIn(settled, "Thang.png");
     EXPECT_FALSE(ribbon.intersects({stake.x - gap, stake.y, stake.width + 2 * gap, stake.height}));
 }
 
@@ -569,6 +575,16 @@ TEST_P(BoardDialogs, StandUprightInsideTheFrameThatNeverTurns) {
         std::function<void()> open;
     };
     const auto tapMode = [this] { tap(*find<HMQCommon::CMCheckBox>()); };
+    server().onWeb("/metadata/event.html", [](const standin::WebRequest&) {
+        return standin::WebReply{
+            "<title>Sự kiện</title><h2>Nạp thẻ nhận thưởng</h2><p>Từ hôm nay đến hết tháng, mỗi lần nạp thẻ "
+            "cào hay chuyển khoản, người chơi được cộng thêm hai mươi phần trăm số Gold nạp vào tài "
+            "khoản.</p>"};
+    });
+    const auto openPage = [this](int percent) {
+        push(Packet(Event::ServerSuggest).bytes(0, percent).string(newsUrl("/metadata/event.html")));
+        EXPECT_TRUE(waitForText("Nạp thẻ nhận thưởng"));
+    };
     const std::vector<Case> waiting{
         {"stake", [this] { tapText("Tiền cược"); }},
         {"chat", [this] { tapImage("btn_chat.png"); }},
@@ -595,6 +611,10 @@ TEST_P(BoardDialogs, StandUprightInsideTheFrameThatNeverTurns) {
                       .int32(3));
          }},
         {"alert", [this] { push(Packet(Event::ServerMessage, "Máy chủ sẽ bảo trì lúc 2 giờ sáng")); }},
+        // The server's web page, at the full frame with its header and at a share of it without: the page is
+        // laid out for the frame's width, its lines wrapping inside it.
+        {"web-page", [&, this] { openPage(100); }},
+        {"web-popup", [&, this] { openPage(80); }},
     };
     const std::vector<Case> playing{
         {"surrender", [this] { tapImage("btn_xinthua_normal.png"); }},

@@ -226,12 +226,16 @@ TEST_F(MaubinhScreenTest, SendsAnArrangementThatStaysUnchangedButNeverAFoul) {
     EXPECT_EQ(peer().count(Request::AutoArrange), 1);
     EXPECT_EQ(sentCards(Request::AutoArrange), hand(kClean));
 
-    // The cards that make each row's combination are tinted once they have turned face up.
+    // The cards that make each row's combination are tinted once they have turned face up, and only they.
     NewMaubinhBitmapCardSuite& view = table<NewMaubinhBitmapTable>().getMe()->getCardView();
-    std::vector<Card> tinted;
-    for (const auto& card : view)
-        if (card->getColor() != colors::kWhite) tinted.push_back(card->getCard());
-    EXPECT_EQ(tinted, parseCards("Ac 2c 2d 4c 4d 6h 6s"));
+    const auto tinted = [&] {
+        std::vector<Card> cards;
+        for (const auto& card : view)
+            if (card->getColor() != colors::kWhite || card->getOpacity() != 255)
+                cards.push_back(card->getCard());
+        return cards;
+    };
+    EXPECT_EQ(tinted(), parseCards("Ac 2c 2d 4c 4d 6h 6s"));
 
     // Tap two cards in turn: they change places, and the middle row falls below the front one.
     tapUncovered(*view.get(3));
@@ -239,7 +243,28 @@ TEST_F(MaubinhScreenTest, SendsAnArrangementThatStaysUnchangedButNeverAFoul) {
     wait(1);
     EXPECT_EQ(view.getCardSuite().cards(), parseCards("Ac Kd 7h 6h 2d 5h 9s Jc 4c 4d 2c 6s Qd"));
     EXPECT_TRUE(seesImage("binhlung.png"));
+    EXPECT_TRUE(tinted().empty()) << "a fouled hand shows no combinations";
     shot("newmaubinh-fouled");
+    // The badge stands where the front row leaves room, over no card.
+    const std::vector<ShownItem> items = look();
+    const auto badge = std::ranges::find(items, std::string("binhlung.png"), &ShownItem::image);
+    ASSERT_NE(badge, items.end());
+    for (const ShownItem& item : items) {
+        if (item.image.starts_with("card") && item.image != "card_border.png") {
+            EXPECT_FALSE(badge->box.intersects(item.box)) << item.image << " lies under the foul badge";
+        }
+    }
+
+    // Dragged back, the cards are the clean hand again: the tint of the drag is gone, and only the
+    // combinations are tinted.
+    dragCard(*view.get(10), view.get(3)->getPosition());
+    wait(1);
+    EXPECT_EQ(view.getCardSuite(), hand(kClean));
+    EXPECT_EQ(tinted(), parseCards("Ac 2c 2d 4c 4d 6h 6s"));
+    EXPECT_FALSE(seesImage("binhlung.png"));
+    tapUncovered(*view.get(3));
+    tapUncovered(*view.get(10));
+    wait(1);
     peer().forgetRequests();
     wait(10);
     EXPECT_EQ(peer().count(Request::AutoArrange), 0);

@@ -13,8 +13,8 @@ namespace pelvaro {
 namespace {
 
 /// The end of a hand of a climbing game in which the other seats keep as many cards as they can: at both
-/// sizes of the window, the cards on the table lie whole in it, clear of every plate and of one another's
-/// seats.
+/// sizes of the window, the cards on the table lie whole in it, clear of every plate, of the places where
+/// the seats' amounts and ribbons stand, and of one another's seats.
 class ClimbingLayout : public TableFixture, public testing::WithParamInterface<Size> {
 protected:
     ClimbingLayout() { options().size = GetParam(); }
@@ -55,9 +55,13 @@ protected:
         for (const Shown& card : cards) {
             EXPECT_NEAR(card.box.intersection(window).width, card.box.width, 0.5f) << name(card.seat);
             EXPECT_NEAR(card.box.intersection(window).height, card.box.height, 0.5f) << name(card.seat);
-            for (const auto* seat : seats)
+            for (const auto* seat : seats) {
                 EXPECT_FALSE(card.box.intersects(seat->getWorldBox()))
                     << "a card of " << name(card.seat) << " covers the plate of " << name(seat);
+                for (const Rect& place : {seat->getWordPlace(), seat->getRibbonPlace()})
+                    EXPECT_FALSE(card.box.intersects(place))
+                        << "a card of " << name(card.seat) << " lies in the places of " << name(seat);
+            }
             for (const Shown& other : cards) {
                 if (other.seat == card.seat) continue;
                 EXPECT_FALSE(card.box.intersects(other.box))

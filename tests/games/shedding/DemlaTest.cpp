@@ -130,20 +130,21 @@ TEST_F(DemlaScreen, TheLastCardEndsTheHandAndTheLosersShowWhatTheyKept) {
     EXPECT_TRUE(seesImage("Thang.png"));
     // Only the one who never played lost cold.
     EXPECT_EQ(countImages("Cong.png"), 1);
-    // Ten cards beside the right seat take two lines; seven at the left one and thirteen below the top one,
-    // one.
+    // Ten cards beside the right seat take two lines, and so do seven beside the left one, whose line
+    // would reach the middle beyond its places; thirteen below the top one, one.
     EXPECT_EQ(player(1).getShownRow().getCurrentLine(), 1);
     EXPECT_EQ(player(2).getShownRow().getCurrentLine(), 0);
-    EXPECT_EQ(player(3).getShownRow().getCurrentLine(), 0);
+    EXPECT_EQ(player(3).getShownRow().getCurrentLine(), 1);
     EXPECT_EQ(player(3).getShownRow().count(), 7);
     for (Seat seat = 1; seat < 4; ++seat)
         for (const Card& card : cards(kResults[seat].kept))
             EXPECT_THAT(faceUpCards(), testing::Contains(card.encode())) << seat;
     EXPECT_FALSE(seesImage("so_noc.png"));
-    // Once the steps have floated up, each seat's whole result stays beside it, the two steps of a penalty
-    // and a loss added up.
+    // Once the steps have floated up, the whole result stays beside each seat whose alerts did not tell it:
+    // the two steps of a penalty and a loss added up. A single loss said it all.
     wait(3);
-    for (const char* net : {"+64.600$", "-20.000$", "-26.000$", "-22.000$"}) EXPECT_TRUE(sees(net)) << net;
+    for (const char* net : {"+64.600$", "-20.000$", "-22.000$"}) EXPECT_TRUE(sees(net)) << net;
+    EXPECT_FALSE(sees("-26.000$"));
     shot("demla-end");
 }
 

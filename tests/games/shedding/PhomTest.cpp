@@ -292,6 +292,33 @@ TEST_F(PhomScreen, ACardIsSentByDraggingItOntoAMeld) {
     EXPECT_EQ(me().getHandCardSuite(), cards("2s Kd"));
 }
 
+TEST_F(PhomScreen, ASentCardTakesItsPlaceInTheRunWhoeverSendsIt) {
+    sync(kPhomDiscarding, 2, 0, 14, "",
+         {{.seat = 0, .hand = "2c 2s"},
+          {.seat = 1, .melds = {{1, "6d 7d 8d 9d"}, {2, "2h 3h 4h 5h"}, {3, "Ks Kh Kc"}}},
+          {.seat = 2, .melds = {{1, "Qc Qd Qs"}}}});
+    const std::tuple<int, const char*, const char*> kSends[] = {
+        {1, "5d 4d 3d", "3d 4d 5d 6d 7d 8d 9d"},
+        {2, "Ah 6h 7h", "Ah 2h 3h 4h 5h 6h 7h"},
+        {3, "Kd", "Kc Kh Ks Kd"},
+    };
+    PhomBitmapPlayer& target = *phom().getPlayer(1);
+    for (const auto& [meld, sent, shown] : kSends) {
+        for (const Card& card : parseCards(sent))
+            announce(Packet(PhomEvent::SendCard).cards(std::vector{card}).bytes(1, meld));
+        std::vector<Card> inRow;
+        std::vector<float> xs;
+        for (const auto& view : target.getPhomRows()) {
+            if (view->meldId != meld) continue;
+            inRow.push_back(view->getCard());
+            xs.push_back(view->getPosition().x);
+        }
+        EXPECT_EQ(inRow, parseCards(shown)) << "meld " << meld;
+        EXPECT_TRUE(std::ranges::is_sorted(xs))
+            << "meld " << meld << " lies left to right as the row lists it";
+    }
+}
+
 TEST_F(PhomScreen, AutoSendingGoesOnAfterEachSendAndUEndsIt) {
     sync(
         kPhomShowing, 0, 0, 14, "",
@@ -346,6 +373,30 @@ TEST_F(PhomScreen, UPaidForEverybodyByTheOneWhoseCardWasTaken) {
     EXPECT_TRUE(seesImage("Den.png"));
     EXPECT_EQ(table().getGameStatus(), GameStatus::Finished);
     shot("phom-u");
+    // The whole hand is shown, and each of its lines shows half its cards, more than their corners.
+    const MultiLineBitmapCardSuite& lines = phom().getPlayer(1)->getPhomRows();
+    ASSERT_EQ(lines.count(), 9);
+    for (int i = 3; i < lines.count(); i += 3)
+        EXPECT_GE(lines.get(i - 3)->getPosition().y - lines.get(i)->getPosition().y,
+                  0.45f * lines.get(i)->getScaledSize().height)
+            << "line " << i / 3;
+}
+
+TEST_F(PhomScreen, MyUShowsMyMeldsWhereMyHandLay) {
+    sync(kPhomDiscarding, 0, 0, 5, "", {{.seat = 0, .hand = "7c 7d 7h 9s Ts Js Qc Qd Qh 2c"}});
+    const float handY = me().getHandRow().getCenter().y;
+    announce(writeMelds(Packet(PhomEvent::ShowU).bytes(0, -1),
+                        {{1, "7c 7d 7h"}, {2, "9s Ts Js"}, {3, "Qc Qd Qh"}}),
+             1);
+    ASSERT_TRUE(seesImage("U.png"));
+    shot("phom-my-u");
+    const MultiLineBitmapCardSuite& lines = me().getPhomRows();
+    ASSERT_EQ(lines.count(), 9);
+    EXPECT_NEAR(lines.get(8)->getPosition().y, handY, 1) << "the last line lies where my hand lay";
+    for (int i = 3; i < lines.count(); i += 3)
+        EXPECT_GE(lines.get(i - 3)->getPosition().y - lines.get(i)->getPosition().y,
+                  0.45f * lines.get(i)->getScaledSize().height)
+            << "line " << i / 3;
 }
 
 TEST_F(PhomScreen, LeavingInMidHandWarnsOfTheFine) {

@@ -11,10 +11,13 @@ namespace {
 constexpr int kDimmedOpacity = 60;
 constexpr int kAutoWinSplashOpacity = 150;
 constexpr auto kDone = "Xong";
-/// Another player's open rows, in window heights: small enough that three rows beside a seat leave the
-/// next-hand banner and the table's name in sight.
-constexpr float kOpenCardHeight = 0.13f;
-constexpr float kOpenStep = 0.06f;
+/// Another player's open rows, in window heights: small enough that three rows beside a seat, beyond its
+/// places, end above the next-hand banner and short of the top seat's rows.
+constexpr float kOpenCardHeight = 0.11f;
+constexpr float kOpenStep = 0.045f;
+/// The middle of a side seat's rows, and the gap between them and the seat's places.
+constexpr float kSideOpenY = 0.61f;
+constexpr float kOpenGap = 0.012f;
 
 float cardWidthAtFullSize() {
     return ui::height(0.2f) * 93 / 125;
@@ -155,12 +158,18 @@ void MaubinhBitmapPlayer::setPosition0() {
     setLocalSteps();
 }
 
-// The open rows stand beside the seat, towards the middle of the table, so that they leave its name and
-// cash in sight: on the seat itself, as a full hand of cards, they would cover it.
+// The open rows stand beside the seat, towards the middle of the table, beyond the places where its words
+// and amounts stand, so that they leave its name and cash in sight: on the seat itself, as a full hand of
+// cards, they would cover it.
 void MaubinhBitmapPlayer::setPosition1() {
     M4GameBitmapPlayer::setPosition1();
-    layOpenView({getPositionX() - ui::height(0.22f), ui::height(0.5f)}, {0, -ui::height(kOpenStep)},
+    layOpenView({getPositionX() - sideOpenReach(), ui::height(kSideOpenY)}, {0, -ui::height(kOpenStep)},
                 {ui::height(kOpenStep), 0});
+}
+
+float MaubinhBitmapPlayer::sideOpenReach() const {
+    const float rows = kOpenCardHeight * ui::height() * 93 / 125 + 2 * ui::height(kOpenStep);
+    return getWidth() / 2 + getPlacesReach() + ui::height(kOpenGap) + rows / 2;
 }
 
 // Under the seat, above the table's name.
@@ -172,7 +181,7 @@ void MaubinhBitmapPlayer::setPosition2() {
 
 void MaubinhBitmapPlayer::setPosition3() {
     M4GameBitmapPlayer::setPosition3();
-    layOpenView({getPositionX() + ui::height(0.22f), ui::height(0.5f)}, {0, -ui::height(kOpenStep)},
+    layOpenView({getPositionX() + sideOpenReach(), ui::height(kSideOpenY)}, {0, -ui::height(kOpenStep)},
                 {-ui::height(kOpenStep), 0});
 }
 

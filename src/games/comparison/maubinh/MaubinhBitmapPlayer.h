@@ -54,6 +54,8 @@ protected:
 
 private:
     void setLocalSteps();
+    /// From a side seat's middle to the middle of its open rows.
+    float sideOpenReach() const;
     void layOpenView(Vec2 centre, Vec2 cardStep, Vec2 lineStep);
     void openCards(int first, int end);
 

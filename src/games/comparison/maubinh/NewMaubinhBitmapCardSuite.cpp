@@ -10,7 +10,8 @@ namespace {
 
 using Chi = ChiMauBinhCardSuite;
 
-constexpr Color kGreen{137, 222, 53};
+/// The row names read over the dark board in a light jade, the strong ones in orange.
+constexpr Color kGreen{176, 242, 104};
 constexpr Color kOrange{255, 160, 40};
 constexpr Color kCombination{180, 180, 180};
 constexpr Color kOutsideRow{160, 160, 160};
@@ -18,6 +19,12 @@ constexpr float kDealStepSeconds = 0.1f;
 constexpr float kFlipStepSeconds = 0.08f;
 constexpr float kAutoWinShrinkSeconds = 0.5f;
 constexpr int kRevealedRowZ = 30;
+/// In window heights: the row names.
+constexpr float kLabelHeight = 0.04f;
+/// The share of the front row's empty places that the foul badge fills, and the least height, in card
+/// heights, at which it reads there.
+constexpr float kBadgeFill = 0.9f;
+constexpr float kLeastBadge = 0.25f;
 
 Ref<Sprite> hiddenPicture(const std::string& file) {
     Ref<Sprite> picture = Sprite::create(file);
@@ -54,7 +61,7 @@ bool isReplaced(int row, int type) {
 }  // namespace
 
 NewMaubinhBitmapCardSuite::NewMaubinhBitmapCardSuite()
-    : MaubinhCardRows(ui::height(0.028f), kGreen),
+    : MaubinhCardRows(ui::height(kLabelHeight), kGreen),
       done_(hiddenPicture("xepxong.png")),
       arranging_(hiddenPicture("dangxep.png")),
       binhlung_(hiddenPicture("binhlung.png")),
@@ -108,6 +115,18 @@ void NewMaubinhBitmapCardSuite::placeBadges() {
     arranging_->setPosition(badge);
 }
 
+// Where the front row leaves two places empty, right of its three cards, the foul badge stands there, over
+// no card; where they are too narrow for it to read, it stands on the rows' lower part.
+void NewMaubinhBitmapCardSuite::placeBinhlung() {
+    const float room = 2 * cardStep.x;
+    const Vec2 front = rowCentre(0);
+    place(binhlung_).scale(1).fitInside(kBadgeFill * room, kBadgeFill * rowStep.y);
+    if (binhlung_->getScaledSize().height >= kLeastBadge * cardHeight())
+        return binhlung_->setPosition(
+            {front.x + 0.5f * cardWidth() + room / 2, front.y + 0.5f * (cardHeight() - rowStep.y)});
+    place(binhlung_).fitHeight(0.4f * cardHeight()).at(centerX, centerY - rowStep.y - 0.2f * cardHeight());
+}
+
 void NewMaubinhBitmapCardSuite::animateDealCard() {
     for (int i = 0; i < count(); ++i) {
         get(i)->setZOrder(zIndex + i);
@@ -129,7 +148,7 @@ void NewMaubinhBitmapCardSuite::animateArrangeCard() {
             .anchor(1, 0.5f)
             .at(centerX - 3.06f * cardStep.x, rowCentre(row).y + 0.37f * cardHeight());
     placeBadges();
-    place(binhlung_).fitHeight(0.4f * cardHeight()).at(centerX, centerY - rowStep.y - 0.2f * cardHeight());
+    placeBinhlung();
     if (count() == MaubinhCardSuite::kHandSize && isTextShown()) return evaluate();
     showBinhlungImage(false);
 }

@@ -44,6 +44,7 @@ public:
 private:
     Vec2 cardPoint(int index) const;
     void placeBadges();
+    void placeBinhlung();
     void evaluate();
     void onTap(TouchableBitmapCard& card) override;
     void animateSwapCard(TouchableBitmapCard& first, TouchableBitmapCard& second);

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "core/session/model/Format.h"
 #include "engine/Audio.h"
+#include "engine/Label.h"
 #include "table/widgets/GameBitmapNumber.h"
 #include "ui/Layout.h"
+#include "ui/Palette.h"
 
 namespace pelvaro {
 namespace {
@@ -18,6 +21,16 @@ constexpr int kSeatZ = 110;
 constexpr float kMoneyRiseSeconds = 2;
 constexpr float kResultGrowSeconds = 0.8f;
 constexpr float kAutoWinSplashSeconds = 1;
+/// The final result above or below a seat, in seat heights: its height and its gap from the plate, wider
+/// above it, where the tab of the seat's frame text stands over the plate; and in
+/// the picture's height, the size of its amount and how far under the picture's middle it stands, on its
+/// dark panel, which is this share of the picture's width.
+constexpr float kResultHeight = 0.56f;
+constexpr float kResultGap = 0.03f;
+constexpr float kResultGapAbove = 0.17f;
+constexpr float kResultAmountFill = 0.3f;
+constexpr float kResultAmountDrop = 0.21f;
+constexpr float kResultAmountWidth = 0.84f;
 constexpr std::string_view kShowCardsTimer = "showAllCards";
 constexpr std::string_view kBannerTimer = "autoWinBanner";
 
@@ -126,30 +139,48 @@ void NewMaubinhBitmapPlayer::showSap3Chi(int amount) {
     scoop_->setVisible(true);
 }
 
-// The result stands in the seat's places, where every seat's result stands, so that the seat's name and cash
-// stay in sight.
+// The result stands beside the seat, clear of its name and cash and of the rows it judges: a side seat's in
+// its places, where every seat's result stands; the top seat's under its plate and mine over it, since
+// their rows run on from the side of their places. The amount is signed, in money, as every amount is.
 void NewMaubinhBitmapPlayer::showFinalResult(int amount) {
     removeMoneyText();
     if (amount == 0) return;
     // An instant winner's splash, which stands on the seat, steps behind it so as not to hide the result.
     if (autoWinSplash_) autoWinSplash_->setZOrder(kSeatZ - 1);
-    const Rect places = placesInSeat();
+    const Rect room = resultPlaceInSeat();
     Sprite& plate = *add(Sprite::create(amount > 0 ? "ketquathang.png" : "ketquathua.png"))
-                         .fitInside(places.width, places.height)
-                         .at(places.center())
+                         .fitInside(room.width, room.height)
+                         .at(room.center())
                          .tag(kResultPictureTag)
                          .z(kResultZ);
     const Size size = plate.getScaledSize();
-    const Vec2 centre = places.center();
-    const auto number = GameBitmapNumber::create(amount, 1, 0.24f * size.height, false);
-    const float scale = fitToSeat(*number, 0.8f * size.width);
+    // The amount fills the dark panel in the lower part of the plate, drawn at the size it is shown.
+    const auto number = Label::create(formatAlertMoney(amount), {.size = kResultAmountFill * size.height,
+                                                                 .face = Face::Heavy,
+                                                                 .align = Align::Center,
+                                                                 .outlineColor = palette::kMoneyOutline,
+                                                                 .outlineWidth = 0.03f * size.height});
+    number->setColor(amount > 0 ? palette::kGain : palette::kLoss);
+    const Size text = number->getContentSize();
+    const float scale = std::min(1.0f, kResultAmountWidth * size.width / std::max(text.width, 1.0f));
     add(number)
-        .at(centre.x + scale * number->getWidth() / 2, centre.y - 0.3f * size.height)
+        .at(room.center() - Vec2{0, kResultAmountDrop * size.height})
         .tag(kResultNumberTag)
         .z(kResultZ + 1);
     number->setScale(0.1f * scale);
     number->runAction(act::scaleTo(kResultGrowSeconds, scale));
     Audio::getInstance().playEffect("alert.wav");
+}
+
+Rect NewMaubinhBitmapPlayer::resultPlaceInSeat() const {
+    const Size seat = getContentSize();
+    const float height = kResultHeight * seat.height;
+    const float gap = kResultGap * seat.height;
+    switch (getTablePosition()) {
+        case kTop: return {0, -gap - height, seat.width, height};
+        case kBottom: return {0, seat.height + kResultGapAbove * seat.height, seat.width, height};
+        default: return placesInSeat();
+    }
 }
 
 Rect NewMaubinhBitmapPlayer::placesInSeat() const {

@@ -97,9 +97,10 @@ private:
     Vec2 opponentCardCentre(float height, Vec2 topLift) const;
     /// The scale that keeps a number within `width`; never larger than 1.
     static float fitToSeat(const GameBitmapNumber& number, float width);
-    /// Where the result plate of this size stands, in the seat's own coordinates.
     /// Both of the seat's places, in the seat's own coordinates.
     Rect placesInSeat() const;
+    /// Where the final result stands, in the seat's own coordinates.
+    Rect resultPlaceInSeat() const;
     void showAutoWinBanner();
 
     Ref<NewMaubinhBitmapCardSuite> cardView_;

@@ -15,15 +15,18 @@ constexpr int kPassMarkZ = 300;
 constexpr int kShownZ = 100;
 constexpr float kHandMargin = 0.025f;
 /// The cards that a seat shows when the hand ends: their size against a hand's; in window heights, how far
-/// apart two cards of a line and two lines lie, and their gap from the plate, wider beside a side seat to
-/// keep clear of a splash on it.
+/// apart two cards of a line and two lines lie, and their gap from the plate or, beside a side seat, from
+/// its places, where its amounts and its ribbon stand.
 constexpr float kShownScale = 0.7f;
 constexpr float kShownStep = 0.042f;
+constexpr float kShownClosestStep = 0.034f;
 constexpr float kShownLineStep = 0.06f;
 constexpr float kShownGap = 0.012f;
-constexpr float kShownSideGap = 0.04f;
-/// A side seat lays more cards than this in two lines, to keep them out of the middle.
+/// A side seat lays more cards than this in two lines, to keep them out of the middle, and in three lines
+/// where two would reach it; three lines lie closer, to stay clear of the top seat's cards.
 constexpr int kLongestSideLine = 7;
+constexpr int kMostSideLines = 3;
+constexpr float kShownTightLineStep = 0.048f;
 
 }  // namespace
 
@@ -138,15 +141,26 @@ void ClimbingBitmapPlayer::showKeptCards(const BaseCardSuite& cards) {
     }
     MultiLineBitmapCardSuite& row = *shownRow_;
     const bool sideways = getTablePosition() != kTop;
-    // Two lines start the second one halfway, so that it is the longer.
-    const int secondLine = sideways && cards.count() > kLongestSideLine ? cards.count() / 2 : cards.count();
-    const int lines = secondLine < cards.count() ? 2 : 1;
-    const int longest = cards.count() - (lines == 2 ? secondLine : 0);
-    const float step = ui::height(kShownStep);
-    const float lineStep = ui::height(kShownLineStep);
-    const float gap = ui::height(sideways ? kShownSideGap : kShownGap);
-    const float reach =
-        kShownScale * row.getCardWidth() + step * static_cast<float>(std::max(0, longest - 1));
+    const float cardWidth = kShownScale * row.getCardWidth();
+    const float gap = ui::height(kShownGap) + (sideways ? getPlacesReach() : 0);
+    // A side seat's lines end short of a card left in the middle: they close up as far as their corners
+    // stay legible, and beyond that take one more line.
+    const float room = std::abs(getPosition().x - ui::center().x) - getWidth() / 2 - gap -
+                       row.getCardWidth() / 2 - ui::height(kShownGap);
+    const auto lineLength = [&](int lines) { return (cards.count() + lines - 1) / lines; };
+    const auto stepToFit = [&](int lines) {
+        const int length = lineLength(lines);
+        return length > 1 ? (room - cardWidth) / static_cast<float>(length - 1) : ui::height(kShownStep);
+    };
+    int lines = 1;
+    float step = ui::height(kShownStep);
+    if (sideways) {
+        lines = cards.count() > kLongestSideLine ? 2 : 1;
+        while (lines < kMostSideLines && stepToFit(lines) < ui::height(kShownClosestStep)) ++lines;
+        step = std::min(step, stepToFit(lines));
+    }
+    const float lineStep = ui::height(lines > 2 ? kShownTightLineStep : kShownLineStep);
+    const float reach = cardWidth + step * static_cast<float>(lineLength(lines) - 1);
     const float depth = kShownScale * row.getCardHeight() + lineStep * static_cast<float>(lines - 1);
     // The end of the longest line, or the top of the block, keeps a gap from the plate.
     Vec2 middle = getPosition();
@@ -158,10 +172,14 @@ void ClimbingBitmapPlayer::showKeptCards(const BaseCardSuite& cards) {
     row.setCenter(middle);
     row.setCardStep({step, 0});
     row.setLineStep({0, lineStep});
+    // Each line starts where its share of the cards does, so that the last lines are the longer.
+    int line = 0;
     for (int i = 0; i < cards.count(); ++i) {
         const Card& card = cards.get(i);
-        const auto view = i == secondLine ? row.addCardInNewLine(card.number, card.suit)
-                                          : row.addCard(card.number, card.suit);
+        const bool newLine = line + 1 < lines && i == (line + 1) * cards.count() / lines;
+        if (newLine) ++line;
+        const auto view =
+            newLine ? row.addCardInNewLine(card.number, card.suit) : row.addCard(card.number, card.suit);
         view->setScale(kShownScale * view->getScale());
         view->setPosition(getPosition());
     }

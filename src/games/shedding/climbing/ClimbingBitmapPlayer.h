@@ -38,7 +38,7 @@ public:
     /// In the order they stand in the row.
     BaseCardSuite findSelectedCards() const;
     /// Lays out face up, from the seat, the cards that another player kept when the hand ended: a side seat
-    /// beside itself toward the middle and the top seat below its plate, in fanned lines of smaller cards
+    /// beyond its places toward the middle and the top seat below its plate, in fanned lines of smaller cards
     /// that keep clear of every plate; a seat at the bottom in its hand row.
     void showKeptCards(const BaseCardSuite& cards);
     const MultiLineBitmapCardSuite& getShownRow() const { return *shownRow_; }

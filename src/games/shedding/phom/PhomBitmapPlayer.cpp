@@ -18,6 +18,9 @@ constexpr float kOtherCard = 0.62f;
 constexpr float kRowStep = 0.3f;
 constexpr float kShownHandStep = 0.22f;
 constexpr float kLineStep = 0.3f;
+/// In the height of a row's card: how far apart the meld lines of a whole hand shown by ù may lie, over the
+/// room of its empty hand row.
+constexpr float kSpreadLineStep = 0.5f;
 /// In the height of a row's card: the strip of the discards that the melds leave uncovered, and of the last
 /// meld line that the hand row leaves.
 constexpr float kDiscardsAbove = 0.38f;
@@ -27,8 +30,10 @@ constexpr float kAreaTop = 0.765f;
 /// In window widths: the width of a side seat's area and of the top seat's, between them.
 constexpr float kSideWidth = 0.23f;
 constexpr float kMiddleWidth = 0.19f;
-/// In seat widths: the gap between a seat and its rows.
+/// In seat widths: the gap between the top seat and its discards.
 constexpr float kSplashClear = 0.3f;
+/// In window heights: the gap between a side seat's places and its area, and between areas.
+constexpr float kAreaGap = 0.012f;
 /// In seat heights: how far the top seat's discards come down from its middle, off the rail as far as the
 /// other areas under them allow.
 constexpr float kTopDiscardsDrop = 0.2f;
@@ -65,6 +70,19 @@ void PhomBitmapPlayer::fitHandCards() {
     const float widest = kShownHandStep * smallCardHeight();
     const int gaps = std::max(1, row.count() - 1);
     row.setCardStep({std::min(widest, (rowRoom_ - smallCardWidth()) / static_cast<float>(gaps)), 0});
+}
+
+// Another seat's meld lines close up, as its hand row does, when one grows longer than its area.
+void PhomBitmapPlayer::fitMeldCards() {
+    if (getTablePosition() == kBottom) return;
+    int longest = 1;
+    for (int line = 0; line <= meldRows_->getCurrentLine(); ++line) {
+        const auto inLine = [line](const auto& view) { return view->getTag() == line; };
+        longest = std::max(longest, static_cast<int>(std::ranges::count_if(*meldRows_, inLine)));
+    }
+    const float widest = kRowStep * smallCardHeight();
+    const float fits = longest > 1 ? (rowRoom_ - smallCardWidth()) / static_cast<float>(longest - 1) : widest;
+    meldRows_->setCardStep({std::min(widest, fits), 0});
 }
 
 void PhomBitmapPlayer::addCardsToHandRow(const BaseCardSuite& cards) {
@@ -287,27 +305,56 @@ void PhomBitmapPlayer::animateShowPhoms(const BaseCardSuite& melds) {
             first = false;
         }
     }
+    fitMeldCards();
     meldRows_->animateArrangeCard();
     repositionTableListCardAfterShowPhoms();
 }
 
 std::optional<PhomBitmapPlayer::PhomInsertPosition> PhomBitmapPlayer::findInserPositionInPhoms(
-    int meld) const {
+    int meld, int number) const {
     std::optional<PhomInsertPosition> position;
-    for (int i = 0; i < meldRows_->count(); ++i)
-        if (meldRows_->get(i)->meldId == meld)
-            position = PhomInsertPosition{i + 1, meldRows_->get(i)->getTag()};
+    for (int i = 0; i < meldRows_->count(); ++i) {
+        const auto& view = meldRows_->get(i);
+        if (view->meldId != meld) continue;
+        if (view->getNumber() > number) return PhomInsertPosition{i, view->getTag()};
+        position = PhomInsertPosition{i + 1, view->getTag()};
+    }
     return position;
 }
 
 bool PhomBitmapPlayer::animateSendCard(Vec2 from, int number, int suit, int meld) {
-    const auto position = findInserPositionInPhoms(meld);
+    const auto position = findInserPositionInPhoms(meld, number);
     if (!position) return false;
     auto view = TouchableBitmapCard::createWithTextureType(CardTexture::Whole, number, suit);
     view->meldId = meld;
     view->setPosition(from);
-    meldRows_->addCardAndRearrange(position->index, position->line, view);
+    view->setTag(position->line);
+    meldRows_->addCard(position->index, view);
+    fitMeldCards();
+    meldRows_->animateArrangeCard();
     return true;
+}
+
+void PhomBitmapPlayer::spreadPhomLines() {
+    if (meldRows_->empty()) return;
+    const float sc = smallCardHeight();
+    const int lines = meldRows_->getCurrentLine() + 1;
+    const float handY = getHandRow().getCenter().y;
+    const auto gaps = static_cast<float>(lines - 1);
+    // Mine come down into my empty hand row, the last line where my hand lay, so that they stand among my
+    // own rows at the bottom.
+    if (getTablePosition() == kBottom) {
+        const float step = kSpreadLineStep * sc;
+        meldRows_->setCenter({meldRows_->centerX, handY + 0.5f * step * gaps});
+        meldRows_->setLineStep({0, -step});
+        return meldRows_->animateArrangeCard();
+    }
+    // Another seat's spread from where the first of three lines lies down to its hand row.
+    const float firstY = handY + (2 * kLineStep + kHandBelow) * sc;
+    const float step = lines > 1 ? std::min(kSpreadLineStep * sc, (firstY - handY) / gaps) : 0;
+    meldRows_->setCenter({meldRows_->centerX, firstY - 0.5f * step * gaps});
+    meldRows_->setLineStep({0, -step});
+    meldRows_->animateArrangeCard();
 }
 
 // The hand rows of the other seats lie along the edge already. The melds grow towards the discards as lines
@@ -452,12 +499,16 @@ void PhomBitmapPlayer::setPosition3() {
 
 void PhomBitmapPlayer::layOutBesideSeat(float toMiddle) {
     const auto [w, h] = windowSize();
-    const float areaWidth = kSideWidth * w;
-    setRowScale(kOtherCard, areaWidth);
+    const Vec2 seat = getPosition();
+    // The area begins beyond the seat's places and ends short of the top seat's, between the two.
+    const float gap = kAreaGap * h;
+    const float nearEdge = seat.x + toMiddle * (0.5f * getWidth() + getPlacesReach() + gap);
+    const float farEdge = 0.5f * w - toMiddle * (0.5f * kMiddleWidth * w + gap);
+    const float areaWidth = std::min(kSideWidth * w, std::abs(farEdge - nearEdge));
+    // Small enough that a line of four discards fits across the area.
+    setRowScale(std::min(kOtherCard, areaWidth / (cardWidth() + 3 * kRowStep * cardHeight())), areaWidth);
     const float sc = smallCardHeight();
     const float step = kRowStep * sc;
-    const Vec2 seat = getPosition();
-    const float nearEdge = seat.x + toMiddle * (0.5f + kSplashClear) * getWidth();
     const float x = nearEdge + toMiddle * 0.5f * areaWidth;
     const float top = kAreaTop * h;
     // The meld rows are centred on their middle line, and three lines at most are shown.

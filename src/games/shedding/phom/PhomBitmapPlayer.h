@@ -85,15 +85,19 @@ public:
     void removeCardsInHandList(const BaseCardSuite& cards);
     /// Adds the melds to the meld rows, each on a row of its own, flying in from the seat.
     void animateShowPhoms(const BaseCardSuite& melds);
-    /// Where a card sent onto a shown meld goes: just after the meld's last card, and in that card's line.
+    /// Where a card sent onto a shown meld goes, in the meld's line: in its place by number, so that a run
+    /// reads in order whichever end it grew at, or after the meld's last card.
     struct PhomInsertPosition {
         int index;
         int line;
     };
-    std::optional<PhomInsertPosition> findInserPositionInPhoms(int meld) const;
+    std::optional<PhomInsertPosition> findInserPositionInPhoms(int meld, int number) const;
     /// False, and no change, when the seat shows no such meld.
     bool animateSendCard(Vec2 from, int number, int suit, int meld);
     void repositionTableListCardAfterShowPhoms();
+    /// An ù: the seat's hand row is empty for good, and its meld lines spread over its room, so that each
+    /// shows more than its corners; mine come down into my hand row.
+    void spreadPhomLines();
 
     // The table sync.
 
@@ -135,6 +139,7 @@ private:
     float cardWidth() const;
     /// The cards of the other seats are drawn smaller.
     void fitHandCards();
+    void fitMeldCards();
     float smallCardHeight() const;
     float smallCardWidth() const;
     /// The size of the cards in the seat's rows, and the widest that its hand row may grow.

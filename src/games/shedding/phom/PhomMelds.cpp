@@ -239,6 +239,7 @@ bool PhomBitmapTable::onShowU(BufferReader& in) {
     cancelTimer();
     winner->removeAllHandBitmapCardSuite();
     winner->animateShowPhoms(*melds);
+    winner->spreadPhomLines();
     updatePlayersMoneyAfterU(winnerSeat, payerSeat);
     showUSplash(*winner, payerSeat);
     getGameLogic().updateGameStatusAfterFinishGame();
