@@ -181,16 +181,18 @@ TEST_F(SeatTest, AlertsPlayOneByOneAndOutliveTheirSeat) {
     EXPECT_FALSE(seesPart("#"));
 }
 
-TEST_F(SeatTest, TheLastAlertOfASettlementGivesWayToTheResult) {
+TEST_F(SeatTest, TheLastAlertOfASettlementGivesWayToTheTotal) {
     sitAsOwner();
     GameBitmapPlayer& seat = *table().getPlayer(3);
     seat.beginHandResult();
-    seat.increaseCash(-3000);
-    seat.showAlertMoney("Thua", -3000);
+    seat.showAlertMoney("-200$");
+    seat.showAlertMoney("Thua", -400);
+    seat.increaseCash(-600);
     seat.showHandResult();
-    wait(1.1);
-    EXPECT_FALSE(seesPart("Thua")) << "the alert fades beside the results that stand";
-    EXPECT_TRUE(sees("-3.000$"));
+    // The first alert rises and fades; the second rises.
+    wait(1.5 + 1.1);
+    EXPECT_FALSE(seesPart("Thua")) << "the last alert fades beside the totals that stand";
+    EXPECT_TRUE(seat.isHandTotalShown());
 }
 
 TEST_F(SeatTest, ALeaverTakesOnlyHisOwnSplashAndCards) {

@@ -311,9 +311,10 @@ void GameBitmapPlayer::animateMoney(const std::string& text) {
 }
 
 void GameBitmapPlayer::onAlertRisen() {
-    // The last step of a settlement gives way at once to the hand's result, rather than fade out beside
-    // the results that already stand.
-    if (!alerts_.empty() || !resultShown_ || handNet() == 0 || !risingAlert_) return;
+    // The last step of a settlement gives way at once to the hand's total where one follows, rather than
+    // fade out beside the totals that already stand.
+    const std::int64_t net = handNet();
+    if (!alerts_.empty() || !resultShown_ || net == 0 || !totalTellsMore(net) || !risingAlert_) return;
     risingAlert_->setVisible(false);
     alertFinishCallback();
 }
