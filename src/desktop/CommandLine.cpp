@@ -3,8 +3,9 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
 #include <charconv>
-#include <map>
 
 #include "core/session/Hosts.h"
 
@@ -39,12 +40,56 @@ std::string checkSize(const std::string& text) {
     return fmt::format("\"{}\" is not WxH with sides from {} to {}", text, kSmallestSide, kLargestSide);
 }
 
+constexpr std::pair<std::string_view, RendererChoice> kRenderers[] = {
+    {"auto", RendererChoice::Automatic},
+    {"software", RendererChoice::Software},
+    {"accelerated", RendererChoice::Accelerated}};
+
+std::optional<RendererChoice> parseRenderer(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    const auto* found =
+        std::ranges::find(kRenderers, text, &std::pair<std::string_view, RendererChoice>::first);
+    return found == std::end(kRenderers) ? std::nullopt : std::optional(found->second);
+}
+
+std::string checkRenderer(const std::string& text) {
+    if (parseRenderer(text)) return "";
+    return fmt::format("\"{}\" is none of auto, software and accelerated", text);
+}
+
+/// One line in words for the mistake, and where to read what the program takes.
+std::string describe(const std::string& program, const CLI::App& app, const CLI::Error& error) {
+    const std::string help = fmt::format("{} --help lists the options", program);
+    if (dynamic_cast<const CLI::ExtrasError*>(&error)) {
+        const std::vector<std::string> extras = app.remaining();
+        const auto option =
+            std::ranges::find_if(extras, [](const std::string& word) { return word.starts_with('-'); });
+        if (option != extras.end())
+            return fmt::format("{}: unknown option {}; {}\n", program, option->substr(0, option->find('=')),
+                               help);
+        if (!extras.empty()) return fmt::format("{}: unexpected \"{}\"; {}\n", program, extras.front(), help);
+    }
+    // The parser says "OPTION: 1 required TYPE missing".
+    constexpr std::string_view kRequired = " required ";
+    constexpr std::string_view kMissing = " missing";
+    const std::string_view what = error.what();
+    const auto colon = what.find(": ");
+    const auto required = what.find(kRequired);
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) && colon != what.npos && required != what.npos &&
+        what.ends_with(kMissing)) {
+        std::string_view type = what.substr(required + kRequired.size());
+        type.remove_suffix(kMissing.size());
+        return fmt::format("{}: {} needs a value, {}; {}\n", program, what.substr(0, colon), type, help);
+    }
+    return fmt::format("{}: {}; {}\n", program, error.what(), help);
+}
+
 }  // namespace
 
 std::optional<int> CommandLine::parse(const Program& program, int argc, const char* const* argv) {
     CLI::App app(program.description, program.name);
-    app.failure_message([&](const CLI::App*, const CLI::Error& error) {
-        return fmt::format("{}: {}\n", program.name, error.what());
+    app.failure_message([&](const CLI::App* parsed, const CLI::Error& error) {
+        return describe(program.name, *parsed, error);
     });
     app.option_defaults()->take_last();
     app.add_option("--server", server, "The game server")->type_name("HOST:PORT")->check(checkEndpoint);
@@ -59,14 +104,12 @@ std::optional<int> CommandLine::parse(const Program& program, int argc, const ch
         ->check(checkSize);
     app.add_flag("--practice", practice, "Offer a practice social-network account and a practice store");
     if (program.drawsInWindow) {
-        const std::map<std::string, RendererChoice> renderers{{"auto", RendererChoice::Automatic},
-                                                              {"software", RendererChoice::Software},
-                                                              {"accelerated", RendererChoice::Accelerated}};
-        app.add_option("--renderer", renderer,
-                       "What draws the window: auto (the graphics card where there is one), software or "
-                       "accelerated (default: auto)")
+        app.add_option_function<std::string>(
+               "--renderer", [this](const std::string& text) { renderer = *parseRenderer(text); },
+               "What draws the window: auto (the graphics card where there is one), software or "
+               "accelerated (default: auto)")
             ->type_name("auto|software|accelerated")
-            ->transform(CLI::CheckedTransformer(renderers, CLI::ignore_case).description(""));
+            ->check(checkRenderer);
     }
     if (program.takesSeed) app.add_option("--seed", seed, "Seed of all chance (default: 1)")->type_name("N");
     try {

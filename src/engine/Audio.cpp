@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdarg>
+#include <cstdio>
 #include <map>
 #include <memory>
 
@@ -84,6 +86,39 @@ private:
     }
 };
 
+/// The ALSA library writes its complaints straight to the terminal, a dozen lines on a machine without a
+/// sound card; they go to the log's debug lines instead.
+extern "C" __attribute__((format(printf, 5, 6))) void noteAlsaComplaint(const char* file, int line,
+                                                                        const char*, int, const char* format,
+                                                                        ...) {
+    std::array<char, 512> text{};
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    va_end(arguments);
+    log::debug("Sound library: {} ({}:{})", text.data(), file ? file : "", line);
+}
+
+void quietenAlsa() {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (!driver || std::string_view(driver) != "alsa") return;
+    // SDL has loaded the library already, so this finds the copy it uses.
+    void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
+    if (!library) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler")))
+        setHandler(noteAlsaComplaint);
+    dlclose(library);
+}
+
+bool openMixer(const Mixer& mixer) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    quietenAlsa();
+    if (mixer.openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
 struct FreeChunk {
     void operator()(Mix_Chunk* chunk) const { Mixer::get()->freeChunk(chunk); }
 };
@@ -118,9 +153,11 @@ Audio::~Audio() = default;
 void Audio::openDevice() {
     const Mixer* mixer = Mixer::get();
     if (!mixer) return;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || mixer->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        log::info("No sound: {}", SDL_GetError());
-        return;
+    if (!openMixer(*mixer)) {
+        // Silence plays every sound for its length, as a sound card would.
+        log::info("No sound ({}): the sounds play in silence", SDL_GetError());
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        if (!openMixer(*mixer)) return;
     }
     device_ = std::make_unique<Device>(*mixer);
     mixer->allocateChannels(kChannels);

@@ -1,5 +1,6 @@
 #include "engine/Director.h"
 
+#include "engine/Input.h"
 #include "engine/Texture.h"
 #include "engine/Timeline.h"
 
@@ -39,6 +40,7 @@ void Director::step(float seconds) {
 
     if (!paused_) tick(seconds);
     dropDeparted();
+    Input::getInstance().settle();
 
     std::erase_if(frameObservers_, [](const auto& observer) { return observer.first.expired(); });
     for (const auto& [life, call] : std::vector(frameObservers_)) {

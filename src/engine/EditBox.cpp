@@ -111,6 +111,10 @@ void EditBox::unfocus() {
     if (isRunning()) notify(ended_);
 }
 
+void EditBox::onEnter() {
+    Input::getInstance().watch(*this);
+}
+
 void EditBox::onExit() {
     unfocus();
 }

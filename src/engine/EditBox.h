@@ -4,8 +4,8 @@
 
 namespace pelvaro {
 
-/// A text field. A tap gives it the keyboard; a touch elsewhere, Enter or the back key takes that away, and
-/// Tab passes it to the next field.
+/// A text field. A tap gives it the keyboard, and so does the opening of its panel (see `Input::settle`); a
+/// touch elsewhere, Enter or the back key takes that away, and Tab passes it to the next field.
 class EditBox : public Node {
 public:
     enum class InputMode { SingleLine, Numeric, MultiLine };
@@ -29,6 +29,7 @@ public:
     /// In characters; it limits typing and pasting only.
     void setMaxLength(int characters) { maxLength_ = characters; }
     void setEnabled(bool enabled);
+    bool isEnabled() const { return enabled_; }
 
     void setChangedCallback(Callback callback) { changed_ = std::move(callback); }
     /// Enter was pressed in a one-line field.
@@ -47,6 +48,7 @@ public:
     void onTouchEnded(const Touch& touch) override;
 
 protected:
+    void onEnter() override;
     void onExit() override;
 
 private:

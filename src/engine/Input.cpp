@@ -82,6 +82,8 @@ void Input::release(Vec2 point) {
         node->onTouchEnded(touch_);
         touch_.swallowedByChild = touch_.swallowedByChild || node->swallowsTouches_;
     }
+    // A panel that the tap opened takes the keys that follow it at once, before the frame ends.
+    settle();
 }
 
 void Input::cancel() {
@@ -110,7 +112,12 @@ void Input::wheel(Vec2 point, Vec2 notches) {
 }
 
 void Input::backKey() {
-    if (EditBox* box = getFocus()) return box->unfocus();
+    // The key takes back the keyboard that the player gave a field; a panel that gave it on opening closes.
+    if (EditBox* box = getFocus()) {
+        const bool fromOpening = focusFromOpening_;
+        box->unfocus();
+        if (!fromOpening) return;
+    }
     for (const auto& node : frontToBack(nullptr)) {
         if (node->keyEnabled_ && node->running_ && node->onBackKey()) return;
     }
@@ -126,14 +133,68 @@ EditBox* Input::getFocus() const {
 
 void Input::setFocus(EditBox* box) {
     focus_ = static_cast<Node*>(box);
+    focusFromOpening_ = false;
 }
 
-EditBox* Input::nextField() const {
+void Input::watch(EditBox& box) {
+    const auto known = std::ranges::find(watched_, static_cast<Node*>(&box),
+                                         [](const Watched& watched) { return watched.box.get(); });
+    if (known != watched_.end()) {
+        known->offered = false;
+    } else {
+        watched_.push_back({static_cast<Node*>(&box)});
+    }
+}
+
+void Input::settle() {
+    // Keys never go to a field that cannot be seen.
+    if (EditBox* focused = getFocus(); focused && !focused->isShown()) focused->unfocus();
+    std::erase_if(watched_, [](const Watched& watched) { return !watched.box || !watched.box->running_; });
+    std::vector<Watched*> arrived;
+    for (Watched& watched : watched_) {
+        if (!watched.box->isShown()) {
+            watched.offered = false;
+        } else if (!watched.offered) {
+            arrived.push_back(&watched);
+        }
+    }
+    if (arrived.empty()) return;
+
+    const std::vector<EditBox*> fields = frontFields();
+    bool arrivedInFront = false;
+    for (Watched* watched : arrived) {
+        // A field that came into view behind another panel, a wait for instance, waits for that panel to go.
+        watched->offered = std::ranges::find(fields, watched->box.get()) != fields.end();
+        arrivedInFront = arrivedInFront || watched->offered;
+    }
+    if (!arrivedInFront || std::ranges::find(fields, getFocus()) != fields.end()) return;
+    // Front to back is the reverse of the order in which the panel laid its fields out.
+    EditBox* first = nullptr;
+    for (auto place = fields.rbegin(); place != fields.rend(); ++place) {
+        EditBox* field = *place;
+        if (!field->isEnabled()) continue;
+        if (field->getText().empty()) {
+            first = field;
+            break;
+        }
+        if (!first) first = field;
+    }
+    if (!first) return;
+    first->focus();
+    focusFromOpening_ = getFocus() == first;
+}
+
+std::vector<EditBox*> Input::frontFields() const {
     std::vector<EditBox*> fields;
     for (const auto& node : frontToBack(nullptr)) {
         if (auto* field = dynamic_cast<EditBox*>(node.get())) fields.push_back(field);
         if (node->readsUpright_) break;
     }
+    return fields;
+}
+
+EditBox* Input::nextField() const {
+    const std::vector<EditBox*> fields = frontFields();
     const auto focused = std::ranges::find(fields, getFocus());
     if (focused == fields.end() || fields.size() < 2) return nullptr;
     return focused == fields.begin() ? fields.back() : *(focused - 1);

@@ -27,17 +27,36 @@ public:
 
     EditBox* getFocus() const;
     void setFocus(EditBox* box);
+    /// A field on stage, watched so that it takes the keyboard whenever it comes into view.
+    void watch(EditBox& box);
+    /// Once a frame and after each tap. When a field has come into view in the frontmost panel and none of
+    /// that panel's fields has the keyboard, the panel's first empty field takes it (its first field when
+    /// all are filled), so that typing straight after opening a panel writes there. A field that is no
+    /// longer shown gives the keyboard up.
+    void settle();
     /// The shown field that follows the focused one, going round; null when there is no other.
     EditBox* nextField() const;
 
 private:
+    struct Watched {
+        Weak<Node> box;
+        /// It has come into view in the frontmost panel, and may have had the keyboard, since it last was out
+        /// of view.
+        bool offered = false;
+    };
+
     std::vector<Ref<Node>> frontToBack(const Vec2* point) const;
+    /// The fields of the frontmost panel, front to back.
+    std::vector<EditBox*> frontFields() const;
     static void collect(const Ref<Node>& node, const Vec2* point, std::vector<Ref<Node>>& nodes);
     void offer(const Ref<Node>& node);
 
     Touch touch_;
     std::vector<Ref<Node>> holders_;
     Weak<Node> focus_;
+    /// The focused field had the keyboard from its panel's opening, not from the player.
+    bool focusFromOpening_ = false;
+    std::vector<Watched> watched_;
 };
 
 namespace clipboard {

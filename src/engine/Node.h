@@ -120,7 +120,8 @@ public:
     void setClipping(bool clipping) { clipping_ = clipping; }
     bool isClipping() const { return clipping_; }
     /// What is read as one whole, over whatever lies behind it: screens and dialogs carry it. The lists
-    /// behind it keep still under the wheel, and the tab key keeps to its fields.
+    /// behind it keep still under the wheel, the tab key keeps to its fields, and its first empty field takes
+    /// the keyboard when it opens.
     void setReadsUpright(bool upright) { readsUpright_ = upright; }
     bool readsUpright() const { return readsUpright_; }
 

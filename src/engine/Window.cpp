@@ -155,6 +155,9 @@ void Window::serveEvents(Application& application, double seconds) {
     if (!SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(std::max(seconds, 0.0) * 1000)))) return;
     do {
         serve(application, event);
+        // A field that an event gave the keyboard hears the keys queued behind that event.
+        if ((Input::getInstance().getFocus() != nullptr) != (SDL_IsTextInputActive() == SDL_TRUE))
+            followFocus();
     } while (SDL_PollEvent(&event));
     followFocus();
 }

@@ -1,10 +1,8 @@
 #include "desktop/web/PageNesting.h"
 
 #include <gtest/gtest.h>
-#include <gumbo.h>
 
-#include <functional>
-#include <memory>
+#include "tests/support/PageShape.h"
 
 namespace pelvaro::desktop {
 namespace {
@@ -13,42 +11,6 @@ std::string repeat(std::string_view part, int times) {
     std::string text;
     for (int i = 0; i < times; ++i) text += part;
     return text;
-}
-
-struct Shape {
-    int depth = 0;
-    int tables = 0;
-    int elements = 0;
-    std::string text;
-};
-
-/// The tree that the parser builds of `html`, measured without recursion.
-Shape shapeOf(const std::string& html) {
-    GumboOptions options = kGumboDefaultOptions;
-    options.max_errors = 0;
-    const auto destroy = [&](GumboOutput* output) { gumbo_destroy_output(&options, output); };
-    const std::unique_ptr<GumboOutput, decltype(destroy)> page(
-        gumbo_parse_with_options(&options, html.data(), html.size()), destroy);
-    Shape shape;
-    struct Visit {
-        const GumboNode* node;
-        int depth;
-        int tables;
-    };
-    for (std::vector<Visit> pending{{page->root, 1, 0}}; !pending.empty();) {
-        const Visit visit = pending.back();
-        pending.pop_back();
-        if (visit.node->type == GUMBO_NODE_TEXT) shape.text += visit.node->v.text.text;
-        if (visit.node->type != GUMBO_NODE_ELEMENT) continue;
-        const int tables = visit.tables + (visit.node->v.element.tag == GUMBO_TAG_TABLE);
-        shape.depth = std::max(shape.depth, visit.depth);
-        shape.tables = std::max(shape.tables, tables);
-        ++shape.elements;
-        const GumboVector& children = visit.node->v.element.children;
-        for (unsigned i = children.length; i > 0; --i)
-            pending.push_back({static_cast<const GumboNode*>(children.data[i - 1]), visit.depth + 1, tables});
-    }
-    return shape;
 }
 
 TEST(PageNestingTest, APageOfUsualDepthKeepsItsTreeWithEveryElementClosed) {
@@ -109,8 +71,8 @@ TEST(PageNestingTest, NoPageNestsDeeperThanTheLimitsHoweverItIsWritten) {
         repeat("<select><div>", 5000),
     };
     for (const std::string& page : pages) {
-        const Shape shape = shapeOf(limitNesting(page));
-        EXPECT_LE(shape.depth, 2 * kDeepestElement + 8) << page.substr(0, 30);
+        const PageShape shape = shapeOf(limitNesting(page));
+        EXPECT_LE(shape.depth, kDeepestParsedPage) << page.substr(0, 30);
         EXPECT_LE(shape.tables, kDeepestTable) << page.substr(0, 30);
     }
     // What lies too deep joins its parent.

@@ -4,7 +4,7 @@
 usage: window_test.py BIN_FOLDER [--shots FOLDER]
 
 From a first start it chooses an avatar, closes the news with the Escape key, opens Tiến lên and sits at a table,
-each by a real click, and checks that every step reached the server.
+each by a real click, then opens the chat and types into it at once; it checks that every step reached the server.
 """
 import argparse
 import os
@@ -129,9 +129,19 @@ def main():
         requests.expect(59)
         time.sleep(2)
         shot("5-table")
+        # The chat opens with its box ready for the keys typed straight after the click; Return sends them.
+        requests.drain()
+        xdo("mousemove", "--window", window, str(WIDTH - int(0.26 * HEIGHT)), str(int(0.07 * HEIGHT)))
+        time.sleep(0.1)
+        xdo("click", "1", "type", "--delay", "15", "Xin chào")
+        time.sleep(0.3)  # the typing tool puts the keyboard's map back after a letter it lacks
+        xdo("key", "Return")
+        requests.expect(23)
+        time.sleep(1)
+        shot("6-chat")
         if client.poll() is not None:
             raise Failure(f"the client ended with status {client.returncode}")
-        print("window test: from a first start to a table by mouse and keyboard")
+        print("window test: from a first start to a table and its chat by mouse and keyboard")
         return 0
     except (Failure, subprocess.CalledProcessError) as error:
         print(f"window test: {error}", file=sys.stderr)

@@ -1,6 +1,6 @@
 // Sound through the mixer, which the engine loads only when the device opens.
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -59,6 +59,30 @@ TEST(AudioTest, EffectsPlayOnceTheDeviceIsOpenAndAMissingFileIsSilent) {
         audio.setPaused(false);
         audio.stopAllEffects();
     }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(AudioTest, WithoutASoundCardEffectsPlayInSilenceAndTheTerminalHearsOneLine) {
+    // The sound library's own configuration, emptied, knows no card at all.
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("pelvaro-no-card-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "asound.conf").flush();
+    setenv("ALSA_CONFIG_PATH", (folder / "asound.conf").c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    const auto wave = folder / "tone.wav";
+    writeWave(wave);
+    {
+        Engine engine({.dataFolder = folder});
+        testing::internal::CaptureStderr();
+        Audio::getInstance().openDevice();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said.find("ALSA"), said.rfind("ALSA")) << said;
+        EXPECT_THAT(said,
+                    testing::MatchesRegex("[^\n]* info: No sound [^\n]*: the sounds play in silence\n"));
+        EXPECT_GT(Audio::getInstance().playEffect(wave.string()), 0);
+    }
+    unsetenv("ALSA_CONFIG_PATH");
     std::filesystem::remove_all(folder);
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/Director.h"
+#include "engine/EditBox.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Layer.h"
@@ -61,6 +62,26 @@ protected:
     static void tap(Vec2 point) {
         Input::getInstance().press(point);
         Input::getInstance().release(point);
+    }
+    static void type(TextInput::Kind kind, std::string text = {}) { Input::getInstance().text({kind, text}); }
+    static EditBox* focused() { return Input::getInstance().getFocus(); }
+
+    /// A dialog-like panel that the back key closes, not yet open.
+    Ref<Layer> makePanel() {
+        auto panel = make<Layer>();
+        panel->setReadsUpright(true);
+        panel->setTouchEnabled(true);
+        panel->setClosedByBackKey([this, panel = panel.get()] {
+            log_.push_back("closed");
+            panel->removeFromParent();
+        });
+        return panel;
+    }
+    static Ref<EditBox> addField(Node& parent, float y, const std::string& text = {}) {
+        auto field = EditBox::create({300, 40});
+        field->setText(text);
+        parent.add(field).at(480, y);
+        return field;
     }
 
     // The log outlives the engine, whose shutdown still tells the probes that they leave the stage.
@@ -236,6 +257,75 @@ TEST_F(StageTest, SchedulingANameAgainChangesItInsteadOfDoublingIt) {
     EXPECT_EQ(fired, 0);
     frames(0.2f);
     EXPECT_EQ(fired, 1);
+}
+
+TEST_F(StageTest, AnOpeningPanelGivesItsFirstEmptyFieldTheKeyboardAndTheBackKeyClosesIt) {
+    scene_->setReadsUpright(true);
+    const auto panel = makePanel();
+    const auto name = addField(*panel, 400, "lan");
+    const auto title = addField(*panel, 300);
+    const auto body = addField(*panel, 200);
+    scene_->addChild(panel);
+    frame();
+    ASSERT_EQ(focused(), title.get());
+    // An input method's unfinished text, then what it settles on.
+    type(TextInput::Kind::Compose, "Tiê");
+    type(TextInput::Kind::Insert, "Tiếng");
+    EXPECT_EQ(title->getText(), "Tiếng");
+
+    // The player's own choice of field is undone by the back key before the panel closes.
+    tap(body->getWorldBox().center());
+    EXPECT_EQ(focused(), body.get());
+    Input::getInstance().backKey();
+    EXPECT_TRUE(panel->isRunning());
+    EXPECT_EQ(focused(), nullptr);
+    Input::getInstance().backKey();
+    EXPECT_FALSE(panel->isRunning());
+
+    // Opened again with every field but the last one filled; the back key closes it at once.
+    scene_->addChild(panel);
+    frame();
+    EXPECT_EQ(focused(), body.get());
+    Input::getInstance().backKey();
+    EXPECT_FALSE(panel->isRunning());
+    EXPECT_EQ(focused(), nullptr);
+    EXPECT_EQ(std::ranges::count(log_, "closed"), 2);
+
+    body->setText("xin chào");
+    scene_->addChild(panel);
+    frame();
+    EXPECT_EQ(focused(), name.get()) << "all filled: the first field";
+}
+
+TEST_F(StageTest, AFieldTakesTheKeyboardEachTimeItComesIntoViewButNeverBehindAnotherPanel) {
+    scene_->setReadsUpright(true);
+    const auto row = scene_->add(Node::create());
+    const auto search = addField(*row, 500);
+    row->setVisible(false);
+    frame();
+    EXPECT_EQ(focused(), nullptr);
+    for (int shown = 0; shown < 2; ++shown) {
+        row->setVisible(true);
+        frame();
+        EXPECT_EQ(focused(), search.get());
+        row->setVisible(false);
+        frame();
+        EXPECT_EQ(focused(), nullptr) << "a hidden field gives the keyboard up";
+    }
+
+    const Ref<Layer> dialog = scene_->add(makePanel());
+    row->setVisible(true);
+    frame();
+    EXPECT_EQ(focused(), nullptr);
+    const auto own = addField(*dialog, 300);
+    frame();
+    EXPECT_EQ(focused(), own.get());
+    tap(own->getWorldBox().center() + Vec2{0, 100});
+    EXPECT_EQ(focused(), nullptr);
+    own->removeFromParent();
+    dialog->removeFromParent();
+    frame();
+    EXPECT_EQ(focused(), search.get()) << "the field that came into view behind the panel has waited for it";
 }
 
 TEST_F(StageTest, TheScreenAloneDecidesHowTheFrameStandsAndWhatOverItIsLaidOutFor) {

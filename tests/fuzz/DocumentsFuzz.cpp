@@ -1,5 +1,6 @@
 // Feeds bytes to each reader of what comes from outside as a document: the first byte chooses the reader, the
-// rest is the document. None may crash, whatever the bytes.
+// rest is the document. None may crash, whatever the bytes, and the web page that the parser reads keeps
+// within the nesting limits.
 #include <cstdlib>
 
 #include "core/platform/ResourceManager.h"
@@ -13,6 +14,7 @@
 #include "engine/Http.h"
 #include "engine/SettingsStore.h"
 #include "tests/support/Driver.h"
+#include "tests/support/PageShape.h"
 
 namespace pelvaro {
 namespace {
@@ -64,6 +66,9 @@ void readAccountList(const std::string& text, bool fromDevice) {
 }
 
 void readWebPage(const std::string& html) {
+    // The page that the parser reads keeps within the limits, however it was written.
+    const PageShape shape = shapeOf(desktop::limitNesting(html));
+    if (shape.depth > kDeepestParsedPage || shape.tables > desktop::kDeepestTable) std::abort();
     desktop::PageResources resources([] {});
     desktop::HtmlPage page(html, kPageUrl, {960, 640}, resources);
     const Ref<Node> painted = page.paint();

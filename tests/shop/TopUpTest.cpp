@@ -49,6 +49,7 @@ TEST_F(TopUpTest, AScratchCardPaysAtItsCarriersRateAndOnlyOnce) {
     const int before = money();
     open();
     EXPECT_TRUE(seesPart("25.000 xu\n50.000 xu\n125.000 xu"));
+    EXPECT_EQ(focusedField(), findAll<EditBox>()[0]) << "the card's code takes the keys at once";
     submitCard("312345678901", "");
     EXPECT_EQ(peer().count(Request::Naptehcoa), 0);
     shot("top-up-card");

@@ -80,6 +80,7 @@ TEST_F(FriendsTest, TheSearchIsRememberedAcrossAProfileAndItsRefusalsAreShown) {
     openFriends();
     tapText("Tìm bạn");
     EXPECT_EQ(rowCount(), 0);
+    EXPECT_EQ(focusedField(), &searchBox());
     tapText("Tìm kiếm");
     EXPECT_TRUE(sees("Bạn cần nhập tên để tìm kiếm"));
     EXPECT_EQ(peer().count(Request::FriendSearchByUsername), 0);

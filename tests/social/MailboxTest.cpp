@@ -87,6 +87,7 @@ TEST_F(MailboxTest, ASentMailArrivesAndCanBeForwarded) {
     tapText("Soạn thư");
     const auto boxes = composeBoxes();
     ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(focusedField(), boxes[0]);
     fill(*boxes[0], "khongtontai");
     fill(*boxes[1], "Thử");
     fill(*boxes[2], "Nội dung");
@@ -140,6 +141,7 @@ TEST_F(MailboxTest, ASentMailArrivesAndCanBeForwarded) {
     ASSERT_EQ(forward.size(), 3u);
     EXPECT_EQ(forward[0]->getText(), "");
     EXPECT_EQ(forward[2]->getText(), "Nội dung dài");
+    EXPECT_EQ(focusedField(), forward[0]) << "the name to forward to is typed at once";
     tapText("Thôi");
     leaveTo("MainScreen");
 }

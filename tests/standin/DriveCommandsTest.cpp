@@ -12,8 +12,9 @@ using DriveCommands = ClientTest;
 
 TEST_F(DriveCommands, AnswersEachLineAndStopsAtQuit) {
     startAtLoginForm();
+    // The form's first field has the keyboard until a tap elsewhere takes it away.
     std::istringstream in(
-        "type x\ntap-text Tên đăng nhập\ntype Xin chào\nlook\ntap 1\nwait -1\ntap-image "
+        "tap 5 600\ntype x\ntap-text Tên đăng nhập\ntype Xin chào\nlook\ntap 1\nwait -1\ntap-image "
         "none.png\nfly\ncalls\nquit\nlook\n");
     std::stringstream out;
     runDriveCommands(*this, in, out);
@@ -24,7 +25,7 @@ TEST_F(DriveCommands, AnswersEachLineAndStopsAtQuit) {
     const auto refused = StartsWith(R"({"ok":false,"error":)");
     const auto look = AllOf(HasSubstr(R"("screen":"LoginScreen")"),
                             HasSubstr(R"({"text":"Xin chào","box":[)"), EndsWith(R"("missing":[]})"));
-    EXPECT_THAT(lines, ElementsAre(refused, ok, ok, look, refused, refused, refused, refused,
+    EXPECT_THAT(lines, ElementsAre(ok, refused, ok, ok, look, refused, refused, refused, refused,
                                    HasSubstr(R"({"method":"getClientId","args":[]})"), ok));
 }
 

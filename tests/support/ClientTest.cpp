@@ -7,6 +7,7 @@
 #include "core/session/Dates.h"
 #include "core/session/SessionManager.h"
 #include "engine/Director.h"
+#include "engine/EditBox.h"
 #include "engine/Input.h"
 #include "engine/SettingsStore.h"
 #include "tests/support/FuzzScript.h"
@@ -199,6 +200,10 @@ void ClientTest::fill(const Node& box, const std::string& text) {
     Input::getInstance().text({TextInput::Kind::SelectAll});
     Input::getInstance().text({TextInput::Kind::Backspace});
     EXPECT_TRUE(type(text)) << "the box did not take the keyboard";
+}
+
+const EditBox* ClientTest::focusedField() {
+    return Input::getInstance().getFocus();
 }
 
 void ClientTest::answerJava(const std::string& method, JavaValue answer) {

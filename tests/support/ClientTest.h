@@ -7,6 +7,8 @@
 
 namespace pelvaro {
 
+class EditBox;
+
 /// Base of the tests that play the real client against the stand-in:
 ///
 ///     TEST_F(ClientTest, ...) {
@@ -103,6 +105,8 @@ public:
     void tap(const Node& node);
     /// Taps an edit box and replaces its text by typing.
     void fill(const Node& box, const std::string& text);
+    /// The field that has the keyboard; null when none has it.
+    static const EditBox* focusedField();
 
     using Driver::answerJava;
     void answerJava(const std::string& method, JavaValue answer);

@@ -17,6 +17,11 @@ inline constexpr int kDeepestTable = 3;
 /// more than `kDeepestElement` deep, or a table inside `kDeepestTable` others, gives its content to its
 /// parent, and every element is closed where it ends, so that the parser builds the tree that was counted.
 /// Comments, scripts and style sheets pass as they are.
+///
+/// The page is written out again before the parser reads it, rather than its parsed tree cut, because the
+/// parser itself must be kept from the depth: it has no limit of its own and looks through all the open
+/// elements for nearly every tag, so a quarter megabyte of nested divisions takes it most of a second, and
+/// the layout takes its pages only as text, which it parses again.
 std::string limitNesting(std::string_view html);
 
 }  // namespace pelvaro::desktop

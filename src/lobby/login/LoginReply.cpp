@@ -97,7 +97,6 @@ void Login::onLoginReply(BufferReader& in) {
     player.setPassword(reply_.password);
     player.money = money;
     logAccountEvent("login");
-    log::info("Login successfully...");
     savePassword(reply_.name, reply_.password);
     session().kickRight = kickRight;
     session().paymentsEnabled = shouldShowVietnamePayment(loginType);

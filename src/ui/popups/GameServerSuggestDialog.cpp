@@ -62,10 +62,13 @@ void updateListViewOrderByZOrder(ScrollView& list) {
 GameServerSuggestDialog::GameServerSuggestDialog(bool offerRename, bool offerLink)
     : BaseDialog("popup_bg.png", panelWidth(), panelWidth() / kPanelAspect),
       oldName_(SessionManager::getInstance().getPlayer().getName()) {
-    noticeToast_ = add(BitmapToast::create(colors::kRed, {208, 232, 237, 255})).at(ui::point(0.5f, 0.8f));
+    const Rect panel = getPanel();
+    // The notice stays up as long as the name box has the keyboard, which it has from the start, so it keeps
+    // to the foot of the panel, clear of the heading.
+    noticeToast_ = add(BitmapToast::create(colors::kRed, {208, 232, 237, 255}))
+                       .at(panel.center().x, panel.y + 0.07f * panel.height);
     messageToast_ = add(BitmapToast::create()).at(ui::point(0.5f, 0.8f));
 
-    const Rect panel = getPanel();
     const Size listSize{0.975f * panel.width, 0.77477477f * panel.height};
     list_ =
         add(ScrollView::create(listSize)).at(ui::center() - Vec2{listSize.width / 2, 0.48f * panel.height});

@@ -74,6 +74,8 @@ TEST_F(AccountDialogs, ARenameReachesThePlayerEvenWhenNothingIsRemembered) {
     SessionManager::getInstance().mayRename = true;
     SessionManager::getInstance().mayLinkAccount = true;
     UserConfigDialog& dialog = open();
+    wait(0.1);
+    EXPECT_EQ(focusedField(), find<EditBox>()) << "the new name is typed at once";
     shot("account-rename");
     submit({"quantri1"});
     submit({"mai"});

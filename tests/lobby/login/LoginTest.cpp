@@ -53,15 +53,28 @@ protected:
 };
 
 TEST_F(LoginScreen, AFirstStartRegistersAndARestartLogsIn) {
+    const auto loginsLogged = [](const std::string& said) {
+        int count = 0;
+        for (auto at = said.find("Login successfully"); at != said.npos;
+             at = said.find("Login successfully", at + 1))
+            ++count;
+        return count;
+    };
+    testing::internal::CaptureStderr();
     start();
-    ASSERT_TRUE(arrivesAt(SceneTag::AvatarChooser));
+    const bool registered = arrivesAt(SceneTag::AvatarChooser);
+    EXPECT_EQ(loginsLogged(testing::internal::GetCapturedStderr()), 1);
+    ASSERT_TRUE(registered);
     EXPECT_EQ(peer().last(Request::Register).readString(), "_1");
     const standin::Account& made = server().accounts().all().back();
     EXPECT_EQ(session().getPlayer().password, made.password);
     EXPECT_TRUE(session().paymentsEnabled);
 
+    testing::internal::CaptureStderr();
     restart();
-    ASSERT_TRUE(arrivesAt(SceneTag::Main));
+    const bool loggedIn = arrivesAt(SceneTag::Main);
+    EXPECT_EQ(loginsLogged(testing::internal::GetCapturedStderr()), 1);
+    ASSERT_TRUE(loggedIn);
     EXPECT_EQ(session().getPlayer().name, made.name);
     EXPECT_EQ(peer().count(Request::Register), 1);
 

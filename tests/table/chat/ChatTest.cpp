@@ -1,4 +1,5 @@
 #include "engine/EditBox.h"
+#include "engine/Input.h"
 #include "table/chat/ChatLayer.h"
 #include "table/chat/ChatShowDialog.h"
 #include "table/chat/ChatText.h"
@@ -41,6 +42,20 @@ TEST_F(ChatTest, TypedTextEmoticonsAndTheGamesPhrasesAreSentAtOnce) {
     wait(1);
     tapText("Dám tố tất không");
     EXPECT_THAT(sentTexts(Request::ChatTable), ElementsAre("chào cả nhà", ":-S", "Dám tố tất không"));
+}
+
+TEST_F(ChatTest, TypingStraightAfterOpeningWritesInTheBoxInputMethodsIncluded) {
+    layer_->show(stage());
+    wait(0.1);
+    EXPECT_EQ(focusedField(), find<EditBox>());
+    EXPECT_TRUE(type("Chào cả "));
+    Input::getInstance().text({TextInput::Kind::Compose, "nha"});
+    Input::getInstance().text({TextInput::Kind::Compose, "nhà"});
+    EXPECT_EQ(find<EditBox>()->getText(), "Chào cả ");
+    Input::getInstance().text({TextInput::Kind::Insert, "nhà"});
+    Input::getInstance().text({TextInput::Kind::Enter});
+    EXPECT_FALSE(layer_->isRunning());
+    EXPECT_THAT(sentTexts(Request::ChatTable), ElementsAre("Chào cả nhà"));
 }
 
 TEST_F(ChatTest, ATapOutsideOrTheBackKeyDiscardsTheDraft) {

@@ -90,6 +90,8 @@ TEST_F(FormDialogsTest, TheSettingsOfferAsManyCountsAsTheTableHasSeats) {
 TEST_F(FormDialogsTest, TheCardRadiosStandForCarriersTwoOneAndZero) {
     for (int place = 0; place < 3; ++place) {
         open(NaptehcoaAlltolceDialog::create());
+        wait(0.1);
+        EXPECT_EQ(focusedField(), findAll<EditBox>()[0]) << "the card's code takes the keys at once";
         if (place > 0) tap(*findAll<MenuItemToggle>()[place]);
         fill(*findAll<EditBox>()[0], "123456789012345678901");
         fill(*findAll<EditBox>()[1], "42");
