@@ -68,8 +68,12 @@ void GameBitmapTable::initBackground() {
 void GameBitmapTable::initGameIcon(GameId game) {
     const std::string file = getGameNameFile(game);
     if (file.empty()) return;
-    autoContinue_->hideWhileShown(
-        ui::picture(*this, file).fitHeight(ui::height(0.058f)).at(ui::point(0.59f, 0.47f)).z(-1));
+    gameIcon_ = ui::picture(*this, file).fitHeight(ui::height(0.058f)).at(ui::point(0.59f, 0.47f)).z(-1);
+    autoContinue_->hideWhileShown(gameIcon_);
+}
+
+void GameBitmapTable::setGameIconCovered(bool covered) {
+    if (gameIcon_) gameIcon_->setVisible(!covered);
 }
 
 void GameBitmapTable::initTableBetMoneyText() {

@@ -118,6 +118,9 @@ protected:
     Label& getTableBetMoneyText() const { return *stakeLabel_; }
     GoldBox& getGoldBox() const { return *goldBox_; }
     AutoContinue& getAutoContinue() const { return *autoContinue_; }
+    /// For a board laid over the felt, which hides the table's name under it: the name gives way to the board
+    /// and comes back with the felt, so that nothing is laid on it and nothing of it peeps out.
+    void setGameIconCovered(bool covered);
     ChatLayer& getChatLayer() const { return *chatLayer_; }
     ChatShowDialog& getChatBox() const { return *chatBox_; }
     /// Opens one of the table's dialogs in place of the one before it.
@@ -290,6 +293,7 @@ private:
     Ref<Label> stakeLabel_;
     Ref<GoldBox> goldBox_;
     Ref<AutoContinue> autoContinue_;
+    Weak<Node> gameIcon_;
     Ref<GameControlButtonBar> controlBar_;
     Ref<BitmapScrollBar> betSlider_;
     Ref<BitmapToast> toast_;

@@ -262,12 +262,7 @@ std::vector<SeatLayoutCase> cases() {
                                  GameId::Chan,  GameId::Maubinh,   GameId::NewMaubinh, GameId::XiDzach,
                                  GameId::Poker, GameId::Lieng,     GameId::Xito,       GameId::Bacay};
     // Expected failures, each to be dropped once its table holds the rule.
-    const KnownFault kKnownFaults[] = {
-        // At the end of a hand of Sâm, a side seat's kept cards lie over the last cards played in the middle.
-        {GameId::Xam, Rule::CardsClearOfOtherRows, {960, 640}},
-        // The newer Mậu binh's rows lie over the table's name.
-        {GameId::NewMaubinh, Rule::TableNameInSight},
-    };
+    const std::vector<KnownFault> kKnownFaults;
     std::vector<SeatLayoutCase> all;
     for (const Size window : {Size{960, 640}, Size{1280, 720}})
         for (const GameId game : kGames) {

@@ -115,13 +115,20 @@ void NewMaubinhBitmapTable::setReplaceCardLayout() {
     NewMaubinhBitmapPlayer* me = getMe();
     me->setAvatarWhenReplaceCard();
     doneBadge_->setVisible(false);
-    xepbaiBackground_->setVisible(true);
+    showBoard(true);
     me->setMyCardLayoutAndPositionWhenReplaceCard();
     for (const auto& card : me->getCardView())
         if (card->getFaceState() == FaceState::Down) card->animateReverseFace();
     me->getCardView().showText(true);
     me->getCardView().animateArrangeCard();
     me->allowControlHandCards();
+}
+
+void NewMaubinhBitmapTable::showBoard(bool shown) {
+    if (xepbaiBackground_->isVisible() == shown) return;
+    xepbaiBackground_->setVisible(shown);
+    // My rows are laid where the table's name stands, on the board that hides it.
+    setGameIconCovered(shown);
 }
 
 void NewMaubinhBitmapTable::countDownTimerTask() {
@@ -214,7 +221,7 @@ void NewMaubinhBitmapTable::onMyDiscard(bool done) {
     NewMaubinhBitmapPlayer* me = getMe();
     if (!me || !amIReady()) return;
     doneBadge_->setVisible(done);
-    xepbaiBackground_->setVisible(!done);
+    showBoard(!done);
     if (done) {
         me->setAvatarAfterReplaceCard();
         me->myDiscardSuccess();
@@ -257,7 +264,7 @@ void NewMaubinhBitmapTable::onTableSyn(BufferReader& in) {
     GameBitmapTable::onTableSyn(in);
     sent_ = false;
     doneBadge_->setVisible(false);
-    xepbaiBackground_->setVisible(false);
+    showBoard(false);
     stopCountdown();
     if (!getGameLogic().notInGameProgress()) {
         countdown_ = std::clamp<int>(in.readByte(), 0, kCountdownSeconds);
@@ -297,7 +304,7 @@ void NewMaubinhBitmapTable::onContinueGame() {
     if (auto* me = getMe()) me->getCardView().showText(false);
     heading_->setVisible(false);
     doneBadge_->setVisible(false);
-    xepbaiBackground_->setVisible(false);
+    showBoard(false);
     for (NewMaubinhBitmapPlayer* player : getGameLogic().getPlayers())
         player->setTablePosition(player->getTablePosition());
     cancelAllPlayerFrame();

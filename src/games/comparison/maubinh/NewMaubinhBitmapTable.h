@@ -58,6 +58,8 @@ private:
     void setupCardForPlayers(const MaubinhCardSuite& hand);
     void showCardPlay();
     void setReplaceCardLayout();
+    /// The arranging board under my rows.
+    void showBoard(bool shown);
     void countDownTimerTask();
     void showCount();
     void stopCountdown();

@@ -28,7 +28,7 @@ void NewMaubinhBitmapTable::onFinishGame(BufferReader& in) {
     NewMaubinhBitmapPlayer* me = getMe();
     if (me) me->getCardView().showText(false);
     doneBadge_->setVisible(false);
-    xepbaiBackground_->setVisible(false);
+    showBoard(false);
     if (me && amIReady() && !me->isDone()) onMyDiscard(true);
     hideItemWhenFinishGame();
 

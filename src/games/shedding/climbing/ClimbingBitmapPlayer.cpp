@@ -27,6 +27,8 @@ constexpr float kShownGap = 0.012f;
 constexpr int kLongestSideLine = 7;
 constexpr int kMostSideLines = 3;
 constexpr float kShownTightLineStep = 0.048f;
+/// The smallest that a side seat's cards are made to keep short of a long play, against a hand's.
+constexpr float kShownSmallestScale = 0.4f;
 
 }  // namespace
 
@@ -133,7 +135,7 @@ void ClimbingBitmapPlayer::setPosition3() {
     layRowOnSeat({});
 }
 
-void ClimbingBitmapPlayer::showKeptCards(const BaseCardSuite& cards) {
+void ClimbingBitmapPlayer::showKeptCards(const BaseCardSuite& cards, float middleReach) {
     if (getTablePosition() == kBottom) {
         getHandRow().addCards(cards, getPosition());
         getHandRow().animateArrangeCard();
@@ -141,27 +143,38 @@ void ClimbingBitmapPlayer::showKeptCards(const BaseCardSuite& cards) {
     }
     MultiLineBitmapCardSuite& row = *shownRow_;
     const bool sideways = getTablePosition() != kTop;
-    const float cardWidth = kShownScale * row.getCardWidth();
     const float gap = ui::height(kShownGap) + (sideways ? getPlacesReach() : 0);
-    // A side seat's lines end short of a card left in the middle: they close up as far as their corners
-    // stay legible, and beyond that take one more line.
-    const float room = std::abs(getPosition().x - ui::center().x) - getWidth() / 2 - gap -
-                       row.getCardWidth() / 2 - ui::height(kShownGap);
+    // A side seat's lines end short of the play left in the middle: they close up as far as their corners
+    // stay legible, beyond that take one more line, and beyond three lines grow smaller, closest step and
+    // all, down to the smallest cards that still read.
+    const float room = std::abs(getPosition().x - ui::center().x) - getWidth() / 2 - gap - middleReach -
+                       ui::height(kShownGap);
     const auto lineLength = [&](int lines) { return (cards.count() + lines - 1) / lines; };
+    float scale = kShownScale;
     const auto stepToFit = [&](int lines) {
         const int length = lineLength(lines);
-        return length > 1 ? (room - cardWidth) / static_cast<float>(length - 1) : ui::height(kShownStep);
+        return length > 1 ? (room - scale * row.getCardWidth()) / static_cast<float>(length - 1)
+                          : ui::height(kShownStep);
     };
     int lines = 1;
     float step = ui::height(kShownStep);
     if (sideways) {
         lines = cards.count() > kLongestSideLine ? 2 : 1;
         while (lines < kMostSideLines && stepToFit(lines) < ui::height(kShownClosestStep)) ++lines;
-        step = std::min(step, stepToFit(lines));
+        if (stepToFit(lines) < ui::height(kShownClosestStep)) {
+            // The line at its closest, with its cards and steps in proportion, just fills the room.
+            const float closest = row.getCardWidth() + ui::height(kShownClosestStep) / kShownScale *
+                                                           static_cast<float>(lineLength(lines) - 1);
+            scale = std::max(kShownSmallestScale, std::min(kShownScale, room / closest));
+        }
+        step = std::min(ui::height(kShownStep), stepToFit(lines));
+        step = std::max(step, scale / kShownScale * ui::height(kShownClosestStep));
     }
-    const float lineStep = ui::height(lines > 2 ? kShownTightLineStep : kShownLineStep);
+    const float shrink = scale / kShownScale;
+    const float cardWidth = scale * row.getCardWidth();
+    const float lineStep = shrink * ui::height(lines > 2 ? kShownTightLineStep : kShownLineStep);
     const float reach = cardWidth + step * static_cast<float>(lineLength(lines) - 1);
-    const float depth = kShownScale * row.getCardHeight() + lineStep * static_cast<float>(lines - 1);
+    const float depth = scale * row.getCardHeight() + lineStep * static_cast<float>(lines - 1);
     // The end of the longest line, or the top of the block, keeps a gap from the plate.
     Vec2 middle = getPosition();
     switch (getTablePosition()) {
@@ -180,7 +193,7 @@ void ClimbingBitmapPlayer::showKeptCards(const BaseCardSuite& cards) {
         if (newLine) ++line;
         const auto view =
             newLine ? row.addCardInNewLine(card.number, card.suit) : row.addCard(card.number, card.suit);
-        view->setScale(kShownScale * view->getScale());
+        view->setScale(scale * view->getScale());
         view->setPosition(getPosition());
     }
     row.animateArrangeCard();

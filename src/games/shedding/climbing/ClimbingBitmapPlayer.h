@@ -39,8 +39,10 @@ public:
     BaseCardSuite findSelectedCards() const;
     /// Lays out face up, from the seat, the cards that another player kept when the hand ended: a side seat
     /// beyond its places toward the middle and the top seat below its plate, in fanned lines of smaller cards
-    /// that keep clear of every plate; a seat at the bottom in its hand row.
-    void showKeptCards(const BaseCardSuite& cards);
+    /// that keep clear of every plate; a seat at the bottom in its hand row. A side seat's lines end short of
+    /// the last play, which reaches `middleReach` either way from the middle of the table; where three lines
+    /// at their closest would still reach it, the cards are made smaller.
+    void showKeptCards(const BaseCardSuite& cards, float middleReach);
     const MultiLineBitmapCardSuite& getShownRow() const { return *shownRow_; }
 
 protected:

@@ -105,6 +105,13 @@ void ClimbingBitmapTable::removeCurrentDiscardList() {
     middleRow_->removeAllCardsFromScreen();
 }
 
+void ClimbingBitmapTable::showKeptCards(ClimbingBitmapPlayer& player, const BaseCardSuite& cards) const {
+    // An empty middle keeps the room of a single card, which keeps the two side seats' lines apart.
+    const SingleLineBitmapCardSuite& middle = *middleRow_;
+    const auto steps = static_cast<float>(std::max(middle.count(), 1) - 1);
+    player.showKeptCards(cards, (middle.getCardWidth() + std::abs(middle.cardStepX) * steps) / 2);
+}
+
 void ClimbingBitmapTable::clearLeaveTurnSprite() {
     for (auto* player : getGameLogic().getReadyPlayers()) player->resetTurn();
 }

@@ -39,6 +39,9 @@ protected:
     void animateDiscard(ClimbingBitmapPlayer& player, const BaseCardSuite& cards);
     void animateSynDiscardCard(Seat seat);
     void removeCurrentDiscardList();
+    /// Lays out, from its seat, the cards that another player kept when the hand ended, short of the last
+    /// play in the middle.
+    void showKeptCards(ClimbingBitmapPlayer& player, const BaseCardSuite& cards) const;
     /// Takes the pass marks off every seat in the hand.
     void clearLeaveTurnSprite();
     void resetTurn();

@@ -159,7 +159,7 @@ void XamBitmapTable::showPlayerCardsWhenFinishGame(const std::vector<Kept>& kept
         auto* player = getPlayer(seat);
         if (player == getMe()) continue;
         player->setHandListCard(cards);
-        player->showKeptCards(cards);
+        showKeptCards(*player, cards);
     }
 }
 

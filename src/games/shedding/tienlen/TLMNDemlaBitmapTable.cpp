@@ -102,7 +102,7 @@ bool TLMNDemlaBitmapTable::onFinishGame(BufferReader& in) {
         player->resetTurn();  // the pass mark of the last turn would hide the plate under the results
         if (player != getMe()) {
             player->hideCardCountText();
-            player->showKeptCards(*cards);
+            showKeptCards(*player, *cards);
         }
         if (amount > 0) player->showWinSplash();
         if (player->getCardsCount() == TLMNCardSuite::kHandSize && !noPlayYet_) player->showColdLoseSplash();
