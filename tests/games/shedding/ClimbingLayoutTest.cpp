@@ -92,35 +92,66 @@ TEST_P(ClimbingLayout, DemlaShowsThirteenCardsAtEverySeat) {
     expectCardsClear(seats, "demla");
 }
 
-TEST_P(ClimbingLayout, SamShowsWhatEverySeatKeptAfterAStoppedDeclaration) {
-    ASSERT_NO_FATAL_FAILURE(sitDownAt(GameId::Xam));
-    constexpr auto cards = suiteOf<XamCardSuite>;
-    announce(Packet(XamEvent::Deal).byte(1).cards(cards("3s 4s 6d 8d 9d Jd Qs Kh Ah 7h")));
-    announce(Packet(XamEvent::BaoXam).byte(1).byte(1));
-    announce(Packet(XamEvent::Discard).cards(cards("3c")));
-    announce(Packet(XamEvent::Discard).cards(cards("5d")));
-    Packet results(XamEvent::Finish);
-    results.byte(kNoSeat);
-    writeCountedCards(results.byte(0), cards("3s 4s 6d 8d 9d Jd Qs Kh Ah 7h"));
-    writeCountedCards(results.byte(1), cards("4c 5c 6c 7c 8c 9c Tc Jc Qc"));
-    writeCountedCards(results.byte(2), cards("3d 4d 6h 8h 9h Td Jh Qd Kd"));
-    writeCountedCards(results.byte(3), cards("3h 4h 5h 6s 7s 8s 9s Ts Js Ks"));
-    announce(results);
-    ASSERT_TRUE(seesImage("Denxam.png"));
+/// A hand of Sâm in which seat 1 declares and plays first, seat 2 stops him with the second play, and every
+/// seat shows what it kept.
+struct StoppedDeclaration {
+    const char* what;
+    const char* plays[2];
+    const char* kept[4];
+};
+
+class SamLayout : public ClimbingLayout {
+protected:
+    void stopDeclaration(const StoppedDeclaration& hand) {
+        ASSERT_NO_FATAL_FAILURE(sitDownAt(GameId::Xam));
+        constexpr auto cards = suiteOf<XamCardSuite>;
+        announce(Packet(XamEvent::Deal).byte(1).cards(cards(hand.kept[0])));
+        announce(Packet(XamEvent::BaoXam).byte(1).byte(1));
+        for (const char* play : hand.plays) announce(Packet(XamEvent::Discard).cards(cards(play)));
+        Packet results(XamEvent::Finish);
+        results.byte(kNoSeat);
+        for (Seat seat = 0; seat < 4; ++seat) writeCountedCards(results.byte(seat), cards(hand.kept[seat]));
+        announce(results);
+        ASSERT_TRUE(seesImage("Denxam.png"));
+    }
+
+    void expectCardsClear(std::string_view what) {
+        auto& table = this->table<XamBitmapTable>();
+        std::vector<ClimbingBitmapPlayer*> seats;
+        for (Seat seat = 0; seat < 4; ++seat) seats.push_back(table.getPlayer(seat));
+        ClimbingLayout::expectCardsClear(seats, what);
+    }
+};
+
+TEST_P(SamLayout, ShowsWhatEverySeatKeptAfterAStoppedDeclaration) {
+    ASSERT_NO_FATAL_FAILURE(
+        stopDeclaration({"sam",
+                         {"3c", "5d"},
+                         {"3s 4s 6d 8d 9d Jd Qs Kh Ah 7h", "4c 5c 6c 7c 8c 9c Tc Jc Qc",
+                          "3d 4d 6h 8h 9h Td Jh Qd Kd", "3h 4h 5h 6s 7s 8s 9s Ts Js Ks"}}));
     // Nine beside a side seat: four, and five in the second line.
     const auto& nine = table<XamBitmapTable>().getPlayer(1)->getShownRow();
     EXPECT_EQ(std::ranges::count_if(nine, [](const auto& card) { return card->getTag() == 0; }), 4);
     EXPECT_EQ(nine.getCurrentLine(), 1);
-    auto& table = this->table<XamBitmapTable>();
-    std::vector<ClimbingBitmapPlayer*> seats;
-    for (Seat seat = 0; seat < 4; ++seat) seats.push_back(table.getPlayer(seat));
-    expectCardsClear(seats, "sam");
+    expectCardsClear("sam");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ClimbingLayout, testing::Values(Size{960, 640}, Size{1280, 720}),
-                         [](const testing::TestParamInfo<Size>& size) {
-                             return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+TEST_P(SamLayout, SideRowsEndShortOfALongLastPlay) {
+    // The side seats keep all that they can beside a straight of five: their lines close up, take a third
+    // line and grow smaller rather than reach the middle.
+    ASSERT_NO_FATAL_FAILURE(stopDeclaration({"sam-straight",
+                                             {"3c 4c 5c 6c 7c", "4d 5d 6d 7d 8d"},
+                                             {"3s 4s 6h 8h 9h Jh Qs Kh Ah 7h", "8c 9c Tc Jc Qc",
+                                              "3d 9d Td Jd Qd", "3h 4h 5h 6s 7s 8s 9s Ts Js Ks"}}));
+    expectCardsClear("sam-straight");
+}
+
+std::string sizeName(const testing::TestParamInfo<Size>& size) {
+    return fmt::format("{}x{}", size.param.width, size.param.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ClimbingLayout, testing::Values(Size{960, 640}, Size{1280, 720}), sizeName);
+INSTANTIATE_TEST_SUITE_P(Sizes, SamLayout, testing::Values(Size{960, 640}, Size{1280, 720}), sizeName);
 
 }  // namespace
 }  // namespace pelvaro
