@@ -41,9 +41,10 @@ def stop_watch():
 
 
 def continue_banner():
-    """The two digits end 154 right of the middle and stand 13 below it."""
-    return [shadow(rect(8, 29, 346, 44, "#060d1ee0", 22, stroke=GOLD_EDGE, stroke_width=2), blur=1.5, dy=1),
-            text("Ván mới bắt đầu sau", 150, 51, 26, GOLD_LIGHT, width=246, weight=700)]
+    """The strip fills the picture but for its shadow; the two digits end 154 right of the middle, level
+    with the caption."""
+    return [shadow(rect(8, 4, 346, 44, "#060d1ee0", 22, stroke=GOLD_EDGE, stroke_width=2), blur=1.5, dy=1),
+            text("Ván mới bắt đầu sau", 150, 26, 26, GOLD_LIGHT, width=246, weight=700)]
 
 
 def chest(is_open):
@@ -70,7 +71,7 @@ def assets():
     yield from with_pressed("btn_center_right", 166, 64, bottom_button(INNER, "red", flipped=True))
     yield from with_pressed("btn_center", 280, 96, shadow(button(8, 5, 264, 85, "gold"), blur=2, dy=1))
     yield picture("stop_watch.png", 128, 128, stop_watch(), scale=2)
-    yield picture("continue_text.png", 362, 77, continue_banner(), scale=2)
+    yield picture("continue_text.png", 362, 52, continue_banner(), scale=2)
     yield picture("goldbox_close.png", 72, 64, chest(False), scale=2)
     yield picture("goldbox_open.png", 72, 64, chest(True), scale=2)
     # The plate of the chest's count-down, which the chest overlaps at its right end; stretched to the time.

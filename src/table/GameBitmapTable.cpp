@@ -120,7 +120,13 @@ void GameBitmapTable::onExit() {
 }
 
 void GameBitmapTable::showToast(const std::string& text, int lines, float seconds) {
+    refusal_.clear();
     toast_->setText(text, lines, seconds);
+}
+
+void GameBitmapTable::showRefusal(const std::string& text) {
+    showToast(text);
+    refusal_ = text;
 }
 
 void GameBitmapTable::showDialog(Ref<Node> dialog) {
@@ -270,6 +276,9 @@ void GameBitmapTable::startTimer() {
 
 void GameBitmapTable::cancelTimer() {
     for (auto* player : logic_->getPlayers()) player->cancelTimer();
+    // A move has been made.
+    if (!refusal_.empty() && toast_->getText() == refusal_) toast_->unshow();
+    refusal_.clear();
 }
 
 void GameBitmapTable::cancelAllPlayerFrame() {

@@ -68,6 +68,9 @@ public:
     /// On the table's own strip, under the middle of the felt; the screen's strip is left to the events that
     /// can arrive anywhere.
     void showToast(const std::string& text, int lines = 1, float seconds = 3);
+    /// Why a move of mine was turned down: the toast goes as soon as a move is made, which it would otherwise
+    /// lie over.
+    void showRefusal(const std::string& text);
     BitmapToast& getToast() const { return *toast_; }
 
     // The answers of the table's dialogs.
@@ -290,6 +293,8 @@ private:
     Ref<GameControlButtonBar> controlBar_;
     Ref<BitmapScrollBar> betSlider_;
     Ref<BitmapToast> toast_;
+    /// The text of the refusal on the toast, if that is what it shows.
+    std::string refusal_;
     Ref<StopWatch> stopWatch_;
     Ref<ChatLayer> chatLayer_;
     Ref<ChatShowDialog> chatBox_;

@@ -8,6 +8,7 @@ namespace pelvaro {
 /// The table of the games for up to six players.
 class M6GameBitmapTable : public GameBitmapTable {
 protected:
+    void init() override;
     void initInviteSprites() override;
 };
 

@@ -5,17 +5,37 @@
 #include "engine/Engine.h"
 #include "games/shedding/chan/ChanBitmapCard.h"
 #include "table/cards/BaseBitmapCard.h"
+#include "table/chat/ChatShowDialog.h"
+#include "table/widgets/AutoContinue.h"
+#include "table/widgets/StopWatch.h"
 #include "tests/games/Players.h"
 #include "ui/widgets/BitmapAlertText.h"
+#include "ui/widgets/BitmapPot.h"
+#include "ui/widgets/BitmapToast.h"
 
 namespace pelvaro {
 namespace {
 
+/// The rules of where things lie that a table is held to.
+enum class Rule {
+    /// No word, amount or ribbon of a seat lies over a card at rest.
+    PlacesClearOfCards,
+    /// No card at rest lies over a card of another seat, or of the table's own rows.
+    CardsClearOfOtherRows,
+    /// No notice of the table, countdown, clock or pot lies over a card, a seat, a word of a seat or another
+    /// of them.
+    MarksClearOfTheTable,
+    /// No card, word or mark at rest lies over the table's name on the felt.
+    TableNameInSight,
+};
+
 struct SeatLayoutCase {
     GameId game;
     Size window;
-    /// Whether the seats' words, amounts and ribbons already stand clear of every card at rest.
-    bool placesClearOfCards = true;
+    /// The rules that the table does not hold yet, each an expected failure.
+    std::vector<Rule> knownFaults;
+
+    bool holds(Rule rule) const { return std::ranges::find(knownFaults, rule) == knownFaults.end(); }
 };
 
 std::ostream& operator<<(std::ostream& out, const SeatLayoutCase& param) {
@@ -31,6 +51,12 @@ struct Seen {
     /// A word or an amount floating up, a seat's net result or one of its ribbons.
     bool placed = false;
     bool card = false;
+    /// For a card, the seat whose rows hold it; none for the table's own rows.
+    const GameBitmapPlayer* cardOwner = nullptr;
+    /// For a notice, a countdown, a clock or a pot: which one it is part of.
+    const Node* mark = nullptr;
+    /// The picture of the table's name on the felt.
+    bool tableName = false;
     bool tilted = false;
     bool moving = false;
 };
@@ -59,6 +85,14 @@ bool moving(const Node* node) {
 bool overlap(const Rect& a, const Rect& b) {
     const Rect both = a.intersection(b);
     return both.width > 2 && both.height > 2;
+}
+
+/// The notice, countdown, clock or pot that the node is part of.
+const Node* markOf(const Node* node) {
+    if (const Node* toast = ancestor<BitmapToast>(node)) return toast;
+    if (const Node* countdown = ancestor<AutoContinue>(node)) return countdown;
+    if (const Node* clock = ancestor<StopWatch>(node)) return clock;
+    return ancestor<BitmapPot>(node);
 }
 
 std::string describe(const ShownItem& item) {
@@ -90,12 +124,20 @@ protected:
         return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
     }
 
+    static std::string owner(const Seen& card) {
+        return card.cardOwner ? fmt::format("seat {}", card.cardOwner->getSeat()) : "the table";
+    }
+
     /// While the table moves, only what stands in the seats' places is where it will stay.
     void expectClear(const std::string& when, bool atRest) {
         const std::vector<ShownItem> shown = look();
         const auto seats = table().getGameLogic().getPlayers();
+        const std::string tableName = getGameNameFile(GetParam().game);
         std::vector<Seen> seen;
         for (const ShownItem& item : shown) {
+            // The chat box is a pale sheet that slides down over the whole table, and leaves a sliver in
+            // sight while it is up.
+            if (ancestor<ChatShowDialog>(item.node)) continue;
             Seen one{.item = &item};
             one.seat = ancestor<GameBitmapPlayer>(item.node);
             for (const GameBitmapPlayer* seat : seats) {
@@ -108,7 +150,16 @@ protected:
                     << seat->getSeat();
             }
             one.placed = one.placed || ancestor<BitmapAlertText>(item.node);
-            one.card = ancestor<BaseBitmapCard>(item.node) || ancestor<ChanBitmapCard>(item.node);
+            const Node* card = ancestor<BaseBitmapCard>(item.node);
+            if (!card) card = ancestor<ChanBitmapCard>(item.node);
+            // A card's number and picture reach a little past its face, into the margin that a row leaves.
+            if (card && card != item.node) continue;
+            one.card = card != nullptr;
+            if (card)
+                for (const GameBitmapPlayer* seat : seats)
+                    if (seat->holdsCard(*card)) one.cardOwner = seat;
+            one.mark = markOf(item.node);
+            one.tableName = !tableName.empty() && item.image == tableName;
             one.tilted = tilted(item.node);
             one.moving = moving(item.node);
             seen.push_back(one);
@@ -140,9 +191,28 @@ protected:
                 // A word, an amount or a ribbon stands clear of every card that has come to rest, the
                 // seat's own too: in its places, beside the plate and beyond the rows.
                 const bool resting = other.card && !other.moving && !other.tilted;
-                if (GetParam().placesClearOfCards && one.placed && resting && overlap(box, other.item->box))
+                if (GetParam().holds(Rule::PlacesClearOfCards) && one.placed && resting &&
+                    overlap(box, other.item->box))
                     ADD_FAILURE() << when << ": " << describe(*one.item) << " lies over the card "
                                   << describe(*other.item);
+                // A seat's cards leave those of the other seats and of the table in sight.
+                if (GetParam().holds(Rule::CardsClearOfOtherRows) && one.card && !one.tilted && resting &&
+                    j < i && one.cardOwner != other.cardOwner && overlap(box, other.item->box))
+                    ADD_FAILURE() << when << ": the card " << describe(*one.item) << " of " << owner(one)
+                                  << " lies over the card " << describe(*other.item) << " of "
+                                  << owner(other);
+                // What the table says, counts and holds lies beside the seats and the cards, and clear of the
+                // table's name; a pot flying to its winner passes over them.
+                const bool marked = one.mark && !one.moving;
+                const bool markable = other.face || other.placed || (other.card && !other.moving) ||
+                                      (other.mark && other.mark != one.mark && !other.moving);
+                if (GetParam().holds(Rule::MarksClearOfTheTable) && marked && markable &&
+                    (j < i || !other.mark) && overlap(box, other.item->box))
+                    ADD_FAILURE() << when << ": " << describe(*one.item) << " lies over "
+                                  << describe(*other.item);
+                if (GetParam().holds(Rule::TableNameInSight) && other.tableName && j < i &&
+                    (one.card || one.placed || one.mark) && !one.moving && overlap(box, other.item->box))
+                    ADD_FAILURE() << when << ": " << describe(*one.item) << " lies over the table's name";
                 const bool header =
                     std::ranges::find(kHeaderButtons, other.item->image) != kHeaderButtons.end();
                 if (header && (one.placed || one.card) && overlap(box, other.item->box))
@@ -180,17 +250,33 @@ TEST_P(SeatLayout, NothingCoversAPlayerOrTheHeader) {
     shot(fmt::format("seats-{}-{}x{}", toInt(game), GetParam().window.width, GetParam().window.height));
 }
 
+/// A rule that a game does not hold yet, at one size or at both (an empty window).
+struct KnownFault {
+    GameId game;
+    Rule rule;
+    Size window{};
+};
+
 std::vector<SeatLayoutCase> cases() {
     constexpr GameId kGames[] = {GameId::TLMN,  GameId::TLMNDemla, GameId::Xam,        GameId::Phom,
                                  GameId::Chan,  GameId::Maubinh,   GameId::NewMaubinh, GameId::XiDzach,
                                  GameId::Poker, GameId::Lieng,     GameId::Xito,       GameId::Bacay};
-    // Where the places still lie over cards: nowhere now.
-    constexpr std::array<GameId, 0> kPlacesOverCards{};
+    // Expected failures, each to be dropped once its table holds the rule.
+    const KnownFault kKnownFaults[] = {
+        // At the end of a hand of Sâm, a side seat's kept cards lie over the last cards played in the middle.
+        {GameId::Xam, Rule::CardsClearOfOtherRows, {960, 640}},
+        // The newer Mậu binh's rows lie over the table's name.
+        {GameId::NewMaubinh, Rule::TableNameInSight},
+    };
     std::vector<SeatLayoutCase> all;
     for (const Size window : {Size{960, 640}, Size{1280, 720}})
-        for (const GameId game : kGames)
-            all.push_back(
-                {game, window, std::ranges::find(kPlacesOverCards, game) == kPlacesOverCards.end()});
+        for (const GameId game : kGames) {
+            SeatLayoutCase one{game, window};
+            for (const KnownFault& fault : kKnownFaults)
+                if (fault.game == game && (fault.window.width == 0 || fault.window == window))
+                    one.knownFaults.push_back(fault.rule);
+            all.push_back(one);
+        }
     return all;
 }
 

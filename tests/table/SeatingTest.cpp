@@ -181,6 +181,20 @@ TEST_F(SeatTest, AlertsPlayOneByOneAndOutliveTheirSeat) {
     EXPECT_FALSE(seesPart("#"));
 }
 
+TEST_F(SeatTest, TheLastAlertOfASettlementGivesWayToTheTotal) {
+    sitAsOwner();
+    GameBitmapPlayer& seat = *table().getPlayer(3);
+    seat.beginHandResult();
+    seat.showAlertMoney("-200$");
+    seat.showAlertMoney("Thua", -400);
+    seat.increaseCash(-600);
+    seat.showHandResult();
+    // The first alert rises and fades; the second rises.
+    wait(1.5 + 1.1);
+    EXPECT_FALSE(seesPart("Thua")) << "the last alert fades beside the totals that stand";
+    EXPECT_TRUE(seat.isHandTotalShown());
+}
+
 TEST_F(SeatTest, ALeaverTakesOnlyHisOwnSplashAndCards) {
     sit({{kName, 0, SeatStatus::Owner}, {"Lan", 1}, {"Tuấn", 2}, {"Hà", 3}});
     deal(0);

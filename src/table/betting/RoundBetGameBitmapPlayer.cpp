@@ -85,7 +85,8 @@ void RoundBetGameBitmapPlayer::layHandRowBeside() {
     const float side = isOnTheRight() || getTablePosition() == kTop ? -1 : 1;
     const float clear = rowStart(side) + 0.5f * row.getCardWidth() + 0.5f * step * (handRowCards() - 1);
     const float away = std::max(0.8f * getWidth(), clear);
-    row.setCenter(rowCentre(side, away, topRowDrop()));
+    const float width = row.getCardWidth() + step * static_cast<float>(handRowCards() - 1);
+    row.setCenter(rowCentre(side, away, width, topRowDrop()));
     row.setCardStep({step, 0});
 }
 

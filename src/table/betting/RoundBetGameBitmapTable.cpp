@@ -22,8 +22,10 @@ constexpr int kTablePotZ = 500;
 constexpr float kPotFlightSeconds = 0.5f;
 constexpr auto kPotsArriveTimer = "pots arrive";
 
+/// In the band between the rows of the lower and the upper side seats, where rows of five cards leave it
+/// room; left of the stopwatch and the table's name, since the amount reads to the right of the chips.
 Vec2 tablePotPoint() {
-    return ui::point(0.5f, 0.4f);
+    return ui::point(0.36f, 0.515f);
 }
 
 }  // namespace

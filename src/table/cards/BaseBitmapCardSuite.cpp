@@ -27,6 +27,10 @@ int BaseBitmapCardSuite::indexOf(const TouchableBitmapCard& card) const {
     return findIndex(cards_, [&](const CardRef& other) { return other.get() == &card; });
 }
 
+bool BaseBitmapCardSuite::holds(const Node& node) const {
+    return std::ranges::any_of(cards_, [&](const CardRef& card) { return card.get() == &node; });
+}
+
 CardRef BaseBitmapCardSuite::findFirstSelectedCard() const {
     return get(findIndex(cards_, [](const CardRef& card) { return card->isSelected(); }));
 }

@@ -30,6 +30,8 @@ public:
     /// -1 when the row has no such card.
     int findCardPosition(int number, int suit) const;
     int indexOf(const TouchableBitmapCard& card) const;
+    /// Whether the node is one of the row's cards.
+    bool holds(const Node& node) const;
     CardRef findFirstSelectedCard() const;
     /// What the views show, in row order.
     BaseCardSuite getCardSuite() const;

@@ -63,9 +63,11 @@ public:
     /// Tells one run of the clock from every other: 0 while none runs.
     unsigned getRunningTimer() const { return clock_ ? timerRuns_ : 0; }
 
-    /// Whether the node is the name, the avatar or the cash: what nothing else at the table may cover.
+    /// Whether the node is the name, the avatar, the cash, the word on the tab or the owner's crown: what
+    /// nothing else at the table may cover.
     bool isFacePart(const Node& node) const {
-        return &node == nameLabel_.get() || &node == avatar_.get() || &node == cashLabel_.get();
+        return &node == nameLabel_.get() || &node == avatar_.get() || &node == cashLabel_.get() ||
+               &node == frameLabel_.get() || &node == ownerBadge_.get();
     }
 
     /// The size on the table.

@@ -124,9 +124,13 @@ void GameBitmapPlayer::onCashChanged() {
     updateHandResult();
 }
 
+std::int64_t GameBitmapPlayer::handNet() const {
+    return handStartCash_ ? std::int64_t{getCash()} - *handStartCash_ : 0;
+}
+
 void GameBitmapPlayer::updateHandResult() {
     Node* table = getParent();
-    const std::int64_t net = handStartCash_ ? std::int64_t{getCash()} - *handStartCash_ : 0;
+    const std::int64_t net = handNet();
     // The steps of a settlement float first; their sum stands once they have played.
     const bool shown = resultShown_ && !alertRunning_ && table && net != 0 && totalTellsMore(net);
     if (!shown) {
@@ -211,6 +215,10 @@ void GameBitmapPlayer::setNormalAndBitmapHandCardSuite(const BaseCardSuite& hand
     handRow_->setFaceState(FaceState::Down);
 }
 
+bool GameBitmapPlayer::holdsCard(const Node& card) const {
+    return handRow_->holds(card);
+}
+
 void GameBitmapPlayer::vibrate() {
     if (tablePosition_ == kLocalPosition) AppStoreNavigator::vibrate();
 }
@@ -286,16 +294,29 @@ void GameBitmapPlayer::animateMoney(const std::string& text) {
     // The alert is the table's, and plays to its end even if the player leaves meanwhile.
     risingAlert_ = alert;
     alertPlaceCentre_ = place.center();
+    const Node* self = alert.get();
     getParent()
         ->add(alert)
         .at(place.center() - Vec2{0, rise / 2})
         .z(kAlertZ)
         ->runAction(act::sequence({
             act::moveBy(kAlertRiseSeconds, {0, rise}),
+            act::call(guarded([this] { onAlertRisen(); })),
             act::fadeOut(kAlertFadeSeconds),
-            act::call(guarded([this] { alertFinishCallback(); })),
+            act::call(guarded([this, self] {
+                if (risingAlert_.get() == self) alertFinishCallback();
+            })),
             act::removeSelf(),
         }));
+}
+
+void GameBitmapPlayer::onAlertRisen() {
+    // The last step of a settlement gives way at once to the hand's total where one follows, rather than
+    // fade out beside the totals that already stand.
+    const std::int64_t net = handNet();
+    if (!alerts_.empty() || !resultShown_ || net == 0 || !totalTellsMore(net) || !risingAlert_) return;
+    risingAlert_->setVisible(false);
+    alertFinishCallback();
 }
 
 void GameBitmapPlayer::alertFinishCallback() {

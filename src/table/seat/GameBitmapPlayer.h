@@ -36,6 +36,9 @@ public:
     SingleLineBitmapCardSuite& getHandRow() const { return *handRow_; }
     /// Keeps the hand and adds its cards to the row, face down in the middle of the table.
     virtual void setNormalAndBitmapHandCardSuite(const BaseCardSuite& hand);
+    /// Whether the node is a card of one of the seat's rows: what the cards of other seats and of the table
+    /// leave uncovered. A game with rows beyond the hand row extends it.
+    virtual bool holdsCard(const Node& card) const;
 
     /// The finishing place, 0 being first.
     int getRank() const { return rank_; }
@@ -99,7 +102,10 @@ protected:
 private:
     void dequeue();
     void animateMoney(const std::string& text);
+    void onAlertRisen();
     void alertFinishCallback();
+    /// What the seat's cash has done since the hand began.
+    std::int64_t handNet() const;
     void updateHandResult();
     /// Whether the total tells more than the alerts of the hand did.
     bool totalTellsMore(std::int64_t net) const;

@@ -1,7 +1,10 @@
 #include "table/seat/M6GameBitmapPlayer.h"
 
+#include <algorithm>
+
 #include "core/session/SeatPoints.h"
 #include "table/cards/SingleLineBitmapCardSuite.h"
+#include "ui/Layout.h"
 #include "ui/widgets/BitmapPot.h"
 
 namespace pelvaro {
@@ -9,6 +12,8 @@ namespace {
 
 /// Over the seats and their cards.
 constexpr int kPotZ = 100;
+/// In window heights: between the rows of two seats.
+constexpr float kRowGap = 0.02f;
 
 }  // namespace
 
@@ -59,6 +64,35 @@ float M6GameBitmapPlayer::sideOfPlaces() const {
     }
 }
 
+Vec2 M6GameBitmapPlayer::rowCentre(float side, float away, float width, float topDrop) const {
+    const Vec2 seat = getPosition();
+    const float x = seat.x + side * away;
+    const float card = getHandRow().getCardHeight();
+    const float gap = ui::height(kRowGap);
+    switch (getTablePosition()) {
+        case kBottom: {
+            // The side seats' rows lie level with their seats.
+            const float lowerRows = getPlayerPointInGameFor6Players(kLowerRight).y - card / 2;
+            return {x, std::min(seat.y, lowerRows - gap - card / 2)};
+        }
+        case kTop: {
+            // The upper side seats' rows begin beyond their places.
+            const float sideRow = 0.5f * getWidth() + getPlacesReach() + width;
+            const float left = getPlayerPointInGameFor6Players(kUpperLeft).x + sideRow;
+            const float right = getPlayerPointInGameFor6Players(kUpperRight).x - sideRow;
+            const bool clear = x - width / 2 >= left + gap && x + width / 2 <= right - gap;
+            const float upperRows = getPlayerPointInGameFor6Players(kUpperLeft).y + card / 2;
+            const float lowest = std::max(seat.y - topDrop * getHeight(), upperRows + gap + card / 2);
+            return {x, clear ? seat.y - topDrop * getHeight() : std::min(seat.y, lowest)};
+        }
+        default: return {x, seat.y};
+    }
+}
+
+float M6GameBitmapPlayer::topRowReach() const {
+    return rowStart(-1) + getHandRow().getCardWidth() + 4 * narrowCardStep();
+}
+
 float M6GameBitmapPlayer::rowStart(float side) const {
     constexpr float kGap = 0.08f;
     if (side != sideOfPlaces()) return (0.5f + kGap) * getWidth();
@@ -87,20 +121,30 @@ void M6GameBitmapPlayer::prepareANewGame() {
 }
 
 void M6GameBitmapPlayer::setPotPosition() {
-    // Below my own seat the window ends: my pot stands to the seat's left, where no cards lie, beyond my
-    // seat's places.
+    // Below my own seat the window ends: my pot stands to the seat's left, where no cards lie, its amount
+    // ending short of my seat's places.
     if (getTablePosition() == kBottom) {
-        pot_->setPosition(getPosition() + Vec2{-2.3f * getWidth(), -0.1f * getHeight()});
+        const float x = getWordPlace().x - ui::height(kRowGap) - pot_->getAmountWidth();
+        pot_->setPosition({x, getPositionY() - 0.2f * getHeight()});
         return;
     }
-    // The top seat's row of cards comes down to its left: its pot stands to the right, under its places.
+    // The top seat's row of cards lies to its left, and its places to the right over the upper right seat's
+    // row: its pot stands beyond the row, under the header.
     if (getTablePosition() == kTop) {
-        pot_->setPosition(getPosition() + Vec2{1.1f * getWidth(), -0.7f * getHeight()});
+        const float x = -topRowReach() - ui::height(kRowGap) - pot_->getAmountWidth();
+        pot_->setPosition(getPosition() + Vec2{x, -0.1f * getHeight()});
+        return;
+    }
+    // An upper side seat's chips lie in the gap under it, toward the middle, clear of the crown and the word
+    // of the seat below; its amount reads to the right of them.
+    if (getTablePosition() == kUpperLeft || getTablePosition() == kUpperRight) {
+        const float x = isOnTheRight() ? -1.25f : 0.75f;
+        pot_->setPosition(getPosition() + Vec2{x * getWidth(), -0.62f * getHeight()});
         return;
     }
     float x = -0.15f;
     if (isOnTheRight()) x -= 0.1f;
-    if (getTablePosition() == kUpperLeft || getTablePosition() == kLowerLeft) x += 0.1f;
+    if (getTablePosition() == kLowerLeft) x += 0.1f;
     pot_->setPosition(getPosition() + Vec2{x * getWidth(), -0.7f * getHeight()});
 }
 

@@ -29,18 +29,16 @@ public:
     void showPot(int amount);
 
 protected:
-    /// In seat heights: how far the top seat's row of cards comes down from the seat's middle, off the rail.
-    /// A row that may grow to five cards stays clear of the upper left seat's row; one of three reaches no
-    /// further than that seat's plate, and comes down onto the felt.
+    /// In seat heights: how far the top seat's row of cards comes down from the seat's middle, off the rail,
+    /// where it does not meet the rows of the upper side seats. A row that may grow to five cards stays
+    /// beside the seat; one of three comes down onto the felt.
     static constexpr float kTopRowDrop = 0.15f;
     static constexpr float kShortTopRowDrop = 0.6f;
 
-    /// Where the seat's row of cards stands, `away` from the seat's middle on `side` (1 right, -1 left); the
-    /// top seat's row lies `topDrop` seat heights lower.
-    Vec2 rowCentre(float side, float away, float topDrop = kTopRowDrop) const {
-        const float drop = getTablePosition() == kTop ? topDrop * getHeight() : 0;
-        return getPosition() + Vec2{side * away, -drop};
-    }
+    /// Where the seat's row of cards, `width` wide, stands: `away` from the seat's middle on `side` (1 right,
+    /// -1 left). The top seat's row lies `topDrop` seat heights lower where that leaves the rows of the upper
+    /// side seats uncovered, and my own row lies below the rows of the lower side seats.
+    Vec2 rowCentre(float side, float away, float width, float topDrop = kTopRowDrop) const;
 
     /// How far from the seat's middle a row of cards on `side` (1 right, -1 left) may begin: past the
     /// plate and, where the seat's places lie on that side, past them too, so that no word, amount or
@@ -51,6 +49,9 @@ protected:
     float narrowCardStep() const { return 0.2f * getWidth(); }
     float wideCardStep() const { return 0.4f * getWidth(); }
 
+    /// How far left of the top seat's middle its row of cards may reach: by default a row of five at the
+    /// narrow step.
+    virtual float topRowReach() const;
     float sideOfPlaces() const override;
     // One of these runs once the seat stands in its place; a game lays out its rows there.
     virtual void setPosition0();

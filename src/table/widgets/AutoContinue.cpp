@@ -8,11 +8,17 @@ namespace {
 
 constexpr int kBannerZ = 300;
 constexpr auto kTimer = "count-down";
+/// In window heights: how tall the banner stands, and how far below the height that a table gives it, so
+/// that the tables keep the places they chose for it.
+constexpr float kBannerHeight = 0.081f;
+constexpr float kBelowGivenY = 0.0195f;
 
 }  // namespace
 
 AutoContinue::AutoContinue(Callback timeUp) : timeUp_(std::move(timeUp)) {
-    banner_ = ui::picture(*this, "continue_text.png").fitHeight(ui::height(0.12f)).at(ui::point(0.5f, 0.51f));
+    banner_ = ui::picture(*this, "continue_text.png")
+                  .fitHeight(ui::height(kBannerHeight))
+                  .at(ui::point(0.5f, 0.51f) - Vec2{0, ui::height(kBelowGivenY)});
     setZOrder(kBannerZ);
     setVisible(false);
 }
@@ -35,7 +41,7 @@ void AutoContinue::showBanner(bool shown) {
 }
 
 void AutoContinue::setBannerY(float y) {
-    banner_->setPositionY(y);
+    banner_->setPositionY(y - ui::height(kBelowGivenY));
 }
 
 void AutoContinue::setCoveredY(float y) {
@@ -50,7 +56,7 @@ void AutoContinue::autoContinueTask() {
     }
     removeChild(number_.get());
     number_ = add(GameBitmapNumber::create(continueTimeCount_, 2, ui::height(0.04f), false))
-                  .at(banner_->getPosition() + Vec2{ui::height(0.24f), -ui::height(0.02f)});
+                  .at(banner_->getPosition() + Vec2{ui::height(0.24f), 0});
     showBanner(true);
 }
 

@@ -26,11 +26,11 @@ constexpr std::array<SlotLook, 4> kSlotLooks = {{
     {"btn_center_right", 0.3f},
 }};
 
-float buttonHeight() {
+}  // namespace
+
+float GameControlButtonBar::getButtonHeight() {
     return ui::height(0.1f);
 }
-
-}  // namespace
 
 void GameControlButtonBar::Button::setVisible(bool visible) const {
     item->setVisible(visible);
@@ -39,7 +39,7 @@ void GameControlButtonBar::Button::setVisible(bool visible) const {
 
 GameControlButtonBar::GameControlButtonBar() {
     setZOrder(kBarZ);
-    const float height = buttonHeight();
+    const float height = getButtonHeight();
     for (std::size_t slot = 0; slot < bottom_.size(); ++slot) {
         bottom_[slot] = addButton(kSlotLooks[slot].picture, 0.5f * height, colors::kWhite);
         bottom_[slot].caption->enableOutline(kCaptionOutline, 0.02f * height);
@@ -108,12 +108,12 @@ void GameControlButtonBar::showCenterButton() {
 float GameControlButtonBar::widthOf(Slot slot) const {
     const float caption = bottom_[slot].caption->getContentSize().width;
     const float margins = kCaptionMargin + 2 * std::abs(kSlotLooks[slot].captionShift);
-    return std::floor(std::max(caption + margins * buttonHeight(), 2.6f * buttonHeight()));
+    return std::floor(std::max(caption + margins * getButtonHeight(), 2.6f * getButtonHeight()));
 }
 
 void GameControlButtonBar::showAt(Slot slot, float left) {
     const float width = widthOf(slot);
-    const float height = buttonHeight();
+    const float height = getButtonHeight();
     const Vec2 middle{left + width / 2, height / 2};
     place(bottom_[slot].item).stretch(width, height).at(middle);
     const float shift = kSlotLooks[slot].captionShift * height;

@@ -12,6 +12,8 @@ class GameControlButtonBar : public Layer {
 public:
     /// The bottom buttons. One that is alone on its side is the inner one.
     enum Slot { kInnerLeft, kOuterLeft, kOuterRight, kInnerRight };
+    /// How high the bottom buttons stand, from the bottom edge.
+    static float getButtonHeight();
 
     GameControlButtonBar();
 

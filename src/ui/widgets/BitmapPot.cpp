@@ -49,6 +49,11 @@ void BitmapPot::setMoney(int amount) {
     stackChips();
 }
 
+float BitmapPot::getAmountWidth() const {
+    const float cap = left_->getContentSize().width;
+    return (2 * cap + label_->getContentSize().width) * getScale();
+}
+
 void BitmapPot::increaseMoney(int amount) {
     using Limits = std::numeric_limits<int>;
     setMoney(static_cast<int>(

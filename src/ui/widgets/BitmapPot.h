@@ -17,6 +17,8 @@ public:
     int getMoney() const { return amount_; }
     void setMoney(int amount);
     void increaseMoney(int amount);
+    /// How far the amount reaches to the right of the pot's position.
+    float getAmountWidth() const;
     void showPot() { setVisible(true); }
     void unshowPot() { setVisible(false); }
     /// On arrival the pot hides, empties and calls `done`.

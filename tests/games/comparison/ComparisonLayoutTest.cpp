@@ -47,12 +47,12 @@ bool overlap(const Rect& a, const Rect& b) {
            std::min(a.maxY(), b.maxY()) - std::max(a.y, b.y) > kTouch;
 }
 
-/// What of the item is drawn: the next-hand banner's pill fills only the lower part of its picture.
+/// What of the item is drawn: the next-hand banner's pill leaves room for its shadow around it.
 Rect drawn(const ShownItem& item) {
     if (item.image != "continue_text.png") return item.box;
     const Rect& box = item.box;
-    return {box.x + box.width * 8 / 362, box.y + box.height * 29 / 77, box.width * 346 / 362,
-            box.height * 44 / 77};
+    return {box.x + box.width * 8 / 362, box.y + box.height * 4 / 52, box.width * 346 / 362,
+            box.height * 44 / 52};
 }
 
 std::string describe(const ShownItem& item) {

@@ -145,7 +145,9 @@ TEST_F(XiDzachScreen, ADrawingBankerTurnsUpWhatItDrewAtTheNextReveal) {
         card->cancelReverseFace();
         return card->getFaceState() == FaceState::Up;
     }));
-    EXPECT_TRUE(sees("20 điểm"));
+    // The hand's type reads once, on the tab, through the alerts of the reveal.
+    for (int tenth = 0; tenth < 40; ++tenth, wait(0.1))
+        ASSERT_EQ(std::ranges::count(texts(), "20 điểm"), 1) << tenth;
     // 11 beat 17; 20 beat 17 and 19.
     announce(xetbai(3, "5h 6d 9c", "Th 9d"));
     EXPECT_THAT(gains(), testing::ElementsAre(-1000 + 950 * 2, 950, -1000, -1000));

@@ -97,6 +97,43 @@ protected:
     Packet discard(int code, bool chiu = false) {
         return Packet(ChanEvent::Discard).byte(static_cast<std::int8_t>(code)).byte(chiu);
     }
+    /// Seat `seat` wins with `hand` and the ù card 40.
+    void win(Seat seat, const std::vector<ChanCard>& hand) {
+        Packet event(ChanEvent::Win);
+        event.byte(static_cast<std::int8_t>(seat));
+        writeCountedCards(event, std::vector<ChanCard>{ChanCard::decode(9), ChanCard::decode(13)});
+        writeCountedCards(event, hand);
+        writeCountedCards(
+            event, std::vector<ChanCard>{ChanCard::decode(17), ChanCard::decode(17), ChanCard::decode(20)});
+        event.byte(40);
+        announce(event, 1);
+    }
+    /// No card of the winning hand lies over a seat's name, avatar or cash, or over the places beside it.
+    void expectWinningHandClearOfTheSeats() {
+        const std::vector<ShownItem> shown = look();
+        std::vector<Rect> seats;
+        for (const ChanBitmapPlayer* player : chan().getGameLogic().getPlayers()) {
+            for (const ShownItem& item : shown)
+                if (player->isFacePart(*item.node)) seats.push_back(item.box);
+            const Rect word = player->getWordPlace();
+            const Rect ribbon = player->getRibbonPlace();
+            const Vec2 a = toPixel({word.x, word.maxY()});
+            const Vec2 b = toPixel({ribbon.maxX(), ribbon.y});
+            seats.push_back(
+                {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
+        }
+        const auto rows = {&chan().getUChanRow(), &chan().getCaRow(), &chan().getURow()};
+        for (const ShownItem& item : shown) {
+            const auto* card = dynamic_cast<const ChanBitmapCard*>(item.node);
+            if (!card || std::ranges::none_of(rows, [&](const auto* row) { return row->holds(*card); }))
+                continue;
+            for (const Rect& seat : seats) {
+                const Rect both = seat.intersection(item.box);
+                EXPECT_FALSE(both.width > 2 && both.height > 2)
+                    << "the card at [" << item.box.x << ", " << item.box.y << "] lies on a seat";
+            }
+        }
+    }
 
 private:
     std::array<int, 4> cashBefore_{};
@@ -208,15 +245,9 @@ TEST_F(ChanScreen, DeclaresAndSettlesAWin) {
     announce(Packet(ChanEvent::MayWin));
     tapText("Báo Ù");
     EXPECT_TRUE(seesPart("Bạn báo Ù."));
-    Packet win(ChanEvent::Win);
-    win.byte(0);
-    writeCountedCards(win, std::vector<ChanCard>{ChanCard::decode(9), ChanCard::decode(13)});
-    writeCountedCards(win, chan().getMe()->getHandCards());
-    writeCountedCards(
-        win, std::vector<ChanCard>{ChanCard::decode(17), ChanCard::decode(17), ChanCard::decode(20)});
-    win.byte(40);
-    announce(win, 1);
+    win(0, chan().getMe()->getHandCards());
     ASSERT_TRUE(chan().isDeclaring());
+    expectWinningHandClearOfTheSeats();
     EXPECT_EQ(chan().getURow().getCards(), std::vector{ChanCard::decode(40)});
     EXPECT_EQ(chan().getCaRow().count(), 14);
     EXPECT_EQ(chan().getStockRow().count(), 2);
@@ -237,7 +268,20 @@ TEST_F(ChanScreen, DeclaresAndSettlesAWin) {
     wait(1);  // the alerts have risen
     EXPECT_TRUE(sees("+17.100$")) << "the winner's net result stays beside him";
     EXPECT_TRUE(sees("Tiếp tục"));
+    expectWinningHandClearOfTheSeats();
     shot("chan-result");
+}
+
+TEST_F(ChanScreen, AWinnersLongHandKeepsBetweenTheSeats) {
+    deal();
+    announce(discard(40));
+    std::vector<ChanCard> hand;
+    for (const int code : {8, 8, 9, 9, 13, 13, 17, 17, 20, 20, 22, 22, 24, 24, 28, 28, 30, 30})
+        hand.push_back(ChanCard::decode(static_cast<std::int8_t>(code)));
+    win(1, hand);
+    ASSERT_EQ(chan().getGameStatus(), chan::kDeclaring);
+    expectWinningHandClearOfTheSeats();
+    shot("chan-long-win");
 }
 
 TEST_F(ChanScreen, ADrawGameShowsTheStockWhileItsButtonIsHeld) {
@@ -287,7 +331,7 @@ TEST_F(ChanScreen, ALeaverEndsTheHandAndClosesTheDeclaration) {
     announce(win, 1);
     ASSERT_TRUE(chan().isDeclaring());
     EXPECT_GT(chan().getMe()->getPositionY(), ui::height());
-    announce(Packet(ChanEvent::LeftDuringGame).byte(2).int32(20'000), 1);
+    announce(Packet(ChanEvent::LeftDuringGame).byte(2).int32(20'000), 0.5);
     EXPECT_FALSE(chan().isDeclaring());
     EXPECT_LT(chan().getMe()->getPositionY(), ui::height());
     EXPECT_THAT(gains(), testing::ElementsAre(19'000, 19'000, -60'000, 19'000));

@@ -79,6 +79,9 @@ TEST_F(TienLenScreen, ChecksAPlayBeforeSendingIt) {
     ASSERT_TRUE(waitForRequest(Request::Discard));
     EXPECT_EQ(peer().requests(Request::Discard).back().getSource().getBytes(),
               Packet(Request::Discard).cards(cards("3s 4d 5c")).toEvent().getSource().getBytes());
+    // Once the play is taken, the refusal goes rather than lie over its cards.
+    plays({"3s 4d 5c"});
+    EXPECT_FALSE(sees("Bài đánh không hợp lệ"));
 }
 
 TEST_F(TienLenScreen, QuickChoiceWalksUpAndStartsAgain) {

@@ -6,11 +6,6 @@
 #include "ui/widgets/BitmapPot.h"
 
 namespace pelvaro {
-namespace {
-
-constexpr float kOwnRowDrop = 0.15f;
-
-}  // namespace
 
 void BacayBitmapPlayer::setStatus(SeatStatus status) {
     M6GameBitmapPlayer::setStatus(status);
@@ -44,13 +39,16 @@ void BacayBitmapPlayer::raisePot(int z) {
     getPot().setZOrder(z);
 }
 
+float BacayBitmapPlayer::topRowReach() const {
+    return rowStart(-1) + getHandRow().getCardWidth() + (BacayCardSuite::kHandSize - 1) * narrowCardStep();
+}
+
 void BacayBitmapPlayer::layRow(int side, float step) {
     SingleLineBitmapCardSuite& row = getHandRow();
     const float fromSeat = rowStart(static_cast<float>(side)) + 0.5f * row.getCardWidth() +
                            0.5f * (BacayCardSuite::kHandSize - 1) * step;
-    // My own row stands a little low, clear of the row of the seat at the lower right.
-    const float drop = getTablePosition() == kBottom ? kOwnRowDrop * getHeight() : 0;
-    row.setCenter(rowCentre(static_cast<float>(side), fromSeat, kShortTopRowDrop) - Vec2{0, drop});
+    const float width = row.getCardWidth() + (BacayCardSuite::kHandSize - 1) * step;
+    row.setCenter(rowCentre(static_cast<float>(side), fromSeat, width, kShortTopRowDrop));
     row.setCardStep({step, 0});
 }
 

@@ -138,6 +138,10 @@ void MaubinhBitmapPlayer::removePlayerItems() {
     openView_->removeAllCardsFromScreen();
 }
 
+bool MaubinhBitmapPlayer::holdsCard(const Node& card) const {
+    return M4GameBitmapPlayer::holdsCard(card) || arrangeView_->holds(card) || openView_->holds(card);
+}
+
 void MaubinhBitmapPlayer::prepareANewGame() {
     M4GameBitmapPlayer::prepareANewGame();
     setHand({});  // the last hand's cards are no longer anybody's

@@ -43,6 +43,7 @@ public:
     void addToTable(Node& table) override;
     void removeFromTable() override;
     void removePlayerItems() override;
+    bool holdsCard(const Node& card) const override;
     void prepareANewGame() override;
 
 protected:

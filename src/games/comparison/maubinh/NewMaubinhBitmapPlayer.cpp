@@ -345,6 +345,10 @@ void NewMaubinhBitmapPlayer::removePlayerItems() {
     cardView_->removeAllCardsFromScreen();
 }
 
+bool NewMaubinhBitmapPlayer::holdsCard(const Node& card) const {
+    return M4GameBitmapPlayer::holdsCard(card) || cardView_->holds(card);
+}
+
 void NewMaubinhBitmapPlayer::setPosition0() {
     M4GameBitmapPlayer::setPosition0();
     cardView_->setSelectedChange(0, ui::height(0.04f));

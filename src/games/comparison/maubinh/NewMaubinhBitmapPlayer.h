@@ -77,6 +77,7 @@ public:
     void addToTable(Node& table) override;
     void removeFromTable() override;
     void removePlayerItems() override;
+    bool holdsCard(const Node& card) const override;
 
 protected:
     /// Its result plate, in the seat's places.

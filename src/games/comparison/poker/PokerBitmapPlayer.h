@@ -27,6 +27,10 @@ public:
     PokerCardSuite getBiggestPokerSuite() const {
         return PokerCardSuite(getHand().cards()).getBiggestPokerSuite();
     }
+
+protected:
+    /// The top seat's cards stay level with it, above the cards on the table and those raised among them.
+    float topRowDrop() const override { return 0; }
 };
 
 }  // namespace pelvaro

@@ -6,7 +6,6 @@
 #include "core/session/SessionManager.h"
 #include "core/session/model/Money.h"
 #include "table/cards/SingleLineBitmapCardSuite.h"
-#include "table/widgets/AutoContinue.h"
 #include "ui/Layout.h"
 
 namespace pelvaro {
@@ -14,15 +13,18 @@ namespace {
 
 constexpr auto kRevealTimer = "reveal";
 constexpr float kRevealSeconds = 1;
-/// The cards on the table are drawn this much of the screen's height tall.
-constexpr float kCommunityCardHeight = 0.2f;
-/// The middle of the community row, and the next-hand banner between it and the rows of the lower seats.
-constexpr float kCommunityY = 0.61f;
-constexpr float kBannerY = 0.495f;
+/// The cards on the table are drawn this much of the screen's height tall, or down to the least where the
+/// rows of the side seats leave the five less room; the middle of their row stands this high: above the
+/// next-hand banner, which fits between the rows of the side seats, and low enough for the cards of the best
+/// hand, raised, to stay under the row of the top seat.
+constexpr float kCommunityCardHeight = 0.15f;
+constexpr float kCommunityCardLeast = 0.1f;
+constexpr float kCommunityY = 0.635f;
 /// Between the community row and a row of a seat, in window heights; the least step of the community row,
-/// in card widths, for a corner of each card to stay in sight.
+/// in card widths, for a corner of each card to stay in sight, and the widest, which leaves a gap.
 constexpr float kCommunityGap = 0.02f;
 constexpr float kCommunityStepLeast = 0.3f;
+constexpr float kCommunityStepMost = 1.08f;
 constexpr float kCommunityCards = 5;
 
 bool allValid(const BaseCardSuite& cards) {
@@ -35,13 +37,11 @@ void PokerBitmapTable::init() {
     RoundBetGameBitmapTable::init();
     communityRow_ = SingleLineBitmapCardSuite::createWithCardTextureType(CardTexture::Composed);
     communityRow_->setCenter(ui::point(0.5f, kCommunityY));
+    communityHeight_ = ui::height(kCommunityCardHeight);
     communityRow_->setCardStep({ui::height(0.1f), 0});
     communityRow_->setSelectedChange(0, ui::height(0.05f));
     communityRow_->allowMultiSelect = true;
     communityRow_->addToParent(*this);
-    // Below the community cards, even those that step down out of the best hand, and above the lower seats'
-    // rows.
-    getAutoContinue().setBannerY(ui::height(kBannerY));
 }
 
 int PokerBitmapTable::onCustomEvent(const QZEvent& event) {
@@ -117,8 +117,7 @@ void PokerBitmapTable::animatePickCard(const BaseCardSuite& cards) {
 }
 
 void PokerBitmapTable::fitCommunityRow() {
-    const float cardWidth =
-        communityRow_->getCardWidth() * ui::height(kCommunityCardHeight) / communityRow_->getCardHeight();
+    const float aspect = communityRow_->getCardWidth() / communityRow_->getCardHeight();
     // Between the rows of the seats at the sides, which stand beyond their places: on a narrow window the
     // cards overlap more.
     const Rect middle{0, ui::height(kCommunityY) - ui::height(kCommunityCardHeight) / 2, ui::width(),
@@ -133,8 +132,16 @@ void PokerBitmapTable::fitCommunityRow() {
         const float inner = player->isOnTheRight() ? row.x : row.maxX();
         room = std::min(room, 2 * std::abs(inner - ui::width(0.5f)) - ui::height(kCommunityGap));
     }
+    // The cards grow smaller rather than overlap, where they can: one raised out of the best hand would
+    // stand over its neighbours.
+    const float fits = room / (1 + (kCommunityCards - 1) * kCommunityStepMost) / aspect;
+    const float height = std::clamp(fits, ui::height(kCommunityCardLeast), ui::height(kCommunityCardHeight));
+    for (const auto& view : *communityRow_) view->setScale(view->getScale() * height / communityHeight_);
+    communityHeight_ = height;
+    const float cardWidth = aspect * height;
     const float step = (room - cardWidth) / (kCommunityCards - 1);
-    communityRow_->setCardStep({std::clamp(step, kCommunityStepLeast * cardWidth, ui::height(0.1f)), 0});
+    communityRow_->setCardStep(
+        {std::clamp(step, kCommunityStepLeast * cardWidth, kCommunityStepMost * cardWidth), 0});
 }
 
 void PokerBitmapTable::addCommunityCards(const BaseCardSuite& cards) {
@@ -142,7 +149,7 @@ void PokerBitmapTable::addCommunityCards(const BaseCardSuite& cards) {
     for (const Card& card : cards) {
         const auto view = communityRow_->addCard(card.number, card.suit);
         view->setPosition(ui::center());
-        view->setScale(view->getScale() * ui::height(kCommunityCardHeight) / communityRow_->getCardHeight());
+        view->setScale(view->getScale() * communityHeight_ / communityRow_->getCardHeight());
     }
 }
 

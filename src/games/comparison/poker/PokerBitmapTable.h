@@ -45,6 +45,8 @@ private:
     void addCommunityCards(const BaseCardSuite& cards);
 
     Ref<SingleLineBitmapCardSuite> communityRow_;
+    /// How tall its cards are drawn.
+    float communityHeight_ = 1;
     /// Two for each hand shown, the first tagged with its seat.
     BaseCardSuite results_;
     int revealIndex_ = 0;

@@ -7,8 +7,6 @@
 namespace pelvaro {
 namespace {
 
-constexpr float kOwnRowDrop = 0.12f;
-
 constexpr int kXetSpriteZ = 951;
 /// What a back stands for.
 constexpr Card kBack = Card::create(1, 1);
@@ -44,9 +42,8 @@ void XiDzachBitmapPlayer::layRow(int side) {
     const float step = getTablePosition() == kBottom ? wideCardStep() : narrowCardStep();
     const float fromSeat = rowStart(static_cast<float>(side)) + 0.5f * row.getCardWidth() +
                            0.5f * static_cast<float>(std::max(row.count() - 1, 0)) * step;
-    // My own row stands a little low, clear of the row of the seat at the lower right.
-    const float drop = getTablePosition() == kBottom ? kOwnRowDrop * getHeight() : 0;
-    row.setCenter(rowCentre(static_cast<float>(side), fromSeat) - Vec2{0, drop});
+    const float width = row.getCardWidth() + static_cast<float>(std::max(row.count() - 1, 0)) * step;
+    row.setCenter(rowCentre(static_cast<float>(side), fromSeat, width));
     row.setCardStep({step, 0});
 }
 
@@ -124,10 +121,10 @@ void XiDzachBitmapPlayer::showBaiChuBan(const XiDzachCardSuite& cards) {
     showCardType();
 }
 
+// On the seat's tab alone: floated up beside it as well, it would read twice, and hold back the money of the
+// reveal that follows.
 void XiDzachBitmapPlayer::showCardType() {
-    const std::string text = XiDzachCardSuite::typeText(getType());
-    setFrameText(text);
-    showAlertMoney(text);
+    setFrameText(XiDzachCardSuite::typeText(getType()));
 }
 
 void XiDzachBitmapPlayer::showXetSprite() {

@@ -38,7 +38,7 @@ public:
     void showBaiXet(const XiDzachCardSuite& cards);
     /// The banker's own cards, as a reveal shows them.
     void showBaiChuBan(const XiDzachCardSuite& cards);
-    /// The kind of hand in the seat's frame and as an alert.
+    /// The kind of hand, on the seat's tab.
     void showCardType();
     /// Moves the cards to their places beside the seat.
     void arrangeHandRow();

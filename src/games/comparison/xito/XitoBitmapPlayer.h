@@ -48,6 +48,8 @@ public:
 
 protected:
     float handRowStep() const override;
+    /// The top seat's cards stay level with it, above the notice of the choice.
+    float topRowDrop() const override { return 0; }
     int handRowCards() const override;
 
 private:

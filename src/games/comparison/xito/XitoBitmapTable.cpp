@@ -6,6 +6,7 @@
 #include "core/session/SessionManager.h"
 #include "table/cards/SingleLineBitmapCardSuite.h"
 #include "table/widgets/StopWatch.h"
+#include "ui/Layout.h"
 #include "ui/widgets/BitmapToast.h"
 
 namespace pelvaro {
@@ -28,7 +29,16 @@ BaseCardSuite readSeatCards(BufferReader& in, const XitoTableLogic& logic, bool&
     return cards;
 }
 
+/// The notice of the choice stands over the stopwatch that counts it, under the top seat's row, clear of the
+/// pot and the table's name.
+constexpr float kNoticeY = 0.74f;
+
 }  // namespace
+
+void XitoBitmapTable::init() {
+    RoundBetGameBitmapTable::init();
+    getToast().setPosition(ui::point(0.5f, kNoticeY));
+}
 
 int XitoBitmapTable::onCustomEvent(const QZEvent& event) {
     if (RoundBetGameBitmapTable::onCustomEvent(event) != 1) return 0;

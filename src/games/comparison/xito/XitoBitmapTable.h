@@ -18,6 +18,7 @@ public:
     static Ref<Scene> scene() { return createTable<XitoBitmapTable>(); }
 
     std::string screenName() const override { return "XitoScreen"; }
+    void init() override;
     int onCustomEvent(const QZEvent& event) override;
     /// A touch on one of my cards chooses it to show.
     bool touchEnded(TouchableBitmapCard& card) override;

@@ -28,6 +28,10 @@ ChanBitmapCardSuite::CardRef ChanBitmapCardSuite::findFirstSelectedCard() const 
     return found == cards_.end() ? nullptr : *found;
 }
 
+bool ChanBitmapCardSuite::holds(const Node& node) const {
+    return std::ranges::any_of(cards_, [&](const CardRef& card) { return card.get() == &node; });
+}
+
 std::vector<ChanCard> ChanBitmapCardSuite::getCards() const {
     std::vector<ChanCard> cards;
     for (const CardRef& card : cards_) cards.push_back(card->getCard());

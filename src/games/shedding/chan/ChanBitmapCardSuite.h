@@ -27,6 +27,8 @@ public:
     CardRef findCard(int number, int suit) const;
     CardRef findFirstSelectedCard() const;
     std::vector<ChanCard> getCards() const;
+    /// Whether the node is one of the row's cards.
+    bool holds(const Node& node) const;
 
     void addCard(CardRef card);
     /// A new face-up view at `from`, added with `addCard`.

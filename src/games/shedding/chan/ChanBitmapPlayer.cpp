@@ -3,11 +3,15 @@
 #include <cmath>
 
 #include "games/shedding/chan/rules/ChanCardSuite.h"
+#include "table/widgets/GameControlButtonBar.h"
 
 namespace pelvaro {
 namespace {
 
 constexpr int kFaultMarkZ = 5;
+/// Over every row of cards, so that a card thrown from the seat leaves from under its plate rather than
+/// cross its name and cash.
+constexpr int kSeatZ = 90;
 /// Of a card's usual size: the cards of the other seats, whose rows share the table with my hand.
 constexpr float kOtherCards = 0.6f;
 /// Cards to a line of another seat's table row.
@@ -15,8 +19,10 @@ constexpr int kPerRow = 5;
 /// In card widths: from a seat's edge to the middle of its rows' first cards, clear of the seat's timer and
 /// of a highlighted card's larger size.
 constexpr float kAside = 1.0f;
-/// In window heights: what my pairs keep clear of the bottom edge.
+/// In window heights: what my pairs keep clear of the bottom buttons; and of a card's usual size, their size,
+/// which leaves them under the side seat's rows.
 constexpr float kEdge = 0.015f;
+constexpr float kMyPairs = 0.8f;
 /// In window heights from the top: where the other seats' rows begin; the top seat's pairs begin under the
 /// header's buttons.
 constexpr float kSideRowsTop = 0.235f;
@@ -46,6 +52,7 @@ ChanBitmapPlayer::ChanBitmapPlayer(const GamePlayer& player)
 
 void ChanBitmapPlayer::addToTable(Node& table) {
     M4GameBitmapPlayer::addToTable(table);
+    setZOrder(kSeatZ);
     tableRow_->addToParent(table);
     chanRow_->addToParent(table);
     handRow_->addToParent(table);
@@ -64,6 +71,11 @@ void ChanBitmapPlayer::prepareANewGame() {
 void ChanBitmapPlayer::removePlayerItems() {
     M4GameBitmapPlayer::removePlayerItems();
     removeAllCardSuite();
+}
+
+bool ChanBitmapPlayer::holdsCard(const Node& card) const {
+    return M4GameBitmapPlayer::holdsCard(card) || tableRow_->holds(card) || chanRow_->holds(card) ||
+           handRow_->holds(card);
 }
 
 void ChanBitmapPlayer::removeAllCardSuite() {
@@ -137,14 +149,19 @@ void ChanBitmapPlayer::setPosition0() {
     const float w = ChanBitmapCard::getWidth();
     const float h = ChanBitmapCard::getHeight();
     const int perRow = static_cast<int>(std::floor((0.5f * W - 1.3f * h) / (0.9f * w)));
-    // Low enough that the card on offer, drawn larger, stays under the clock of the seat on the right.
+    // Low enough that the card on offer, drawn larger, stays under the clock of the seat on the right. My
+    // pairs stand on the bottom buttons.
+    const float pairW = kMyPairs * w;
+    const float pairH = kMyPairs * h;
     layRows({.anchor = {0.5f * W + 1.2f * h, 0.77f * h}, .toward = 1, .perRow = perRow, .z = 40},
-            {.anchor = {0.5f * W - 1.2f * h, std::max(0.8f * h, 0.5f * h + 1.2f * w + kEdge * H)},
+            {.anchor = {0.5f * W - 1.2f * h + 0.5f * (w - pairW),
+                        GameControlButtonBar::getButtonHeight() + kEdge * H + 1.2f * pairW + 0.5f * pairH},
+             .scale = kMyPairs,
              .toward = -1,
              .z = 40});
     // The pairs close up rather than run into the seat's own plate, which stands at the left edge in a hand.
-    chanRow_->widest = chanRow_->anchor.x - (getWidth() + 0.6f * w);
-    handRow_->anchor = {0.5f * W, 0.7f * h};
+    chanRow_->widest = chanRow_->anchor.x - (getWidth() + 0.6f * pairW);
+    handRow_->anchor = {0.5f * W, kHandAnchor * h};
     handRow_->zIndex = 60;
 }
 

@@ -11,12 +11,17 @@ namespace pelvaro {
 /// of a player who fouled.
 class ChanBitmapPlayer : public M4GameBitmapPlayer {
 public:
+    /// In card heights above the bottom edge: where my fanned hand turns, its upright card reaching one card
+    /// height higher.
+    static constexpr float kHandAnchor = 0.7f;
+
     explicit ChanBitmapPlayer(const GamePlayer& player);
 
     void addToTable(Node& table) override;
     void removeFromTable() override;
     void prepareANewGame() override;
     void removePlayerItems() override;
+    bool holdsCard(const Node& card) const override;
 
     SingleChanBitmapCardSuite& getTableRow() const { return *tableRow_; }
     DoubleChanBitmapCardSuite& getChanRow() const { return *chanRow_; }

@@ -10,6 +10,7 @@
 #include "table/widgets/AutoContinue.h"
 #include "table/widgets/StopWatch.h"
 #include "ui/Layout.h"
+#include "ui/widgets/BitmapToast.h"
 
 namespace pelvaro {
 namespace {
@@ -21,6 +22,8 @@ constexpr int kDishZ = 5;
 constexpr int kStockButtonZ = 500;
 /// In window heights, from the bottom: the countdown to the next hand, under the winning hand.
 constexpr float kBannerY = 0.05f;
+/// In window heights, between my hand and a toast.
+constexpr float kToastGap = 0.01f;
 constexpr int kChiuSeconds = 10;
 constexpr std::int8_t kChiuOfferMode = 5;
 constexpr Color kChiuTint{150, 255, 255};
@@ -44,6 +47,10 @@ void ChanBitmapTable::init() {
     const float h = windowSize().height;
     const float cardW = ChanBitmapCard::getWidth();
     const float cardH = ChanBitmapCard::getHeight();
+
+    // Over the top of my hand.
+    getToast().setPosition(
+        {0.5f * w, (1 + ChanBitmapPlayer::kHandAnchor) * cardH + kToastGap * h + getToast().getHeight() / 2});
 
     extraCard_ = add(ChanBitmapCard::create(2, 0, ui::center())).z(kExtraCardZ).hidden();
     extraCard_->touchable = false;
@@ -69,7 +76,8 @@ void ChanBitmapTable::init() {
     };
     // The winning hand, under the notice; the ù card stands at the end of the cạ row.
     chanRow_ = makeRow((kNoticeTop - kNoticeHeight) * h - 0.05f * cardH - 0.5f * cardH, 10);
-    caRow_ = makeRow(chanRow_->anchor.y - 0.55f * cardH, 30);
+    // Low enough for the marks of the pairs to show, high enough to clear the next-hand banner.
+    caRow_ = makeRow(chanRow_->anchor.y - 0.5f * cardH, 30);
     uRow_ = makeRow(caRow_->anchor.y, 50);
     // Over the hands, which stay on the table after a draw game.
     stockRow_ = makeRow(0.5f * h - 0.4f * cardH, 100);
@@ -558,22 +566,22 @@ void ChanBitmapTable::forfeitCallback() {
 void ChanBitmapTable::discard() {
     const auto* me = getMe();
     const auto selected = me ? me->getHandRow().findFirstSelectedCard() : nullptr;
-    if (!selected) return showToast("Bạn chưa chọn lá bài nào");
+    if (!selected) return showRefusal("Bạn chưa chọn lá bài nào");
     send<DiscardCommand>(selected->getCard());
 }
 
 void ChanBitmapTable::traCua() {
     const auto* me = getMe();
     const auto selected = me ? me->getHandRow().findFirstSelectedCard() : nullptr;
-    if (!selected) return showToast("Bạn chưa chọn lá bài nào");
+    if (!selected) return showRefusal("Bạn chưa chọn lá bài nào");
     send<TraCuaCommand>(selected->getCard());
 }
 
 void ChanBitmapTable::takeCard() {
     const auto card = getGameLogic().getTakableCard();
-    if (!card) return showToast("Bạn chưa chọn lá bài nào");
+    if (!card) return showRefusal("Bạn chưa chọn lá bài nào");
     if (!getGameLogic().ableToTakeCard(*card))
-        return showToast(ChanError::getErrorDescription(ChanError::kTakesNoPair));
+        return showRefusal(ChanError::getErrorDescription(ChanError::kTakesNoPair));
     send<TakeCardCommand>(*card);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "games/shedding/chan/ChanTableLogic.h"
 #include "games/shedding/chan/XuongCuocDialog.h"
@@ -131,6 +132,9 @@ private:
     void showXuongCuocDialog();
     /// Centres the winning hand in the room that the declaration panel, when `besideDialog`, leaves it.
     void layOutWinningHand(bool besideDialog);
+    /// From where to where a row of the winning hand at this height may run: beyond `left`, and clear of
+    /// the seats that stand at its height.
+    std::pair<float, float> winningRowRoom(float y, float left) const;
     void hideXuongCuocDialog();
     void setChanTableSetting(const ChanSettings& settings);
     void showChanSetting();

@@ -115,30 +115,51 @@ void ChanBitmapTable::showUChanCardSuite(ChanBitmapPlayer& winner, const std::ve
     chanRow_->synchronizeAnimateArrangeCard();
 }
 
-// The ù card closes the cạ row, a little apart; a row too long for the room closes up.
+std::pair<float, float> ChanBitmapTable::winningRowRoom(float y, float left) const {
+    const float margin = kWinMargin * ChanBitmapCard::getWidth();
+    // A row may touch the edge of a plate above or below it.
+    const float half = 0.45f * ChanBitmapCard::getHeight();
+    float from = left + margin;
+    float to = ui::width() - margin;
+    for (const ChanBitmapPlayer* player : getGameLogic().getPlayers()) {
+        const Vec2 seat = player->getPosition();
+        if (std::abs(seat.y - y) >= half + player->getHeight() / 2) continue;
+        // And beyond the seat's places, which lie toward the middle.
+        const float aside = player->getWidth() / 2 + player->getPlacesReach() + margin;
+        if (seat.x < 0.5f * ui::width())
+            from = std::max(from, seat.x + aside);
+        else
+            to = std::min(to, seat.x - aside);
+    }
+    return {from, to};
+}
+
+// Each row keeps to the room between the seats that stand at its height. The ù card closes the cạ row, a
+// little apart; a row too long for its room closes up.
 void ChanBitmapTable::layOutWinningHand(bool besideDialog) {
     const float w = ui::width();
     const float cardW = ChanBitmapCard::getWidth();
     const float left = besideDialog ? XuongCuocDialog::kWidth * w : 0;
-    const float middle = 0.5f * (left + w);
-    const float room = w - left - 2 * kWinMargin * cardW;
     const float widest = 0.9f * cardW;
-    const auto fit = [&](int gaps, float fixed) {
+    const auto fit = [&](float room, int gaps, float fixed) {
         return gaps > 0 ? std::min(widest, (room - fixed) / static_cast<float>(gaps)) : widest;
     };
-    chanRow_->columnStep = fit(chanRow_->count() - 1, cardW);
-    chanRow_->anchor.x = middle;
+    const auto [chanFrom, chanTo] = winningRowRoom(chanRow_->anchor.y, left);
+    chanRow_->columnStep = fit(chanTo - chanFrom, chanRow_->count() - 1, cardW);
+    chanRow_->anchor.x = 0.5f * (chanFrom + chanTo);
+    const auto [caFrom, caTo] = winningRowRoom(caRow_->anchor.y, left);
+    const float middle = 0.5f * (caFrom + caTo);
     const int ca = caRow_->count();
     const int u = uRow_->count();
     const float uGap = u > 0 && ca > 0 ? kUGap * cardW : 0;
-    const float step = fit(std::max(0, ca - 1) + std::max(0, u - 1), cardW + uGap);
+    const float step = fit(caTo - caFrom, std::max(0, ca - 1) + std::max(0, u - 1), cardW + uGap);
     caRow_->columnStep = uRow_->columnStep = step;
     const float caSpan = static_cast<float>(std::max(0, ca - 1)) * step;
     const float uSpan = static_cast<float>(std::max(0, u - 1)) * step;
     const float start = middle - 0.5f * (caSpan + uGap + uSpan);
     caRow_->anchor.x = start + 0.5f * caSpan;
     uRow_->anchor.x = start + (ca > 0 ? caSpan + uGap : 0) + 0.5f * uSpan;
-    stockRow_->anchor.x = middle;
+    stockRow_->anchor.x = 0.5f * (left + w);
 }
 
 void ChanBitmapTable::startXuongCuocTimer() {
@@ -186,8 +207,6 @@ void ChanBitmapTable::hideXuongCuocDialog() {
     removeChildByTag(XuongCuocDialog::kTag);
     place(refOf(&getStopWatch())).at(ui::point(0.5f, 0.6f)).z(0);
     showChanSetting();
-    layOutWinningHand(false);
-    for (auto* row : {chanRow_.get(), caRow_.get(), uRow_.get(), stockRow_.get()}) row->animateArrangeCard();
     bool leftTaken = false;
     for (auto* player : getGameLogic().getPlayers()) {
         if (player->getTablePosition() == M4GameBitmapPlayer::kLeft) {
@@ -197,6 +216,9 @@ void ChanBitmapTable::hideXuongCuocDialog() {
         if (player == getMe()) player->setPosition(player->getWidth() / 2, player->getPlayerPoint().y);
     }
     showInviteSprite(M4GameBitmapPlayer::kLeft, !leftTaken);
+    // Clear of the seats that are back in their places.
+    layOutWinningHand(false);
+    for (auto* row : {chanRow_.get(), caRow_.get(), uRow_.get(), stockRow_.get()}) row->animateArrangeCard();
 }
 
 bool ChanBitmapTable::onXuongCuoc(BufferReader& in) {

@@ -60,6 +60,10 @@ void ClimbingBitmapPlayer::removePlayerItems() {
     shownRow_->removeAllCardsFromScreen();
 }
 
+bool ClimbingBitmapPlayer::holdsCard(const Node& card) const {
+    return M4GameBitmapPlayer::holdsCard(card) || shownRow_->holds(card);
+}
+
 void ClimbingBitmapPlayer::removeFromHandCardSuite(const BaseCardSuite& cards) {
     BaseCardSuite hand = getHand();
     for (const Card& card : cards) hand.remove(card);

@@ -16,6 +16,7 @@ public:
     void removeFromTable() override;
     void prepareANewGame() override;
     void removePlayerItems() override;
+    bool holdsCard(const Node& card) const override;
 
     /// Known for my own seat, and for another once it has shown its cards.
     const BaseCardSuite& getHandListCard() const { return getHand(); }

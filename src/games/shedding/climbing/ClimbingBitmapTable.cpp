@@ -151,7 +151,7 @@ void ClimbingBitmapTable::discard() {
     // A hand that is one set can be led without choosing it.
     const BaseCardSuite& play = selected.empty() && isNewTurn() ? getMe()->getHandListCard() : selected;
     if (logic.ableToDiscard(play)) return SessionManager::getInstance().discard(play);
-    showToast(selected.empty() ? "Bạn chưa chọn lá bài nào" : "Bài đánh không hợp lệ");
+    showRefusal(selected.empty() ? "Bạn chưa chọn lá bài nào" : "Bài đánh không hợp lệ");
 }
 
 void ClimbingBitmapTable::leaveTurn() {

@@ -133,6 +133,10 @@ void PhomBitmapPlayer::removePlayerItems() {
     meldRows_->removeAllCardsFromScreen();
 }
 
+bool PhomBitmapPlayer::holdsCard(const Node& card) const {
+    return M4GameBitmapPlayer::holdsCard(card) || discardRow_->holds(card) || meldRows_->holds(card);
+}
+
 PhomCardSuite PhomBitmapPlayer::getShownPhom(int meld) const {
     PhomCardSuite cards;
     for (const auto& view : *meldRows_) {

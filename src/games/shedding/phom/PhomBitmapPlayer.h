@@ -26,6 +26,7 @@ public:
     void removeFromTable() override;
     void prepareANewGame() override;
     void removePlayerItems() override;
+    bool holdsCard(const Node& card) const override;
 
     PhomCardSuite& getHandCardSuite() { return handList_; }
     const PhomCardSuite& getHandCardSuite() const { return handList_; }

@@ -409,9 +409,9 @@ void PhomBitmapTable::takeCard() {
 void PhomBitmapTable::discard() {
     if (!getMe()) return;
     const auto selected = getMe()->getHandRow().findFirstSelectedCard();
-    if (!selected) return showToast("Bạn chưa chọn lá bài nào");
+    if (!selected) return showRefusal("Bạn chưa chọn lá bài nào");
     if (!getGameLogic().ableToDiscard(selected->getNumber(), selected->getSuit()))
-        return showToast("Bài đánh không hợp lệ");
+        return showRefusal("Bài đánh không hợp lệ");
     SessionManager::getInstance().discard(selected->getCard());
 }
 
