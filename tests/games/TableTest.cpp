@@ -109,9 +109,6 @@ void TableTest::expectMoneyConserved() {
                     changes, ledger.won, ledger.credits, ledger.fees, ledger.unpaid);
     // Nobody receives what nobody paid.
     EXPECT_LE(received, paid) << hand;
-    // Marked: both Mậu binh dealers credit their winners' net without the table's books, which then know
-    // nothing of the house's fee; until they credit them through the table, only the line above holds there.
-    if (row().game == GameId::Maubinh || row().game == GameId::NewMaubinh) return;
     // Every winner's gain is somebody's loss, less what the house keeps.
     EXPECT_EQ(received - paid, -ledger.fees - ledger.unpaid) << hand;
     // Its fee is 5 % of each win, give or take what the rounding of each credit loses.
@@ -148,10 +145,7 @@ TEST_P(TableTest, CleanHands) {
     ASSERT_NO_FATAL_FAILURE(sitDown(row().game, GetParam().seating));
     for (int hand = 0; hand < hands() && !HasFailure(); ++hand) {
         peer().forgetRequests();
-        // Marked: the older Mậu binh dealer still credits its winners a little more than a short loser could
-        // pay, so it plays only hands that every loser can pay, until it shares exactly what he has.
-        const bool paysShortLosers = row().game != GameId::Maubinh;
-        if (hand % 2 == 1 && paysShortLosers) shortenComputers();
+        if (hand % 2 == 1) shortenComputers();
         ASSERT_NO_FATAL_FAILURE(startHand());
         playToTheEnd();
         EXPECT_TRUE(row().mayReload || peer().count(Request::GetGameTableInfor) == 0)

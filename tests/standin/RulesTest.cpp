@@ -131,6 +131,23 @@ void aMaubinhLoserWhoCannotPaySharesWhatHeHas(TableFixture& at) {
     EXPECT_LE(gained[1] + gained[2], creditAfterFee(2'000));
 }
 
+// With 500, I lose every row to the second seat before I win every row from the fouled third, and pay what I
+// lose out of what I win: all of it, and nobody is credited more than was paid.
+void aMaubinhShortLoserPaysOutOfHisWinnings(TableFixture& at) {
+    const std::vector<std::string> hands = {"2c 4d 6h 7c 8d 9h Jh 2d Ac 5s Ks 3d 9d",
+                                            "Kh Kd 2s Qh Qd Jc Jd 3s Tc Th Ts 4h 5h",
+                                            "As Ad Kc 3c 5d 8s Js 9c 4s 6c 7h Td Qs"};
+    const int cut = 500 - at.account().money;
+    at.account().addMoney(cut);
+    at.push(Packet(Event::PlayerMoneyChanged, at.account().name, cut));
+    const std::vector<int> before = cashOfEverySeat(at);
+    ASSERT_NO_FATAL_FAILURE(playMaubinh(at, hands));
+    constexpr int kRows = 3 * TableFixture::kStake;
+    // The older table takes its fee of each payment, the newer one of each seat's result of the hand.
+    const int mine = at.serverTable().game() == GameId::Maubinh ? creditAfterFee(kRows) - kRows : 0;
+    EXPECT_EQ(gains(at, before), (std::vector<int>{mine, creditAfterFee(2 * kRows), -2 * kRows}));
+}
+
 void samLeaverPaysAtMostWhatHeHas(TableFixture& at) {
     at.account().money = 37'600;
     ASSERT_NO_FATAL_FAILURE(at.startHand());
@@ -248,6 +265,14 @@ const RuleCase kCases[] = {
      GameId::NewMaubinh,
      {.players = 3},
      aMaubinhLoserWhoCannotPaySharesWhatHeHas},
+    {"AMaubinhShortLoserPaysOutOfHisWinnings",
+     GameId::Maubinh,
+     {.players = 3},
+     aMaubinhShortLoserPaysOutOfHisWinnings},
+    {"ANewMaubinhShortLoserPaysOutOfHisWinnings",
+     GameId::NewMaubinh,
+     {.players = 3},
+     aMaubinhShortLoserPaysOutOfHisWinnings},
     {"SamLeaverPaysAtMostWhatHeHas", GameId::Xam, {.players = 4}, samLeaverPaysAtMostWhatHeHas},
     {"MaubinhTakesTheArrangementOnScreenWhenTimeIsUp",
      GameId::Maubinh,

@@ -139,16 +139,16 @@ void MaubinhDealer::pay(std::span<const MaubinhPayment> payments, MaubinhCredit 
     for (const auto& entry : hands_) shown[entry.first].cash = cash[entry.first] = table_.cash(entry.first);
     for (const MaubinhPayment& payment : payments)
         Money::showPayment(shown[payment.winner], shown[payment.loser], payment.amount, credit);
+    // A seat may pay out of what it wins in the same hand, so every win is credited before anything is
+    // taken: taken first, a payment could exceed the cash it is taken from, and the part that the cash
+    // could not cover would be credited all the same.
     const std::vector<int> paid = Money::settle(payments, cash, MaubinhFee::EachPayment);
-    for (std::size_t i = 0; i < payments.size(); ++i) {
-        table_.addCash(payments[i].loser, -paid[i]);
-        table_.addCash(payments[i].winner, creditAfterFee(paid[i]));
-    }
+    for (std::size_t i = 0; i < payments.size(); ++i)
+        if (paid[i] > 0) table_.creditWin(payments[i].winner, paid[i]);
+    for (std::size_t i = 0; i < payments.size(); ++i) table_.addCash(payments[i].loser, -paid[i]);
     // Where a loser could not pay all he owed, the screens show his winners more than he paid, or show him
     // keeping what he had to pay out of his own winnings; once they have shown the hand, they hear the truth.
-    for (const auto& [seat, money] : shown)
-        if (const int off = table_.cash(seat) - money.cash; off != 0)
-            table_.broadcast(Packet(Event::PlayerMoneyChanged, table_.at(seat)->account->name, off));
+    for (const auto& [seat, money] : shown) table_.correctShownCash(seat, money.cash);
 }
 
 void MaubinhDealer::onLeave(Seat seat) {

@@ -121,7 +121,7 @@ void NewMaubinhDealer::finish() {
     for (const Seat viewer : table_.seats()) sendFinish(viewer, outcome);
     for (const auto& entry : hands_) {
         const int result = outcome.result[entry.first];
-        table_.addCash(entry.first, result > 0 ? creditAfterFee(result) : result);
+        result > 0 ? table_.creditWin(entry.first, result) : table_.addCash(entry.first, result);
     }
     table_.finishHand(kRevealSeconds + (outcome.anyAutoWin ? kAutoWinSeconds : 0));
 }
