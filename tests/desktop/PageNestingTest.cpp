@@ -37,6 +37,7 @@ TEST(PageNestingTest, APageOfUsualDepthKeepsItsTreeWithEveryElementClosed) {
         {"<div>đứt <a href='", "<div>đứt </div>"},
         {"<svg><circle/><g/></svg>", "<svg><circle/><g/></svg>"},
         {"</td><td>lạc", "</td><td>lạc"},
+        {"1 < 2 <3 <", "1 &lt; 2 &lt;3 &lt;"},
         {"", ""},
     };
     for (const Case& test : cases) EXPECT_EQ(limitNesting(test.html), test.limited) << test.html;
@@ -69,6 +70,9 @@ TEST(PageNestingTest, NoPageNestsDeeperThanTheLimitsHoweverItIsWritten) {
         "<svg><style>" + repeat("<g>", 5000),
         "<math><mi><style>" + repeat("<div>", 5000),
         repeat("<select><div>", 5000),
+        // A '<' of the text meets what follows a tag that is dropped.
+        repeat("<table><td>", 3) + repeat("<table><<td>table>", 2000),
+        repeat("<table><td>", 3) + repeat("<<td>/table><table><td>", 2000),
     };
     for (const std::string& page : pages) {
         const PageShape shape = shapeOf(limitNesting(page));

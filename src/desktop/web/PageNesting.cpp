@@ -327,6 +327,16 @@ public:
     explicit Nesting(std::size_t size) { out_.reserve(size + size / 8); }
 
     void text(std::string_view text) { out_ += text; }
+    /// Text of the page outside any tag. A '<' in it starts no tag where it stands, but with a tag that is
+    /// dropped after it, it could start one with the text that follows; written as "&lt;", it stays text.
+    void data(std::string_view text) {
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t less = std::min(text.find('<', at), text.size());
+            out_ += text.substr(at, less - at);
+            if (less < text.size()) out_ += "&lt;";
+            at = less + 1;
+        }
+    }
     /// Whether the element that the tag opens was kept.
     bool open(const Tag& tag);
     void close(const Tag& tag);
@@ -482,7 +492,7 @@ std::string limitNesting(std::string_view html) {
     Tokens tokens(html);
     Nesting nesting(html.size());
     while (!tokens.done()) {
-        nesting.text(tokens.text());
+        nesting.data(tokens.text());
         if (tokens.done()) break;
         if (const auto other = tokens.other(nesting.inForeignContent())) {
             nesting.text(*other);
