@@ -1,11 +1,14 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <cmath>
+#include <map>
 
 #include "engine/Engine.h"
 #include "games/shedding/chan/ChanBitmapCard.h"
 #include "table/cards/BaseBitmapCard.h"
 #include "table/chat/ChatShowDialog.h"
+#include "table/seat/M6GameBitmapPlayer.h"
 #include "table/widgets/AutoContinue.h"
 #include "table/widgets/StopWatch.h"
 #include "tests/games/Players.h"
@@ -27,6 +30,10 @@ enum class Rule {
     MarksClearOfTheTable,
     /// No card, word or mark at rest lies over the table's name on the felt.
     TableNameInSight,
+    /// A pot at rest beside its seat stands nearer that seat's plate than any other seat's.
+    PotsBesideTheirSeats,
+    /// The same, for the pots of the upper side seats, which stand between them and the seats below.
+    UpperSidePotsBesideTheirSeats,
 };
 
 struct SeatLayoutCase {
@@ -95,6 +102,21 @@ const Node* markOf(const Node* node) {
     return ancestor<BitmapPot>(node);
 }
 
+/// The upright box around both boxes; an empty one leaves the other as it is.
+Rect around(const Rect& a, const Rect& b) {
+    if (a.isEmpty()) return b;
+    const float x = std::min(a.x, b.x);
+    const float y = std::min(a.y, b.y);
+    return {x, y, std::max(a.maxX(), b.maxX()) - x, std::max(a.maxY(), b.maxY()) - y};
+}
+
+/// How far apart two boxes stand: none where they meet.
+float gapBetween(const Rect& a, const Rect& b) {
+    const float dx = std::max({0.0f, a.x - b.maxX(), b.x - a.maxX()});
+    const float dy = std::max({0.0f, a.y - b.maxY(), b.y - a.maxY()});
+    return std::hypot(dx, dy);
+}
+
 std::string describe(const ShownItem& item) {
     return fmt::format("{}{} at [{}, {}, {}, {}]", item.image, item.text, item.box.x, item.box.y,
                        item.box.maxX(), item.box.maxY());
@@ -126,6 +148,36 @@ protected:
 
     static std::string owner(const Seen& card) {
         return card.cardOwner ? fmt::format("seat {}", card.cardOwner->getSeat()) : "the table";
+    }
+
+    /// A pot at rest beside its seat stands nearer that seat's plate than any other seat's, so that whose bet
+    /// it is reads at a glance.
+    void expectPotsBesideTheirSeats(const std::string& when, const std::vector<Seen>& seen) const {
+        std::map<const GameBitmapPlayer*, Rect> plates;
+        for (const Seen& one : seen)
+            if (one.face) plates[one.seat] = around(plates[one.seat], one.item->box);
+        for (const GameBitmapPlayer* seat : table().getGameLogic().getPlayers()) {
+            const auto* six = dynamic_cast<const M6GameBitmapPlayer*>(seat);
+            if (!six || !plates.contains(seat)) continue;
+            const ViewPosition place = six->getTablePosition();
+            const bool upperSide =
+                place == M6GameBitmapPlayer::kUpperLeft || place == M6GameBitmapPlayer::kUpperRight;
+            if (!GetParam().holds(upperSide ? Rule::UpperSidePotsBesideTheirSeats
+                                            : Rule::PotsBesideTheirSeats))
+                continue;
+            Rect pot;
+            for (const Seen& one : seen)
+                if (one.mark == &six->getPot() && !one.moving) pot = around(pot, one.item->box);
+            if (pot.isEmpty()) continue;
+            const float own = gapBetween(pot, plates[seat]);
+            for (const auto& [other, plate] : plates)
+                if (other != seat && gapBetween(pot, plate) <= own)
+                    ADD_FAILURE() << when << ": the pot of seat " << seat->getSeat() << " at [" << pot.x
+                                  << ", " << pot.y << ", " << pot.maxX() << ", " << pot.maxY() << "] stands "
+                                  << gapBetween(pot, plate) << " px from seat " << other->getSeat()
+                                  << "'s plate [" << plate.x << ", " << plate.y << ", " << plate.maxX()
+                                  << ", " << plate.maxY() << "] and " << own << " px from its own";
+        }
     }
 
     /// While the table moves, only what stands in the seats' places is where it will stay.
@@ -220,6 +272,7 @@ protected:
                                   << describe(*other.item);
             }
         }
+        if (atRest) expectPotsBesideTheirSeats(when, seen);
         if (HasFailure() && !failedBefore)
             shot(fmt::format("seats-fault-{}-{}x{}", toInt(GetParam().game), window.width, window.height));
     }
@@ -262,7 +315,9 @@ std::vector<SeatLayoutCase> cases() {
                                  GameId::Chan,  GameId::Maubinh,   GameId::NewMaubinh, GameId::XiDzach,
                                  GameId::Poker, GameId::Lieng,     GameId::Xito,       GameId::Bacay};
     // Expected failures, each to be dropped once its table holds the rule.
-    const std::vector<KnownFault> kKnownFaults;
+    const std::vector<KnownFault> kKnownFaults = {{GameId::Bacay, Rule::UpperSidePotsBesideTheirSeats},
+                                                  {GameId::Xito, Rule::UpperSidePotsBesideTheirSeats},
+                                                  {GameId::Poker, Rule::UpperSidePotsBesideTheirSeats}};
     std::vector<SeatLayoutCase> all;
     for (const Size window : {Size{960, 640}, Size{1280, 720}})
         for (const GameId game : kGames) {

@@ -39,7 +39,6 @@ public:
     void revealHandRow(std::span<const Card> cards);
     /// Where the full hand row lies, in the table's coordinates.
     Rect getHandRowBox() const;
-    float topRowReach() const override { return getPositionX() - getHandRowBox().x; }
 
 protected:
     /// How far apart the cards of the hand row lie.

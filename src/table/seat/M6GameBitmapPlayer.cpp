@@ -14,6 +14,10 @@ namespace {
 constexpr int kPotZ = 100;
 /// In window heights: between the rows of two seats.
 constexpr float kRowGap = 0.02f;
+/// In window heights: how far a pot's chips reach above and below its amount's middle.
+constexpr float kPotHalfHeight = 0.04f;
+/// In window heights: between a plate and a pot that stands close under it.
+constexpr float kPotGap = 0.005f;
 
 }  // namespace
 
@@ -89,10 +93,6 @@ Vec2 M6GameBitmapPlayer::rowCentre(float side, float away, float width, float to
     }
 }
 
-float M6GameBitmapPlayer::topRowReach() const {
-    return rowStart(-1) + getHandRow().getCardWidth() + 4 * narrowCardStep();
-}
-
 float M6GameBitmapPlayer::rowStart(float side) const {
     constexpr float kGap = 0.08f;
     if (side != sideOfPlaces()) return (0.5f + kGap) * getWidth();
@@ -121,18 +121,23 @@ void M6GameBitmapPlayer::prepareANewGame() {
 }
 
 void M6GameBitmapPlayer::setPotPosition() {
-    // Below my own seat the window ends: my pot stands to the seat's left, where no cards lie, its amount
-    // ending short of my seat's places.
+    // The chips stand to the left of the amount: a pot `x` from the seat's middle is centred on it.
+    const float centred = (pot_->getChipsWidth() - pot_->getAmountWidth()) / 2;
+    const float gap = ui::height(kRowGap);
+    const float half = ui::height(kPotHalfHeight);
+    const float amount = pot_->getAmountHeight() / 2;
+    // Below my own seat the window ends: my pot stands over my plate, toward the middle, between the lower
+    // side seats' rows.
     if (getTablePosition() == kBottom) {
-        const float x = getWordPlace().x - ui::height(kRowGap) - pot_->getAmountWidth();
-        pot_->setPosition({x, getPositionY() - 0.2f * getHeight()});
+        pot_->setPosition(getPosition() + Vec2{centred, 0.5f * getHeight() + 3 * gap + half});
         return;
     }
-    // The top seat's row of cards lies to its left, and its places to the right over the upper right seat's
-    // row: its pot stands beyond the row, under the header.
+    // Above the top seat the header lies: its pot stands close under its plate, between the upper side
+    // seats' rows.
     if (getTablePosition() == kTop) {
-        const float x = -topRowReach() - ui::height(kRowGap) - pot_->getAmountWidth();
-        pot_->setPosition(getPosition() + Vec2{x, -0.1f * getHeight()});
+        // Clear of its own row of cards, to its left.
+        const float x = std::max(centred, -0.5f * getWidth() + pot_->getChipsWidth());
+        pot_->setPosition(getPosition() + Vec2{x, -0.5f * getHeight() - ui::height(kPotGap) - amount});
         return;
     }
     // An upper side seat's chips lie in the gap under it, toward the middle, clear of the crown and the word

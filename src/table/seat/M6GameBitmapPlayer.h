@@ -49,9 +49,6 @@ protected:
     float narrowCardStep() const { return 0.2f * getWidth(); }
     float wideCardStep() const { return 0.4f * getWidth(); }
 
-    /// How far left of the top seat's middle its row of cards may reach: by default a row of five at the
-    /// narrow step.
-    virtual float topRowReach() const;
     float sideOfPlaces() const override;
     // One of these runs once the seat stands in its place; a game lays out its rows there.
     virtual void setPosition0();

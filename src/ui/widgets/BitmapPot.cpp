@@ -54,6 +54,15 @@ float BitmapPot::getAmountWidth() const {
     return (2 * cap + label_->getContentSize().width) * getScale();
 }
 
+float BitmapPot::getAmountHeight() const {
+    return left_->getContentSize().height * getScale();
+}
+
+float BitmapPot::getChipsWidth() const {
+    const float chip = chips_[0][0]->getContentSize().width;
+    return -(kColumnBases[1].x - 0.5f) * chip * getScale();
+}
+
 void BitmapPot::increaseMoney(int amount) {
     using Limits = std::numeric_limits<int>;
     setMoney(static_cast<int>(

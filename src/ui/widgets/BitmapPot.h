@@ -19,6 +19,9 @@ public:
     void increaseMoney(int amount);
     /// How far the amount reaches to the right of the pot's position.
     float getAmountWidth() const;
+    float getAmountHeight() const;
+    /// How far the chips reach to the left of the pot's position.
+    float getChipsWidth() const;
     void showPot() { setVisible(true); }
     void unshowPot() { setVisible(false); }
     /// On arrival the pot hides, empties and calls `done`.

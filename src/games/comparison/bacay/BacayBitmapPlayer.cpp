@@ -39,10 +39,6 @@ void BacayBitmapPlayer::raisePot(int z) {
     getPot().setZOrder(z);
 }
 
-float BacayBitmapPlayer::topRowReach() const {
-    return rowStart(-1) + getHandRow().getCardWidth() + (BacayCardSuite::kHandSize - 1) * narrowCardStep();
-}
-
 void BacayBitmapPlayer::layRow(int side, float step) {
     SingleLineBitmapCardSuite& row = getHandRow();
     const float fromSeat = rowStart(static_cast<float>(side)) + 0.5f * row.getCardWidth() +

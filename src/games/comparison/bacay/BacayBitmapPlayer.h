@@ -44,7 +44,6 @@ public:
     void dontAllowControlHandCards();
 
 protected:
-    float topRowReach() const override;
     void setPosition0() override {
         M6GameBitmapPlayer::setPosition0();
         layRow(1, wideCardStep());
