@@ -126,8 +126,8 @@ void M6GameBitmapPlayer::setPotPosition() {
     const float gap = ui::height(kRowGap);
     const float half = ui::height(kPotHalfHeight);
     const float amount = pot_->getAmountHeight() / 2;
-    // Below my own seat the window ends: my pot stands over my plate, toward the middle, between the lower
-    // side seats' rows.
+    // Below my own seat the window ends: my pot stands over my plate, clear of the points a game shows over
+    // it, toward the middle, between the lower side seats' rows.
     if (getTablePosition() == kBottom) {
         pot_->setPosition(getPosition() + Vec2{centred, 0.5f * getHeight() + 3 * gap + half});
         return;
