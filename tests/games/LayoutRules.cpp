@@ -1,0 +1,256 @@
+#include "tests/games/LayoutRules.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <cmath>
+#include <map>
+
+#include "engine/Engine.h"
+#include "games/shedding/chan/ChanBitmapCard.h"
+#include "table/cards/BaseBitmapCard.h"
+#include "table/chat/ChatShowDialog.h"
+#include "table/seat/M6GameBitmapPlayer.h"
+#include "table/widgets/AutoContinue.h"
+#include "table/widgets/StopWatch.h"
+#include "ui/widgets/BitmapAlertText.h"
+#include "ui/widgets/BitmapPot.h"
+#include "ui/widgets/BitmapToast.h"
+
+namespace pelvaro {
+namespace layout {
+
+/// What an item on the screen is, for the rules of where it may lie.
+struct Seen {
+    const ShownItem* item;
+    /// The seat whose plate it is part of, if any.
+    const GameBitmapPlayer* seat = nullptr;
+    bool face = false;
+    /// A word or an amount floating up, a seat's net result or one of its ribbons.
+    bool placed = false;
+    bool card = false;
+    /// For a card, the seat whose rows hold it; none for the table's own rows.
+    const GameBitmapPlayer* cardOwner = nullptr;
+    /// For a notice, a countdown, a clock or a pot: which one it is part of.
+    const Node* mark = nullptr;
+    /// The picture of the table's name on the felt.
+    bool tableName = false;
+    bool tilted = false;
+    bool moving = false;
+};
+
+}  // namespace layout
+
+namespace {
+
+using layout::Seen;
+
+template <class T>
+const T* ancestor(const Node* node) {
+    for (; node; node = node->getParent())
+        if (const auto* found = dynamic_cast<const T*>(node)) return found;
+    return nullptr;
+}
+
+bool tilted(const Node* node) {
+    for (; node; node = node->getParent())
+        if (node->getRotation() != 0) return true;
+    return false;
+}
+
+/// On its way somewhere, as a pot flying to its winner.
+bool moving(const Node* node) {
+    for (; node; node = node->getParent())
+        if (node->hasRunningActions()) return true;
+    return false;
+}
+
+/// Frames that only touch do not hide one another.
+bool overlap(const Rect& a, const Rect& b) {
+    const Rect both = a.intersection(b);
+    return both.width > 2 && both.height > 2;
+}
+
+/// The notice, countdown, clock or pot that the node is part of.
+const Node* markOf(const Node* node) {
+    if (const Node* toast = ancestor<BitmapToast>(node)) return toast;
+    if (const Node* countdown = ancestor<AutoContinue>(node)) return countdown;
+    if (const Node* clock = ancestor<StopWatch>(node)) return clock;
+    return ancestor<BitmapPot>(node);
+}
+
+/// The upright box around both boxes; an empty one leaves the other as it is.
+Rect around(const Rect& a, const Rect& b) {
+    if (a.isEmpty()) return b;
+    const float x = std::min(a.x, b.x);
+    const float y = std::min(a.y, b.y);
+    return {x, y, std::max(a.maxX(), b.maxX()) - x, std::max(a.maxY(), b.maxY()) - y};
+}
+
+/// How far apart two boxes stand: none where they meet.
+float gapBetween(const Rect& a, const Rect& b) {
+    const float dx = std::max({0.0f, a.x - b.maxX(), b.x - a.maxX()});
+    const float dy = std::max({0.0f, a.y - b.maxY(), b.y - a.maxY()});
+    return std::hypot(dx, dy);
+}
+
+std::string describe(const ShownItem& item) {
+    return fmt::format("{}{} at [{}, {}, {}, {}]", item.image, item.text, item.box.x, item.box.y,
+                       item.box.maxX(), item.box.maxY());
+}
+
+/// The pass mark stands over the seat that has passed, as its own sign.
+constexpr auto kPassMark = "lostturn.png";
+
+/// What a seat draws over its own avatar: its frame, its level, its owner's badge and its turn clock.
+constexpr std::array kSeatDecorations = {"player_frames.png", "level_icon.png", "table_owner.png",
+                                         "time_frame.png"};
+
+constexpr std::array kHeaderButtons = {"btn_gameback.png", "btn_chat.png", "btn_setting.png",
+                                       "btn_payment.png"};
+
+std::string owner(const Seen& card) {
+    return card.cardOwner ? fmt::format("seat {}", card.cardOwner->getSeat()) : "the table";
+}
+
+}  // namespace
+
+LayoutFixture::LayoutFixture(GameId game, Size window, std::vector<Rule> knownFaults)
+    : game_(game), window_(window), knownFaults_(std::move(knownFaults)) {
+    options().size = window;
+}
+
+bool LayoutFixture::holds(Rule rule) const {
+    return std::ranges::find(knownFaults_, rule) == knownFaults_.end();
+}
+
+/// Both places of a seat, from the table's coordinates to the window's pixels.
+Rect LayoutFixture::windowBox(const Rect& word, const Rect& ribbon) const {
+    const Vec2 a = toPixel({word.x, word.maxY()});
+    const Vec2 b = toPixel({ribbon.maxX(), ribbon.y});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+/// A pot at rest beside its seat stands nearer that seat's plate than any other seat's, so that whose bet
+/// it is reads at a glance.
+void LayoutFixture::expectPotsBesideTheirSeats(const std::string& when,
+                                               const std::vector<layout::Seen>& seen) const {
+    std::map<const GameBitmapPlayer*, Rect> plates;
+    for (const layout::Seen& one : seen)
+        if (one.face) plates[one.seat] = around(plates[one.seat], one.item->box);
+    for (const GameBitmapPlayer* seat : table().getGameLogic().getPlayers()) {
+        const auto* six = dynamic_cast<const M6GameBitmapPlayer*>(seat);
+        if (!six || !plates.contains(seat)) continue;
+        const ViewPosition place = six->getTablePosition();
+        const bool upperSide =
+            place == M6GameBitmapPlayer::kUpperLeft || place == M6GameBitmapPlayer::kUpperRight;
+        if (!holds(upperSide ? Rule::UpperSidePotsBesideTheirSeats : Rule::PotsBesideTheirSeats)) continue;
+        Rect pot;
+        for (const layout::Seen& one : seen)
+            if (one.mark == &six->getPot() && !one.moving) pot = around(pot, one.item->box);
+        if (pot.isEmpty()) continue;
+        const float own = gapBetween(pot, plates[seat]);
+        for (const auto& [other, plate] : plates)
+            if (other != seat && gapBetween(pot, plate) <= own)
+                ADD_FAILURE() << when << ": the pot of seat " << seat->getSeat() << " at [" << pot.x << ", "
+                              << pot.y << ", " << pot.maxX() << ", " << pot.maxY() << "] stands "
+                              << gapBetween(pot, plate) << " px from seat " << other->getSeat()
+                              << "'s plate [" << plate.x << ", " << plate.y << ", " << plate.maxX() << ", "
+                              << plate.maxY() << "] and " << own << " px from its own";
+    }
+}
+
+/// While the table moves, only what stands in the seats' places is where it will stay.
+void LayoutFixture::expectClear(const std::string& when, bool atRest) {
+    const std::vector<ShownItem> shown = look();
+    const auto seats = table().getGameLogic().getPlayers();
+    const std::string tableName = getGameNameFile(game_);
+    std::vector<layout::Seen> seen;
+    for (const ShownItem& item : shown) {
+        // The chat box is a pale sheet that slides down over the whole table, and leaves a sliver in
+        // sight while it is up.
+        if (ancestor<ChatShowDialog>(item.node)) continue;
+        Seen one{.item = &item};
+        one.seat = ancestor<GameBitmapPlayer>(item.node);
+        for (const GameBitmapPlayer* seat : seats) {
+            if (seat->isFacePart(*item.node)) one.face = true;
+            if (!seat->isPlaceItem(*item.node)) continue;
+            one.placed = true;
+            const Rect places = windowBox(seat->getWordPlace(), seat->getRibbonPlace());
+            EXPECT_TRUE(places.contains(item.box.center()))
+                << when << ": " << describe(item) << " stands away from the places of seat "
+                << seat->getSeat();
+        }
+        one.placed = one.placed || ancestor<BitmapAlertText>(item.node);
+        const Node* card = ancestor<BaseBitmapCard>(item.node);
+        if (!card) card = ancestor<ChanBitmapCard>(item.node);
+        // A card's number and picture reach a little past its face, into the margin that a row leaves.
+        if (card && card != item.node) continue;
+        one.card = card != nullptr;
+        if (card)
+            for (const GameBitmapPlayer* seat : seats)
+                if (seat->holdsCard(*card)) one.cardOwner = seat;
+        one.mark = markOf(item.node);
+        one.tableName = !tableName.empty() && item.image == tableName;
+        one.tilted = tilted(item.node);
+        one.moving = moving(item.node);
+        seen.push_back(one);
+    }
+    const Size window = window_;
+    const bool failedBefore = HasFailure();
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        const layout::Seen& one = seen[i];
+        const bool checked =
+            one.placed || (atRest && !one.tilted && !one.moving && one.item->image != kPassMark);
+        if (!checked) continue;
+        const Rect& box = one.item->box;
+        const bool inside =
+            box.x >= -1 && box.y >= -1 && box.maxX() <= window.width + 1 && box.maxY() <= window.height + 1;
+        if ((one.placed || one.card) && !inside)
+            ADD_FAILURE() << when << ": " << describe(*one.item) << " is cut by the window's edge";
+        for (std::size_t j = 0; j < seen.size(); ++j) {
+            const layout::Seen& other = seen[j];
+            // A seat hides its own face only behind its own decorations.
+            const bool own = one.seat && one.seat == other.seat && !one.face && !one.item->image.empty() &&
+                             std::ranges::find(kSeatDecorations, one.item->image) == kSeatDecorations.end();
+            if (own && other.face && j < i && overlap(box, other.item->box))
+                ADD_FAILURE() << when << ": seat " << one.seat->getSeat() << " hides its "
+                              << describe(*other.item) << " behind " << describe(*one.item);
+            if (!one.seat && other.face && j < i && overlap(box, other.item->box))
+                ADD_FAILURE() << when << ": " << describe(*one.item) << " lies over seat "
+                              << other.seat->getSeat() << "'s " << describe(*other.item);
+            // A word, an amount or a ribbon stands clear of every card that has come to rest, the
+            // seat's own too: in its places, beside the plate and beyond the rows.
+            const bool resting = other.card && !other.moving && !other.tilted;
+            if (holds(Rule::PlacesClearOfCards) && one.placed && resting && overlap(box, other.item->box))
+                ADD_FAILURE() << when << ": " << describe(*one.item) << " lies over the card "
+                              << describe(*other.item);
+            // A seat's cards leave those of the other seats and of the table in sight.
+            if (holds(Rule::CardsClearOfOtherRows) && one.card && !one.tilted && resting && j < i &&
+                one.cardOwner != other.cardOwner && overlap(box, other.item->box))
+                ADD_FAILURE() << when << ": the card " << describe(*one.item) << " of " << owner(one)
+                              << " lies over the card " << describe(*other.item) << " of " << owner(other);
+            // What the table says, counts and holds lies beside the seats and the cards, and clear of the
+            // table's name; a pot flying to its winner passes over them.
+            const bool marked = one.mark && !one.moving;
+            const bool markable = other.face || other.placed || (other.card && !other.moving) ||
+                                  (other.mark && other.mark != one.mark && !other.moving);
+            if (holds(Rule::MarksClearOfTheTable) && marked && markable && (j < i || !other.mark) &&
+                overlap(box, other.item->box))
+                ADD_FAILURE() << when << ": " << describe(*one.item) << " lies over "
+                              << describe(*other.item);
+            if (holds(Rule::TableNameInSight) && other.tableName && j < i &&
+                (one.card || one.placed || one.mark) && !one.moving && overlap(box, other.item->box))
+                ADD_FAILURE() << when << ": " << describe(*one.item) << " lies over the table's name";
+            const bool header = std::ranges::find(kHeaderButtons, other.item->image) != kHeaderButtons.end();
+            if (header && (one.placed || one.card) && overlap(box, other.item->box))
+                ADD_FAILURE() << when << ": " << describe(*one.item) << " lies over the header's "
+                              << describe(*other.item);
+        }
+    }
+    if (atRest) expectPotsBesideTheirSeats(when, seen);
+    if (HasFailure() && !failedBefore)
+        shot(fmt::format("seats-fault-{}-{}x{}", toInt(game_), window.width, window.height));
+}
+
+}  // namespace pelvaro

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/support/TableFixture.h"
+
+namespace pelvaro {
+
+/// The rules of where things lie that a table is held to.
+enum class Rule {
+    /// No word, amount or ribbon of a seat lies over a card at rest.
+    PlacesClearOfCards,
+    /// No card at rest lies over a card of another seat, or of the table's own rows.
+    CardsClearOfOtherRows,
+    /// No notice of the table, countdown, clock or pot lies over a card, a seat, a word of a seat or another
+    /// of them.
+    MarksClearOfTheTable,
+    /// No card, word or mark at rest lies over the table's name on the felt.
+    TableNameInSight,
+    /// A pot at rest beside its seat stands nearer that seat's plate than any other seat's.
+    PotsBesideTheirSeats,
+    /// The same, for the pots of the upper side seats, which stand between them and the seats below.
+    UpperSidePotsBesideTheirSeats,
+};
+
+namespace layout {
+struct Seen;
+}
+
+/// A table that is held to the rules of where things lie: no word, amount, ribbon or card over a seat's name,
+/// avatar or cash, over a button of the header, or past the window's edge, and each rule of `Rule` that the
+/// test does not list as a known fault.
+class LayoutFixture : public TableFixture {
+protected:
+    /// The game whose table is looked at, the window's size, and the rules that the table does not hold
+    /// yet, each an expected failure.
+    LayoutFixture(GameId game, Size window, std::vector<Rule> knownFaults = {});
+
+    bool holds(Rule rule) const;
+    Size window() const { return window_; }
+
+    /// Looks at the screen and reports every item that breaks a rule. While the table moves, only what stands
+    /// in the seats' places is where it will stay, so `atRest` says whether the rest is looked at too. Saves
+    /// a picture, named after the game and the size, at the first failure.
+    void expectClear(const std::string& when, bool atRest);
+
+private:
+    void expectPotsBesideTheirSeats(const std::string& when, const std::vector<layout::Seen>& seen) const;
+    /// Both places of a seat, from the table's coordinates to the window's pixels.
+    Rect windowBox(const Rect& word, const Rect& ribbon) const;
+
+    GameId game_;
+    Size window_;
+    std::vector<Rule> knownFaults_;
+};
+
+}  // namespace pelvaro
