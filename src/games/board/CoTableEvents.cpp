@@ -334,11 +334,9 @@ void CoBitmapTable::onFinishGame(Seat winner) {
     removeChieutuongSprite();
     CoBitmapPlayer* winning = winner >= 0 ? getPlayer(winner) : nullptr;
     if (winner < 0) {
-        // For a moment, as the check banner: it lies over the board, whose last position the players look at.
+        // It says why the game ended for as long as the ending is shown, as the winner's ribbon does; it goes
+        // when the table is cleared for the next.
         drawBanner_->setVisible(true);
-        drawBanner_->stopAllActions();
-        drawBanner_->runAction(act::sequence(
-            {act::delay(kBannerSeconds), act::call([this] { drawBanner_->setVisible(false); })}));
     } else if (winning) {
         updatePlayerMoneyWhenFinishGame(*winning);
         winning->showWinSplash();

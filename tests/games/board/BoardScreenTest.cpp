@@ -202,6 +202,28 @@ TEST_F(BoardScreen, DrawOffers) {
     shot("cotuong-draw");
 }
 
+// The server stops a game that has gone on too long without a winner, here just after a check: the table says
+// that it was drawn for as long as it shows the ending, and nobody pays.
+TEST_F(BoardScreen, AGameEndedWithoutAWinnerSaysItWasDrawnUntilTheNextBegins) {
+    start(GameId::Cotuong, true);
+    announceMove(1, 2, 4, 2);
+    std::ignore = calls();
+    announce(Packet(CoEvent::Notice).bytes(CoNotice::Check, me_));
+    announce(Packet(CoEvent::Finish).byte(-1));
+    EXPECT_FALSE(heard("co_thang.mp3") || heard("co_thua.mp3"));
+    EXPECT_EQ(board().getShownActions(), (std::vector<std::string>{"Đứng dậy", "Tiếp tục"}));
+    for (double waited = 0; waited < 4; waited += 0.5) {
+        EXPECT_TRUE(seesImage("hoa.png")) << waited << " s after the end";
+        wait(0.5);
+    }
+    EXPECT_FALSE(seesImage("Thang.png") || seesImage("Thua.png"));
+    EXPECT_EQ(gain(me_), 0);
+    EXPECT_EQ(gain(other_), 0);
+    shot("cotuong-drawn");
+    ASSERT_TRUE(waitUntil([&] { return board().getGameStatus() == GameStatus::Waiting; }));
+    EXPECT_FALSE(seesImage("hoa.png")) << "the table is cleared for the next game";
+}
+
 TEST_F(BoardScreen, ResigningAsksFirst) {
     start(GameId::Cotuong, true);
     tapImage("btn_xinthua_normal.png");
