@@ -84,7 +84,11 @@ Seat Table::previousReady(Seat seat) const {
 }
 
 void Table::addCash(Seat seat, std::int64_t amount) {
-    if (Sitter* sitter = at(seat)) sitter->account->addMoney(amount);
+    Sitter* sitter = at(seat);
+    if (!sitter) return;
+    const int before = sitter->account->money;
+    sitter->account->addMoney(amount);
+    sitter->handGain += sitter->account->money - before;
 }
 
 int Table::payUpTo(Seat seat, int amount) {
@@ -407,6 +411,7 @@ void Table::deal() {
         // A screen takes a deal only once it has put the last hand away.
         if (std::exchange(sitter.showsResult, false)) send(seat, Packet(Event::ContinueGame));
         sitter.cashAtDeal = sitter.account->money;
+        sitter.handGain = 0;
         if (sitter.isReady()) ledger_.cashAtDeal.emplace_back(sitter.account, sitter.cashAtDeal);
     }
     playing_ = true;
@@ -425,8 +430,7 @@ void Table::finishHand(double secondsToShow) {
         sitter.showsResult = sitter.loaded;
         sitter.idleSince = quietUntil_;
         if (!sitter.isReady()) continue;
-        countHand(*sitter.account, game_, std::int64_t{sitter.account->money} - sitter.cashAtDeal,
-                  server_.now());
+        countHand(*sitter.account, game_, sitter.handGain, server_.now());
         sitter.account->numbers[kMillisPlayed] += server_.now() - dealtAt_;
     }
     tables_.announce(*this);

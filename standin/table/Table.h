@@ -31,6 +31,9 @@ struct Sitter {
     bool showsResult = false;
     std::uint8_t syncCount = 0;
     int cashAtDeal = 0;
+    /// What the hand has paid them, less what it has taken, so far: money that came from elsewhere meanwhile,
+    /// such as a gold box, is none of it.
+    std::int64_t handGain = 0;
     std::int64_t idleSince = 0;
 
     bool isComputer() const { return client == nullptr; }

@@ -13,6 +13,8 @@
 #include "standin/games/comparison/LiengDealer.h"
 #include "standin/games/comparison/PokerDealer.h"
 #include "standin/games/comparison/XitoDealer.h"
+#include "standin/table/Records.h"
+#include "standin/table/TableTalk.h"
 #include "standin/table/Tables.h"
 #include "tests/support/Cards.h"
 
@@ -428,9 +430,9 @@ std::array<int, 4> squaresOf(const QZEvent& move) {
 class BoardComputer : public ComputerPlayers {
 protected:
     /// The computer player has the first seat, and the first move.
-    void startFrom(const CoPosition& position) {
+    void startFrom(const CoPosition& position, int pliesPlayed = 0) {
         sitDown(GameId::Cotuong, 2);
-        dynamic_cast<BoardDealer&>(*table->dealer()).stackPosition(position);
+        dynamic_cast<BoardDealer&>(*table->dealer()).stackPosition(position, pliesPlayed);
         ASSERT_NO_FATAL_FAILURE(awaitDeal());
     }
 };
@@ -589,6 +591,40 @@ TEST_F(BoardComputer, TheRecordSaysWhatHappened) {
     EXPECT_EQ(wins, 0);
     EXPECT_EQ(games - wins, 2) << "the losses that the profile shows";
     EXPECT_FALSE(in.hasOverrun());
+}
+
+/// A game that reaches the longest a game may go stops without a winner, though its last move gave check; the
+/// gold box that I opened during it is no winning of the game.
+TEST_F(BoardComputer, AGameStoppedForItsLengthIsADrawInTheRecord) {
+    account.numbers[kMillisPlayed] = TableTalk::kGoldBoxSeconds * 1000;
+    // Its chariot, with the last move of the game, can give check along my king's file.
+    startFrom(positionWith({{kChariot, 0, 2}, {kSidePieceCount + kChariot, 8, 7}}),
+              BoardDealer::kLongestGame - 1);
+    const int cash = account.money;
+    ask(Packet(Request::GetGoldBoxReward));
+    ASSERT_EQ(account.money, cash + TableTalk::kGoldBoxReward);
+
+    for (int beats = 0; beats < 10 && table->isPlaying(); ++beats) wait(1);
+    ASSERT_FALSE(table->isPlaying());
+    ASSERT_EQ(heard(CoEvent::Move).size(), 1u);
+    const auto notices = heard(CoEvent::Notice);
+    ASSERT_EQ(notices.size(), 1u);
+    BufferReader notice(notices.front());
+    EXPECT_EQ(notice.readByte(), static_cast<int>(CoNotice::Check));
+    const auto finish = heard(CoEvent::Finish);
+    ASSERT_EQ(finish.size(), 1u);
+    BufferReader in(finish.front());
+    EXPECT_LT(in.readByte(), 0);
+    EXPECT_EQ(account.money, cash + TableTalk::kGoldBoxReward) << "nobody pays for a draw";
+
+    const GameRecord record = recordOf(account, GameId::Cotuong);
+    EXPECT_EQ(record.played, 1);
+    EXPECT_EQ(record.draws, 1);
+    EXPECT_EQ(record.wins, 0);
+    EXPECT_EQ(record.earned, 0);
+    EXPECT_FALSE(lastWin(account));
+    EXPECT_EQ(account.numbers[kDraws], 1);
+    EXPECT_EQ(account.numbers[kWins], 0);
 }
 
 // Ba cây.

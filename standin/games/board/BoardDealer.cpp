@@ -58,7 +58,7 @@ void BoardDealer::deal() {
     }
     sideToMove_ = 0;
     millisLeft_ = {kTotalSeconds * 1000, kTotalSeconds * 1000};
-    plies_ = 0;
+    plies_ = stacked ? std::exchange(stackedPlies_, 0) : 0;
     drawOfferedBy_ = kNoSeat;
     lastOfferAt_ = -kPliesBetweenOffers;
     table_.broadcast(Packet(CoEvent::Start).bytes(first_, second_));

@@ -36,8 +36,12 @@ public:
     /// Whose turn it is: 0 for the first seat.
     int sideToMove() const { return sideToMove_; }
     Seat seatOf(int side) const { return side == 0 ? first_ : second_; }
-    /// For tests: the next game starts from this position, every piece of it what it shows.
-    void stackPosition(CoPosition position) { stacked_ = std::move(position); }
+    /// For tests: the next game starts from this position, every piece of it what it shows, as though that
+    /// many plies had been played to reach it.
+    void stackPosition(CoPosition position, int pliesPlayed = 0) {
+        stacked_ = std::move(position);
+        stackedPlies_ = pliesPlayed;
+    }
 
 private:
     int sideOf(Seat seat) const { return seat == first_ ? 0 : seat == second_ ? 1 : -1; }
@@ -79,6 +83,7 @@ private:
     /// The ply of a computer player's last draw offer.
     int lastOfferAt_ = 0;
     std::optional<CoPosition> stacked_;
+    int stackedPlies_ = 0;
     std::int8_t rule_ = 0;
 };
 
