@@ -10,6 +10,7 @@
 #include "lobby/home/GameIconListView.h"
 #include "lobby/home/MainScreen.h"
 #include "tests/games/Players.h"
+#include "tests/games/board/BoardPlayer.h"
 
 namespace pelvaro {
 namespace {
@@ -276,7 +277,11 @@ TEST_P(Tour, AHandOfEveryGame) {
         if (game == tables.begin()->first) visitTableDialogs(name);
         ASSERT_NO_FATAL_FAILURE(startHand());
         wait(2);
+        // Between two moves: nothing starts while the picture is taken, and what moved has come to rest.
+        ASSERT_NO_FATAL_FAILURE(pauseTable());
+        ASSERT_TRUE(waitUntil([&] { return boardAtRest(*this); })) << name << " does not come to rest";
         stop(name + "-dealt");
+        serverTable().setPaused(false);
         ASSERT_NO_FATAL_FAILURE(playHand(game, name));
         backTo("GameScreen", name + "-left");
         toMain(name + "-back");

@@ -9,17 +9,17 @@ namespace {
 
 constexpr Color kRuleColor{251, 215, 132};
 constexpr int kTakenZ = 10;
-/// The captures are drawn small, on the board's lower edge, between its pieces and the buttons.
-constexpr float kTakenSize = 0.5f;
 
 }  // namespace
 
 void CoupBitmapTable::init() {
     CoBitmapTable::init();
     const CoBoardGeometry& board = getGeometry();
-    spacing_ = 1.05f * kTakenSize * board.WIDTH;
+    // In the rule's row, which they take while they are there.
+    takenSize_ = board.takenWidth() / board.WIDTH;
+    spacing_ = 1.05f * board.takenWidth();
     centreX_ = ui::width(0.5f);
-    listY_ = board.BOARD_Y - board.BOARD_HEIGHT / 2;
+    listY_ = board.ruleY();
     ruleLabel_ = ui::label(*this, "", ui::height(0.05f)).color(kRuleColor).at(ui::width(0.5f), board.ruleY());
     // The toasts stand in the rule's row, most of them about the rule.
     getToast().setShownListener([this](bool) { updateRuleLabel(); });
@@ -95,7 +95,7 @@ void CoupBitmapTable::animateTakePiece() {
     if (!mine) return CoBitmapTable::animateTakePiece();
     CotuongBimapPiece& taken = piece(getCapturedIndex());
     taken.setZOrder(kTakenZ);
-    taken.setSizeFactor(kTakenSize);
+    taken.setSizeFactor(takenSize_);
     if (takenList_.size() >= kTakenListLimit) {
         takenList_.front()->cancelMove();
         takenList_.front()->reposition();
@@ -130,7 +130,7 @@ void CoupBitmapTable::updateTakenListWhenSyn() {
          ++index) {
         if (!piece(index).isTaken()) continue;
         piece(index).setZOrder(kTakenZ);
-        piece(index).setSizeFactor(kTakenSize);
+        piece(index).setSizeFactor(takenSize_);
         takenList_.push_back(refOf(&piece(index)));
     }
     updateRuleLabel();

@@ -39,6 +39,8 @@ private:
     /// At once, or in 0.3 s.
     void placeTakenList(bool animated);
 
+    /// Of a piece on the board.
+    float takenSize_ = 1;
     float spacing_ = 0;
     float centreX_ = 0;
     float listY_ = 0;

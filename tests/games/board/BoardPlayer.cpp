@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include "games/board/CoBitmapTable.h"
+#include "games/board/CoupBitmapTable.h"
 
 namespace pelvaro {
 
@@ -44,6 +45,30 @@ std::string describeBoard(TableFixture& fixture) {
     for (const GameBitmapPlayer* player : table.getGameLogic().getPlayers())
         text += fmt::format("seat {}: {} has {}\n", player->getSeat(), player->getName(), player->getCash());
     return text;
+}
+
+bool boardAtRest(TableFixture& fixture) {
+    const auto* table = fixture.screen<CoBitmapTable>();
+    if (!table) return true;
+    const CoBoardGeometry& board = table->getGeometry();
+    const auto* coup = dynamic_cast<const CoupBitmapTable*>(table);
+    const auto at = [](const Node& node, float x, float y) {
+        return std::abs(node.getPositionX() - x) < 0.5f && std::abs(node.getPositionY() - y) < 0.5f;
+    };
+    for (int index = 0; index < kPieceCount; ++index) {
+        const CotuongBimapPiece& piece = table->getPiece(index);
+        if (piece.hasRunningActions()) return false;
+        if (!piece.isTaken()) {
+            if (!at(piece, board.getPositionX(piece.getColumn()), board.getPositionY(piece.getRow())))
+                return false;
+            continue;
+        }
+        const bool listed = coup && std::ranges::any_of(coup->getTakenList(), [&](const auto& shown) {
+                                return shown.get() == &piece;
+                            });
+        if (!listed && !at(piece, board.offBoard(), board.offBoard())) return false;
+    }
+    return true;
 }
 
 }  // namespace pelvaro

@@ -419,6 +419,56 @@ TEST_P(BoardLayout, EachSeatsNetResultStandsBesideItClearOfWhatTheTopBandShows) 
     EXPECT_FALSE(ribbon.intersects({stake.x - gap, stake.y, stake.width + 2 * gap, stake.height}));
 }
 
+/// Once the pieces have come to rest after a capture, exactly those left stand on the board, and the captures
+/// that Cờ úp lines up under its rule stand clear of the board and of the buttons at the end.
+TEST_P(BoardLayout, AfterACaptureExactlyThePiecesLeftStandOnTheBoard) {
+    start(GameId::Coup, true);
+    announce(Packet(CoEvent::Rule).byte(CoRule::RevealCaptures));
+    auto& coup = table<CoupBitmapTable>();
+    const auto boxesOf = [this](const std::string& image) {
+        std::vector<std::pair<const Node*, Rect>> boxes;
+        for (const ShownItem& item : look())
+            if (item.image == image) boxes.emplace_back(item.node, item.box);
+        return boxes;
+    };
+    const auto isListed = [&](const Node* node) {
+        return std::ranges::any_of(coup.getTakenList(),
+                                   [node](const auto& taken) { return taken.get() == node; });
+    };
+    const auto expectAtRest = [&](const std::string& when) {
+        ASSERT_TRUE(waitUntil([&] { return boardAtRest(*this); })) << when;
+        const Rect boardBox = boxesOf("ccboard.png").front().second;
+        int live = 0;
+        for (int index = 0; index < kPieceCount; ++index) live += coup.getPiece(index).isTaken() ? 0 : 1;
+        int onBoard = 0;
+        for (const auto& [node, box] : boxesOf("ccpiece.png")) {
+            if (isListed(node)) {
+                EXPECT_FALSE(box.intersects(boardBox)) << when << ": a capture lies on the board";
+            }
+            if (boardBox.contains(box.center())) ++onBoard;
+        }
+        EXPECT_EQ(onBoard, live) << when;
+    };
+    // My chariot takes a soldier, which is lined up under the board; their chariot takes mine, which flies to
+    // their seat and goes.
+    announceMove(0, 0, 0, 6);
+    expectAtRest("after my capture");
+    ASSERT_EQ(coup.getTakenList().size(), 1u);
+    announceMove(0, 9, 0, 6);
+    expectAtRest("after theirs");
+    EXPECT_EQ(coup.getTakenList().size(), 1u);
+    shot(fmt::format("coup-captured-{}x{}", GetParam().width, GetParam().height));
+
+    announce(Packet(CoEvent::Finish).byte(me_));
+    ASSERT_EQ(boxesOf("co_button.png").size(), 2u);
+    for (const auto& [node, box] : boxesOf("ccpiece.png")) {
+        if (!isListed(node)) continue;
+        for (const auto& button : boxesOf("co_button.png"))
+            EXPECT_FALSE(button.second.intersects(box)) << "a capture lies over a button";
+    }
+    shot(fmt::format("coup-captured-end-{}x{}", GetParam().width, GetParam().height));
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, BoardLayout, testing::Values(Size{960, 640}, Size{1280, 720}),
                          [](const auto& info) {
                              return fmt::format("{}x{}", info.param.width, info.param.height);

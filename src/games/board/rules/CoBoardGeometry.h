@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 namespace pelvaro {
 
 /// Where the squares of the board lie on a table laid out for a screen of `width` × `height` (width >
@@ -35,6 +37,9 @@ struct CoBoardGeometry {
     /// The board's lower edge, and the rows under it: the rule of the table, then the buttons of the moment.
     float boardBottom() const { return BOARD_Y - BOARD_HEIGHT / 2; }
     float ruleY() const { return boardBottom() - 0.06f * screenHeight; }
+    /// Cờ úp lines up my captures in the rule's row, as wide as leaves them clear of the board above and of
+    /// the buttons below: a piece's width on the narrower screens, a little less on the wider.
+    float takenWidth() const { return std::min(WIDTH, 0.07f * screenHeight); }
     float actionsY() const { return boardBottom() - 0.15f * screenHeight; }
     /// The stake, just over the board's upper edge, between the two seats' places.
     float stakeY() const { return BOARD_Y + BOARD_HEIGHT / 2 + 0.01f * screenHeight; }
