@@ -129,6 +129,15 @@ protected:
         }
     }
 
+    /// A stop in the middle of a hand: nothing starts while its picture is taken, and what moved has come to
+    /// rest.
+    void stopBetweenMoves(const std::string& name) {
+        ASSERT_NO_FATAL_FAILURE(pauseTable());
+        ASSERT_TRUE(waitUntil([&] { return boardAtRest(*this); })) << name << " does not come to rest";
+        stop(name);
+        serverTable().setPaused(false);
+    }
+
     /// Plays by taps until the hand is over.
     void playHand(GameId game, const std::string& name) {
         const Move move = playerOf(game);
@@ -138,7 +147,7 @@ protected:
             wait(0.25);
             if (move) move(*this);
             if (!middle && server().now() > end - 590'000) {
-                stop(name + "-playing");
+                ASSERT_NO_FATAL_FAILURE(stopBetweenMoves(name + "-playing"));
                 middle = true;
             }
         }
@@ -277,11 +286,7 @@ TEST_P(Tour, AHandOfEveryGame) {
         if (game == tables.begin()->first) visitTableDialogs(name);
         ASSERT_NO_FATAL_FAILURE(startHand());
         wait(2);
-        // Between two moves: nothing starts while the picture is taken, and what moved has come to rest.
-        ASSERT_NO_FATAL_FAILURE(pauseTable());
-        ASSERT_TRUE(waitUntil([&] { return boardAtRest(*this); })) << name << " does not come to rest";
-        stop(name + "-dealt");
-        serverTable().setPaused(false);
+        ASSERT_NO_FATAL_FAILURE(stopBetweenMoves(name + "-dealt"));
         ASSERT_NO_FATAL_FAILURE(playHand(game, name));
         backTo("GameScreen", name + "-left");
         toMain(name + "-back");
