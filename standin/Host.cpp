@@ -1,5 +1,7 @@
 #include "standin/Host.h"
 
+#include "standin/table/Records.h"
+
 namespace pelvaro::standin {
 
 Host::Host(const Options& options)
@@ -7,6 +9,8 @@ Host::Host(const Options& options)
     const std::scoped_lock lock(server_.mutex());
     server_.setPorts(tcp_.port(), web_.port());
     if (!options.dataFolder.empty()) saved_.emplace(options.dataFolder).load(server_.accounts());
+    // Computer players kept from before they had a past are given theirs.
+    recordPastHands(server_.accounts(), options.server.seed);
 }
 
 void Host::advanceTo(std::int64_t millis) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "standin/Log.h"
+#include "standin/table/Records.h"
 
 namespace pelvaro::standin {
 namespace {
@@ -23,6 +24,7 @@ Server::Attempt alwaysTaken(Server::Handler handler) {
 }  // namespace
 
 Server::Server(const Options& options) : timers_(options.startMillis), random_(options.seed) {
+    recordPastHands(accounts_, options.seed);
     addFeatures(*this);
 }
 

@@ -95,12 +95,20 @@ bool EditBox::hasFocus() const {
 }
 
 void EditBox::focus() {
+    if (takeFocus()) notify(began_);
+}
+
+void EditBox::regainFocus() {
+    takeFocus();
+}
+
+bool EditBox::takeFocus() {
     Input& input = Input::getInstance();
-    if (!enabled_ || input.getFocus() == this) return;
+    if (!enabled_ || input.getFocus() == this) return false;
     if (EditBox* other = input.getFocus()) other->unfocus();
     input.setFocus(this);
     moveCaret(text_.size(), false);
-    notify(began_);
+    return true;
 }
 
 void EditBox::unfocus() {

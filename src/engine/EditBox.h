@@ -5,7 +5,8 @@
 namespace pelvaro {
 
 /// A text field. A tap gives it the keyboard, and so does the opening of its panel (see `Input::settle`); a
-/// touch elsewhere, Enter or the back key takes that away, and Tab passes it to the next field.
+/// touch elsewhere, Enter or the back key takes that away, and Tab passes it to the next field. A tap
+/// elsewhere on its panel hands the keyboard on to the panel's first empty field.
 class EditBox : public Node {
 public:
     enum class InputMode { SingleLine, Numeric, MultiLine };
@@ -39,6 +40,9 @@ public:
     void setEditingEndedCallback(Callback callback) { ended_ = std::move(callback); }
 
     void focus();
+    /// Takes the keyboard back after a tap that passed over the field took it away: the caret goes to the
+    /// end, but the listeners are not told that editing began anew.
+    void regainFocus();
     void unfocus();
     bool hasFocus() const;
     void onTextInput(const TextInput& input);
@@ -52,6 +56,8 @@ protected:
     void onExit() override;
 
 private:
+    /// False when it already had the keyboard or cannot take it.
+    bool takeFocus();
     std::string shown(std::string_view text) const;
     Vec2 caretPoint(std::size_t offset) const;
     std::size_t offsetAt(Vec2 world) const;

@@ -51,7 +51,13 @@ void Input::offer(const Ref<Node>& node) {
 void Input::press(Vec2 point) {
     cancel();
     touch_ = {point, point, point};
-    if (EditBox* box = getFocus(); box && !box->containsPoint(point)) box->unfocus();
+    std::vector<EditBox*> fields;
+    tapped_ = {frontPanel(fields)};
+    if (EditBox* box = getFocus(); box && !box->containsPoint(point)) {
+        tapped_.field = static_cast<Node*>(box);
+        tapped_.fieldFromOpening = focusFromOpening_;
+        box->unfocus();
+    }
 
     const Node* swallower = nullptr;
     for (const auto& node : frontToBack(&point)) {
@@ -84,6 +90,7 @@ void Input::release(Vec2 point) {
     }
     // A panel that the tap opened takes the keys that follow it at once, before the frame ends.
     settle();
+    settleAfterTap(std::exchange(tapped_, {}));
 }
 
 void Input::cancel() {
@@ -168,28 +175,48 @@ void Input::settle() {
         arrivedInFront = arrivedInFront || watched->offered;
     }
     if (!arrivedInFront || std::ranges::find(fields, getFocus()) != fields.end()) return;
-    // Front to back is the reverse of the order in which the panel laid its fields out.
-    EditBox* first = nullptr;
-    for (auto place = fields.rbegin(); place != fields.rend(); ++place) {
-        EditBox* field = *place;
-        if (!field->isEnabled()) continue;
-        if (field->getText().empty()) {
-            first = field;
-            break;
-        }
-        if (!first) first = field;
-    }
+    EditBox* first = firstField(fields, true);
+    if (!first) first = firstField(fields, false);
     if (!first) return;
     first->focus();
     focusFromOpening_ = getFocus() == first;
 }
 
-std::vector<EditBox*> Input::frontFields() const {
+void Input::settleAfterTap(const Tapped& tapped) {
     std::vector<EditBox*> fields;
+    if (!tapped.panel || frontPanel(fields) != tapped.panel.get()) return;
+    if (std::ranges::find(fields, getFocus()) != fields.end()) return;
+    EditBox* first = firstField(fields, true);
+    if (!first) return;
+    if (first == static_cast<EditBox*>(tapped.field.get())) {
+        // The field that the tap passed over keeps the keyboard, as it was given, and editing goes on.
+        first->regainFocus();
+        focusFromOpening_ = tapped.fieldFromOpening;
+    } else {
+        first->focus();
+        focusFromOpening_ = getFocus() == first;
+    }
+}
+
+EditBox* Input::firstField(const std::vector<EditBox*>& fields, bool empty) {
+    // Front to back is the reverse of the order in which the panel laid its fields out.
+    const auto first = std::find_if(fields.rbegin(), fields.rend(), [empty](const EditBox* field) {
+        return field->isEnabled() && (!empty || field->getText().empty());
+    });
+    return first == fields.rend() ? nullptr : *first;
+}
+
+Node* Input::frontPanel(std::vector<EditBox*>& fields) const {
     for (const auto& node : frontToBack(nullptr)) {
         if (auto* field = dynamic_cast<EditBox*>(node.get())) fields.push_back(field);
-        if (node->readsUpright_) break;
+        if (node->readsUpright_) return node.get();
     }
+    return nullptr;
+}
+
+std::vector<EditBox*> Input::frontFields() const {
+    std::vector<EditBox*> fields;
+    frontPanel(fields);
     return fields;
 }
 

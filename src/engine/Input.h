@@ -45,13 +45,32 @@ private:
         bool offered = false;
     };
 
+    /// What a tap began with, for the keyboard when it ends.
+    struct Tapped {
+        /// The frontmost panel.
+        Weak<Node> panel;
+        /// The field that the tap took the keyboard from, and whether its panel had given it.
+        Weak<Node> field;
+        bool fieldFromOpening = false;
+    };
+
     std::vector<Ref<Node>> frontToBack(const Vec2* point) const;
-    /// The fields of the frontmost panel, front to back.
+    /// The frontmost panel, the first node front to back that is read as a whole; null when there is none.
+    /// Its fields go into `fields`, front to back.
+    Node* frontPanel(std::vector<EditBox*>& fields) const;
     std::vector<EditBox*> frontFields() const;
+    /// The first of a panel's `fields` that can take the keyboard, and is `empty` when asked; null when none.
+    static EditBox* firstField(const std::vector<EditBox*>& fields, bool empty);
+    /// A tap that ends with the panel it began on still in front, and none of that panel's fields with the
+    /// keyboard, gives the keyboard to the panel's first empty field, so that typing after tapping a choice
+    /// or a button of a form still writes into it. A tap that opened another panel or closed this one gives
+    /// nothing to what now lies in front.
+    void settleAfterTap(const Tapped& tapped);
     static void collect(const Ref<Node>& node, const Vec2* point, std::vector<Ref<Node>>& nodes);
     void offer(const Ref<Node>& node);
 
     Touch touch_;
+    Tapped tapped_;
     std::vector<Ref<Node>> holders_;
     Weak<Node> focus_;
     /// The focused field had the keyboard from its panel's opening, not from the player.

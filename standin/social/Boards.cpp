@@ -4,6 +4,8 @@
 
 #include "core/net/wire/Packet.h"
 #include "core/session/model/LeaderBoards.h"
+#include "core/session/model/Money.h"
+#include "standin/table/Records.h"
 #include "standin/table/Tables.h"
 
 namespace pelvaro::standin {
@@ -11,20 +13,28 @@ namespace {
 
 constexpr std::size_t kSentRows = 25;
 constexpr int kLeading = 2;
+constexpr int kKeenBoard = 1;
 
-/// A computer player's score follows from its level and id, so the boards differ but stay the same.
-int computerPoint(const Account& account, int board, int kind) {
-    const int base = (10 + account.level) * ((account.id * 37 + board * 11) % 29 + 1);
-    return kind == kLeading ? base * 3 : base / 2 + (account.id * 13 + board * 3) % 40;
+/// The game whose best players a board ranks; none for the richest and the keenest.
+GameId gameOf(int board) {
+    return board >= 0 && board < std::ssize(kLeaderBoards) ? kLeaderBoards[board].game : GameId::None;
 }
 
-/// The player's own wins count on every game's board; games played on the keen one.
-int humanPoint(const Account& account, int board) {
-    const auto number = [&](const char* key) {
-        const auto found = account.numbers.find(key);
-        return found != account.numbers.end() ? static_cast<int>(found->second) : 0;
-    };
-    return board == 1 ? number(kWins) + number(kLosses) + number(kDraws) : number(kWins);
+/// Every player's score, from the same record that their profile shows: the hands played on the keen board,
+/// the wins in its game on the others; all told on the leading boards, today's on the rising ones.
+int pointOf(const Account& account, int board, int kind, std::int64_t now) {
+    const bool leading = kind == kLeading;
+    if (board == kKeenBoard)
+        return clampMoney(leading ? totalOf(account).played : todayOf(account, now).played);
+    const GameId game = gameOf(board);
+    if (game == GameId::None) return 0;
+    return clampMoney(leading ? recordOf(account, game).wins : todayOf(account, game, now).wins);
+}
+
+/// The level that a game's board shows is the one of the player's record in that game.
+int levelOn(const Account& account, int board) {
+    const GameId game = gameOf(board);
+    return game == GameId::None ? account.level : levelOf(recordOf(account, game));
 }
 
 }  // namespace
@@ -41,7 +51,7 @@ Boards::Boards(Server& server) : Feature(server) {
 std::vector<Boards::Entry> Boards::ranking(int board, int kind) {
     std::vector<Entry> entries;
     for (const Account& account : server_.accounts().all()) {
-        const int point = account.computer ? computerPoint(account, board, kind) : humanPoint(account, board);
+        const int point = pointOf(account, board, kind, server_.now());
         if (point > 0) entries.push_back({&account, point});
     }
     std::ranges::stable_sort(entries, std::greater{}, &Entry::point);
@@ -68,7 +78,7 @@ void Boards::sendRanking(Client& client, int board, int kind) {
     const Account& me = client.account();
     const auto mine = std::ranges::find(entries, &me, &Entry::account);
     const int myPosition = mine == entries.end() ? -1 : static_cast<int>(mine - entries.begin());
-    const int myScore = humanPoint(me, board);
+    const int myScore = pointOf(me, board, kind, server_.now());
     Packet out(Event::TopPlayers);
     out.int32(0).int32(myScore).int32(myPosition).byte(0);
     for (std::size_t i = 0; i < entries.size() && i < kSentRows; ++i) {
@@ -76,7 +86,7 @@ void Boards::sendRanking(Client& client, int board, int kind) {
         out.string(player.name)
             .int32(entries[i].point)
             .byte(player.avatar)
-            .int32(player.level)
+            .int32(levelOn(player, board))
             .int32(player.money)
             .byte(areFriends(me, player));
     }

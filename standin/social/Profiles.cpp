@@ -31,8 +31,6 @@ const About& aboutOf(const Account& account) {
     return kAbouts[static_cast<std::size_t>(account.id) % std::size(kAbouts)];
 }
 
-/// A level for every ten wins in the game, and how far the next one is.
-constexpr int kWinsPerLevel = 10;
 /// The rank of one who has no win in the game: unranked.
 constexpr int kUnranked = 1'000'001;
 
@@ -52,8 +50,8 @@ void writeRecords(Packet& out, const Account& account, const Accounts& accounts)
             .int32(static_cast<int>(std::min<std::int64_t>(record.played - record.draws, INT32_MAX)))
             .int32(clampMoney(record.earned))
             .int32(clampMoney(record.best))
-            .int32(wins % kWinsPerLevel * 100 / kWinsPerLevel)
-            .int32(wins / kWinsPerLevel)
+            .int32(levelPercentOf(record))
+            .int32(levelOf(record))
             .int32(record.wins > 0 ? static_cast<int>(ahead) : kUnranked)
             // Every win counts for the first badge; the stand-in tells no special kinds of win apart.
             .int32(wins)

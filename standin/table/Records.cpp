@@ -1,9 +1,13 @@
 #include "standin/table/Records.h"
 
 #include <algorithm>
+#include <numeric>
+#include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "core/session/model/LeaderBoards.h"
 #include "standin/table/Tables.h"
 
 namespace pelvaro::standin {
@@ -15,6 +19,8 @@ constexpr auto kLastWinAt = "record.lastWin.at";
 constexpr auto kDay = "record.day";
 constexpr auto kDayPlayed = "record.day.played";
 constexpr auto kDayWins = "record.day.wins";
+/// Set once a computer player has the record of what it played before.
+constexpr auto kPastRecorded = "record.past";
 
 std::string keyOf(GameId game, const char* field) {
     return "record." + std::to_string(static_cast<int>(game)) + "." + field;
@@ -23,6 +29,65 @@ std::string keyOf(GameId game, const char* field) {
 std::int64_t numberOf(const Account& account, const std::string& key) {
     const auto found = account.numbers.find(key);
     return found == account.numbers.end() ? 0 : found->second;
+}
+
+/// A hand that ends with every stake handed back: a draw agreed or forced on the board, a tie with the
+/// banker, rows that cancel out.
+bool hasDraws(GameId game) {
+    switch (game) {
+        case GameId::Cotuong:
+        case GameId::Coup:
+        case GameId::XiDzach:
+        case GameId::Maubinh:
+        case GameId::NewMaubinh: return true;
+        default: return false;
+    }
+}
+
+void addHands(Account& account, GameId game, const GameRecord& hands) {
+    account.numbers[keyOf(game, "played")] += hands.played;
+    account.numbers[keyOf(game, "wins")] += hands.wins;
+    account.numbers[keyOf(game, "draws")] += hands.draws;
+    account.numbers[keyOf(game, "earned")] += hands.earned;
+    std::int64_t& best = account.numbers[keyOf(game, "best")];
+    best = std::max(best, hands.best);
+    account.numbers[kWins] += hands.wins;
+    account.numbers[kLosses] += hands.played - hands.wins - hands.draws;
+    account.numbers[kDraws] += hands.draws;
+}
+
+void recordPastOf(Account& account, std::mt19937& random) {
+    const auto between = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+    std::vector<GameId> games;
+    for (const LeaderBoardEntry& board : kLeaderBoards)
+        if (board.game != GameId::None) games.push_back(board.game);
+    std::ranges::shuffle(games, random);
+
+    // Most hands go to a few favourites; every other game has been tried a little.
+    const int favourites = between(2, 4);
+    std::vector<int> weights;
+    for (int i = 0; i < favourites; ++i) weights.push_back(between(2, 6));
+    const int weight = std::accumulate(weights.begin(), weights.end(), 0);
+    const int hands = account.level * between(40, 80) + between(20, 60);
+    // Its stakes follow its money, and the most it won in a hand is a few to many of them.
+    const int stake = std::clamp(account.money / 100, 1'000, 2'000'000);
+    const int skill = between(36, 48) + std::min(account.level, 40) / 4;
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        GameRecord past;
+        past.played = i < weights.size() ? std::int64_t{hands} * weights[i] / weight : between(0, 12);
+        if (hasDraws(games[i])) {
+            const bool board = games[i] == GameId::Cotuong || games[i] == GameId::Coup;
+            past.draws = past.played * (board ? between(6, 14) : between(2, 6)) / 100;
+        }
+        past.wins = (past.played - past.draws) * std::clamp(skill + between(-8, 8), 5, 95) / 100;
+        if (past.wins > 0) {
+            // The more hands it has won, the likelier that one of them was big.
+            past.best =
+                std::int64_t{stake} * between(2, 4 + static_cast<int>(std::min<std::int64_t>(past.wins, 26)));
+            past.earned = std::max(past.best, past.wins * stake * between(12, 30) / 10);
+        }
+        addHands(account, games[i], past);
+    }
 }
 
 }  // namespace
@@ -35,20 +100,51 @@ GameRecord recordOf(const Account& account, GameId game) {
             .best = numberOf(account, keyOf(game, "best"))};
 }
 
+GameRecord totalOf(const Account& account) {
+    GameRecord total;
+    for (int id = 0; id < kGameIdCount; ++id) {
+        const GameRecord record = recordOf(account, static_cast<GameId>(id));
+        total.wins += record.wins;
+        total.played += record.played;
+        total.draws += record.draws;
+        total.earned += record.earned;
+        total.best = std::max(total.best, record.best);
+    }
+    return total;
+}
+
 GameRecord todayOf(const Account& account, std::int64_t now) {
     if (numberOf(account, kDay) != now / kDayMillis) return {};
     return {.wins = numberOf(account, kDayWins), .played = numberOf(account, kDayPlayed)};
+}
+
+GameRecord todayOf(const Account& account, GameId game, std::int64_t now) {
+    if (numberOf(account, keyOf(game, "day")) != now / kDayMillis) return {};
+    return {.wins = numberOf(account, keyOf(game, "day.wins")),
+            .played = numberOf(account, keyOf(game, "day.played"))};
+}
+
+int levelOf(const GameRecord& record) {
+    return static_cast<int>(std::min<std::int64_t>(record.wins / kWinsPerLevel, INT32_MAX));
+}
+
+int levelPercentOf(const GameRecord& record) {
+    return static_cast<int>(record.wins % kWinsPerLevel * 100 / kWinsPerLevel);
 }
 
 void countHand(Account& account, GameId game, std::int64_t gain, std::int64_t now) {
     if (std::exchange(account.numbers[kDay], now / kDayMillis) != now / kDayMillis)
         account.numbers[kDayPlayed] = account.numbers[kDayWins] = 0;
     ++account.numbers[kDayPlayed];
+    if (std::exchange(account.numbers[keyOf(game, "day")], now / kDayMillis) != now / kDayMillis)
+        account.numbers[keyOf(game, "day.played")] = account.numbers[keyOf(game, "day.wins")] = 0;
+    ++account.numbers[keyOf(game, "day.played")];
     ++account.numbers[keyOf(game, "played")];
     ++account.numbers[gain > 0 ? kWins : gain < 0 ? kLosses : kDraws];
     if (gain == 0) ++account.numbers[keyOf(game, "draws")];
     if (gain <= 0) return;
     ++account.numbers[kDayWins];
+    ++account.numbers[keyOf(game, "day.wins")];
     ++account.numbers[keyOf(game, "wins")];
     account.numbers[keyOf(game, "earned")] += gain;
     std::int64_t& best = account.numbers[keyOf(game, "best")];
@@ -65,6 +161,16 @@ std::optional<LastWin> lastWin(const Account& account) {
     return LastWin{static_cast<GameId>(numberOf(account, kLastWinGame)),
                    static_cast<int>(std::min<std::int64_t>(numberOf(account, kLastWinAmount), INT32_MAX)),
                    at};
+}
+
+void recordPastHands(Accounts& accounts, std::uint32_t seed) {
+    for (Account* account : accounts.computers()) {
+        if (std::exchange(account->numbers[kPastRecorded], 1) != 0) continue;
+        // Each player's own stream, so that one's record does not hang on how many others there are.
+        std::seed_seq sequence{seed, static_cast<std::uint32_t>(account->id)};
+        std::mt19937 random(sequence);
+        recordPastOf(*account, random);
+    }
 }
 
 }  // namespace pelvaro::standin

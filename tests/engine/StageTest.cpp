@@ -43,6 +43,16 @@ private:
     bool takes_;
 };
 
+/// A square that does something when it is tapped.
+class Tapper : public Probe {
+public:
+    explicit Tapper(std::function<void()> action) : action_(std::move(action)) { setTouchEnabled(true); }
+    void onTouchEnded(const Touch&) override { action_(); }
+
+private:
+    std::function<void()> action_;
+};
+
 class StageTest : public testing::Test {
 protected:
     StageTest()
@@ -321,11 +331,64 @@ TEST_F(StageTest, AFieldTakesTheKeyboardEachTimeItComesIntoViewButNeverBehindAno
     frame();
     EXPECT_EQ(focused(), own.get());
     tap(own->getWorldBox().center() + Vec2{0, 100});
-    EXPECT_EQ(focused(), nullptr);
+    EXPECT_EQ(focused(), own.get()) << "a tap on the panel leaves its empty field the keyboard";
     own->removeFromParent();
     dialog->removeFromParent();
     frame();
     EXPECT_EQ(focused(), search.get()) << "the field that came into view behind the panel has waited for it";
+}
+
+TEST_F(StageTest, ATapThatLeavesItsPanelInFrontGivesTheFirstEmptyFieldTheKeyboard) {
+    scene_->setReadsUpright(true);
+    const auto panel = makePanel();
+    const auto name = addField(*panel, 400, "lan");
+    const auto title = addField(*panel, 300);
+    const auto body = addField(*panel, 200);
+    int began = 0;
+    title->setEditingBeganCallback([&] { ++began; });
+    scene_->addChild(panel);
+    frame();
+    const Vec2 blank{480, 560};
+    ASSERT_EQ(focused(), title.get());
+    ASSERT_EQ(began, 1);
+
+    // A tap beside the field it types in gives it back, with editing going on.
+    tap(blank);
+    EXPECT_EQ(focused(), title.get());
+    EXPECT_EQ(began, 1);
+    type(TextInput::Kind::Insert, "Tết");
+    tap(blank);
+    EXPECT_EQ(focused(), body.get()) << "the first empty one";
+    type(TextInput::Kind::Insert, "vui");
+    EXPECT_EQ(body->getText(), "vui");
+
+    // From a filled field of the player's own choosing, a tap beside it passes the keyboard on to the empty
+    // one; with nothing left to fill, to no field.
+    tap(name->getWorldBox().center());
+    type(TextInput::Kind::Insert, "h");
+    EXPECT_EQ(name->getText(), "lanh");
+    body->setText("");
+    tap(blank);
+    EXPECT_EQ(focused(), body.get());
+    body->setText("vui");
+    tap(blank);
+    EXPECT_EQ(focused(), nullptr) << "nothing left to fill";
+
+    // A tap that opens a panel without fields, and the one that closes it, give nothing to the panel beneath.
+    body->setText("");
+    const auto alert = makePanel();
+    alert->add(make<Tapper>([&] { alert->removeFromParent(); })).at(blank);
+    const Ref<Tapper> opener = panel->add(make<Tapper>([&] { scene_->addChild(alert); })).at(100, 100);
+    tap(opener->getWorldBox().center());
+    ASSERT_TRUE(alert->isRunning());
+    EXPECT_EQ(focused(), nullptr);
+    tap(blank);
+    ASSERT_FALSE(alert->isRunning());
+    EXPECT_EQ(focused(), nullptr);
+    tap(blank);
+    EXPECT_EQ(focused(), body.get());
+    Input::getInstance().backKey();
+    EXPECT_FALSE(panel->isRunning()) << "the panel gave the keyboard, so the back key closes it";
 }
 
 TEST_F(StageTest, TheScreenAloneDecidesHowTheFrameStandsAndWhatOverItIsLaidOutFor) {

@@ -165,10 +165,10 @@ TEST_F(ProfileTest, TheAssetsTabTellsAnEmptyKindAndShowsOwnedItems) {
 
 TEST_F(ProfileTest, AchievementsListKnownGamesWithTheirRanksAndBadges) {
     // The stand-in lists the games that the player has played, and no other.
-    standin::Account& player = *server().accounts().find("bac_Tam");
+    standin::Account& player = server().accounts().create("tay_moi", "mk_123456");
     for (const GameId game : {GameId::TLMN, GameId::Xam, GameId::Cotuong, GameId::Chan})
         standin::countHand(player, game, 12'000, server().now());
-    openProfileOf("bac_Tam");
+    openProfileOf("tay_moi");
     tapText("Thành tích");
     settle();
     EXPECT_EQ(rowCount(), 4);

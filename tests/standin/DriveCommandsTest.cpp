@@ -12,10 +12,10 @@ using DriveCommands = ClientTest;
 
 TEST_F(DriveCommands, AnswersEachLineAndStopsAtQuit) {
     startAtLoginForm();
-    // The form's first field has the keyboard until a tap elsewhere takes it away.
+    // Once both fields of the form are filled, a tap beside them leaves the keyboard with neither.
     std::istringstream in(
-        "tap 5 600\ntype x\ntap-text Tên đăng nhập\ntype Xin chào\nlook\ntap 1\nwait -1\ntap-image "
-        "none.png\nfly\ncalls\nquit\nlook\n");
+        "tap-text Tên đăng nhập\ntype Xin chào\ntap-text Mật khẩu\ntype x\ntap 5 600\ntype y\nlook\ntap "
+        "1\nwait -1\ntap-image none.png\nfly\ncalls\nquit\nlook\n");
     std::stringstream out;
     runDriveCommands(*this, in, out);
 
@@ -25,7 +25,7 @@ TEST_F(DriveCommands, AnswersEachLineAndStopsAtQuit) {
     const auto refused = StartsWith(R"({"ok":false,"error":)");
     const auto look = AllOf(HasSubstr(R"("screen":"LoginScreen")"),
                             HasSubstr(R"({"text":"Xin chào","box":[)"), EndsWith(R"("missing":[]})"));
-    EXPECT_THAT(lines, ElementsAre(ok, refused, ok, ok, look, refused, refused, refused, refused,
+    EXPECT_THAT(lines, ElementsAre(ok, ok, ok, ok, ok, refused, look, refused, refused, refused, refused,
                                    HasSubstr(R"({"method":"getClientId","args":[]})"), ok));
 }
 

@@ -241,14 +241,20 @@ void aBoardPlayerWhoLosesOnTimeStandsUp(TableFixture& at) {
 
 void everyGameCountsInThePlayersRecord(TableFixture& at) {
     EXPECT_EQ(standin::recordOf(at.account(), GameId::Xam).played, 0) << "nothing made up";
+    // The computer player comes with a past, which the game adds to.
+    const standin::Account& rival = accountAt(at, 0);
+    const standin::GameRecord past = standin::recordOf(rival, GameId::Cotuong);
     ASSERT_NO_FATAL_FAILURE(loseABoardGame(at));
     const standin::GameRecord record = standin::recordOf(at.account(), GameId::Cotuong);
     EXPECT_EQ(record.played, 1);
     EXPECT_EQ(record.wins, 0);
     EXPECT_EQ(standin::todayOf(at.account(), at.server().now()).played, 1);
-    const standin::GameRecord winner = standin::recordOf(accountAt(at, 0), GameId::Cotuong);
-    EXPECT_EQ(winner.wins, 1);
-    EXPECT_EQ(winner.best, creditAfterFee(TableFixture::kStake));
+    const standin::GameRecord winner = standin::recordOf(rival, GameId::Cotuong);
+    EXPECT_EQ(winner.played, past.played + 1);
+    EXPECT_EQ(winner.wins, past.wins + 1);
+    EXPECT_EQ(winner.earned, past.earned + creditAfterFee(TableFixture::kStake));
+    EXPECT_EQ(winner.best, std::max<std::int64_t>(past.best, creditAfterFee(TableFixture::kStake)));
+    EXPECT_EQ(standin::todayOf(rival, GameId::Cotuong, at.server().now()).wins, 1);
 }
 
 const RuleCase kCases[] = {
