@@ -28,6 +28,8 @@ struct Seen {
     bool face = false;
     /// A word or an amount floating up, a seat's net result or one of its ribbons.
     bool placed = false;
+    /// For a ribbon or a net result, the seat whose places hold it.
+    const GameBitmapPlayer* placeOwner = nullptr;
     bool card = false;
     /// For a card, the seat whose rows hold it; none for the table's own rows.
     const GameBitmapPlayer* cardOwner = nullptr;
@@ -200,6 +202,7 @@ void LayoutFixture::expectClear(const std::string& when, bool atRest) {
             if (seat->isFacePart(*item.node)) one.face = true;
             if (!seat->isPlaceItem(*item.node)) continue;
             one.placed = true;
+            one.placeOwner = seat;
             const Rect places = windowBox(seat->getWordPlace(), seat->getRibbonPlace());
             EXPECT_TRUE(places.contains(item.box.center()))
                 << when << ": " << describe(item) << " stands away from the places of seat "
@@ -246,6 +249,11 @@ void LayoutFixture::expectClear(const std::string& when, bool atRest) {
             if (own && other.face && j < i && overlap(box, other.item->box))
                 ADD_FAILURE() << when << ": seat " << one.seat->getSeat() << " hides its "
                               << describe(*other.item) << " behind " << describe(*one.item);
+            // Nor does its result cover a ribbon of its places and leave a sliver of it in sight.
+            if (atRest && one.placeOwner && one.placeOwner == other.seat && j > i && !other.moving &&
+                !other.placed && overlap(box, other.item->box))
+                ADD_FAILURE() << when << ": seat " << one.placeOwner->getSeat() << " hides its "
+                              << describe(*one.item) << " behind " << describe(*other.item);
             if (!one.seat && other.face && j < i && overlap(box, other.item->box))
                 ADD_FAILURE() << when << ": " << describe(*one.item) << " lies over seat "
                               << other.seat->getSeat() << "'s " << describe(*other.item);
