@@ -185,10 +185,11 @@ std::vector<Ending> endings() {
          {"Ac 2c 8d", "2d 3d 4d", "5c 3c As", "6h 2h Ah", "7s 5s 7h", "9c 9d 9h"},
          {},
          5},
-        // Two straights of the same height share the pot.
+        // Two straights of the same height share the pot: in Poker a pair of nines each, which stay in from
+        // the first bet on.
         {GameId::Poker,
          "SplitPot",
-         {"2d 3c", "8c 9d", "8h 9s", "2h 4c", "3d 4h", "Jc Qd", "5c 6d 7h Kd 2s"},
+         {"2d 3c", "9c 9d", "9h 9s", "2h Jd", "3d Qh", "Jc Qd", "5c 6d 7h 8s Kd"},
          {},
          2,
          callEverything(),
