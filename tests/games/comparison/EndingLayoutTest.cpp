@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <map>
 #include <random>
 
 #include "table/cards/SingleLineBitmapCardSuite.h"
@@ -16,7 +15,8 @@ struct EndingFault {
     Size window{};
 };
 
-/// A rare ending of a hand, dealt from a stacked deck at a full table.
+/// A rare ending of a hand, dealt from a stacked deck at a full table. The computer players' choices follow
+/// the test's seed: a change to how they judge their cards may call for another deal.
 struct Ending {
     GameId game;
     const char* name;
@@ -129,22 +129,13 @@ std::vector<Rule> faultsOf(const Ending& ending) {
 class EndingLayout : public LayoutFixture, public testing::WithParamInterface<Ending> {
 protected:
     EndingLayout() : LayoutFixture(GetParam().game, GetParam().window, faultsOf(GetParam())) {}
-
-    void shorten(Seat seat, int stakes) {
-        const standin::Sitter& sitter = *serverTable().at(seat);
-        const int money = stakes * kStake;
-        push(Packet(Event::PlayerMoneyChanged, sitter.account->name, money - sitter.account->money));
-        sitter.account->money = money;
-    }
 };
 
 TEST_P(EndingLayout, HidesNothing) {
     const Ending& ending = GetParam();
     const GameId game = ending.game;
     ASSERT_NO_FATAL_FAILURE(sitDown(game, {.players = getNumberOfSeats(game), .owner = false}));
-    for (const auto& [seat, stakes] : ending.shortCash) shorten(seat, stakes);
-    std::map<Seat, int> before;
-    for (const Seat seat : serverTable().seats()) before[seat] = serverTable().cash(seat);
+    for (const auto& [seat, stakes] : ending.shortCash) setCash(seat, stakes * kStake);
     serverTable().stackDeck(stackedDeck(game, ending.deal, handSize(game)));
     ASSERT_NO_FATAL_FAILURE(startHand());
     playAndLook(ending.move ? ending.move : playerOf(game), ending.name);
