@@ -28,6 +28,8 @@ struct Seen {
     bool face = false;
     /// A word or an amount floating up, a seat's net result or one of its ribbons.
     bool placed = false;
+    /// For a ribbon or a net result, the seat whose places hold it.
+    const GameBitmapPlayer* placeOwner = nullptr;
     bool card = false;
     /// For a card, the seat whose rows hold it; none for the table's own rows.
     const GameBitmapPlayer* cardOwner = nullptr;
@@ -37,6 +39,8 @@ struct Seen {
     bool tableName = false;
     bool tilted = false;
     bool moving = false;
+    /// A ribbon of a seat on its way in from afar.
+    bool arriving = false;
 };
 
 }  // namespace layout
@@ -99,6 +103,10 @@ std::string describe(const ShownItem& item) {
                        item.box.maxX(), item.box.maxY());
 }
 
+/// A ribbon that lands in its place grows a little past it on the way, and one that comes from afar is
+/// many times its size.
+constexpr float kLandedRibbonScale = 1.5f;
+
 /// The pass mark stands over the seat that has passed, as its own sign.
 constexpr auto kPassMark = "lostturn.png";
 
@@ -114,6 +122,24 @@ std::string owner(const Seen& card) {
 }
 
 }  // namespace
+
+std::vector<Rule> knownFaults(GameId game, Size window) {
+    /// A rule that a game does not hold yet, at one size or at both (an empty window).
+    struct KnownFault {
+        GameId game;
+        Rule rule;
+        Size window{};
+    };
+    // Each to be dropped once its table holds the rule.
+    constexpr KnownFault kKnownFaults[] = {{GameId::Bacay, Rule::UpperSidePotsBesideTheirSeats},
+                                           {GameId::Xito, Rule::UpperSidePotsBesideTheirSeats},
+                                           {GameId::Poker, Rule::UpperSidePotsBesideTheirSeats}};
+    std::vector<Rule> rules;
+    for (const KnownFault& fault : kKnownFaults)
+        if (fault.game == game && (fault.window.width == 0 || fault.window == window))
+            rules.push_back(fault.rule);
+    return rules;
+}
 
 LayoutFixture::LayoutFixture(GameId game, Size window, std::vector<Rule> knownFaults)
     : game_(game), window_(window), knownFaults_(std::move(knownFaults)) {
@@ -176,10 +202,15 @@ void LayoutFixture::expectClear(const std::string& when, bool atRest) {
             if (seat->isFacePart(*item.node)) one.face = true;
             if (!seat->isPlaceItem(*item.node)) continue;
             one.placed = true;
+            one.placeOwner = seat;
             const Rect places = windowBox(seat->getWordPlace(), seat->getRibbonPlace());
             EXPECT_TRUE(places.contains(item.box.center()))
                 << when << ": " << describe(item) << " stands away from the places of seat "
                 << seat->getSeat();
+            // A ribbon that flies in from afar, as an instant win's, still many times its size, passes over
+            // the table as a pot flying to its winner does, and is held to the rules once it has landed.
+            const Rect ribbon = windowBox(seat->getRibbonPlace(), seat->getRibbonPlace());
+            one.arriving = moving(item.node) && item.box.width > kLandedRibbonScale * ribbon.width;
         }
         one.placed = one.placed || ancestor<BitmapAlertText>(item.node);
         const Node* card = ancestor<BaseBitmapCard>(item.node);
@@ -200,6 +231,7 @@ void LayoutFixture::expectClear(const std::string& when, bool atRest) {
     const bool failedBefore = HasFailure();
     for (std::size_t i = 0; i < seen.size(); ++i) {
         const layout::Seen& one = seen[i];
+        if (one.arriving) continue;
         const bool checked =
             one.placed || (atRest && !one.tilted && !one.moving && one.item->image != kPassMark);
         if (!checked) continue;
@@ -210,12 +242,18 @@ void LayoutFixture::expectClear(const std::string& when, bool atRest) {
             ADD_FAILURE() << when << ": " << describe(*one.item) << " is cut by the window's edge";
         for (std::size_t j = 0; j < seen.size(); ++j) {
             const layout::Seen& other = seen[j];
+            if (other.arriving) continue;
             // A seat hides its own face only behind its own decorations.
             const bool own = one.seat && one.seat == other.seat && !one.face && !one.item->image.empty() &&
                              std::ranges::find(kSeatDecorations, one.item->image) == kSeatDecorations.end();
             if (own && other.face && j < i && overlap(box, other.item->box))
                 ADD_FAILURE() << when << ": seat " << one.seat->getSeat() << " hides its "
                               << describe(*other.item) << " behind " << describe(*one.item);
+            // Nor does its result cover a ribbon of its places and leave a sliver of it in sight.
+            if (atRest && one.placeOwner && one.placeOwner == other.seat && j > i && !other.moving &&
+                !other.placed && overlap(box, other.item->box))
+                ADD_FAILURE() << when << ": seat " << one.placeOwner->getSeat() << " hides its "
+                              << describe(*one.item) << " behind " << describe(*other.item);
             if (!one.seat && other.face && j < i && overlap(box, other.item->box))
                 ADD_FAILURE() << when << ": " << describe(*one.item) << " lies over seat "
                               << other.seat->getSeat() << "'s " << describe(*other.item);
@@ -251,6 +289,27 @@ void LayoutFixture::expectClear(const std::string& when, bool atRest) {
     if (atRest) expectPotsBesideTheirSeats(when, seen);
     if (HasFailure() && !failedBefore)
         shot(fmt::format("seats-fault-{}-{}x{}", toInt(game_), window.width, window.height));
+}
+
+void LayoutFixture::playAndLook(const Move& move, const std::string& name) {
+    for (int look = 0; serverTable().isPlaying() && look < 150 && !HasFailure(); ++look) {
+        for (int step = 0; step < 8 && serverTable().isPlaying() && !HasFailure(); ++step) {
+            wait(0.25);
+            if (move) move(*this);
+            expectClear(fmt::format("look {}, step {}", look, step), false);
+        }
+        ASSERT_NO_FATAL_FAILURE(pauseTable());
+        expectClear(fmt::format("look {} at rest", look), true);
+        serverTable().setPaused(false);
+    }
+    ASSERT_FALSE(serverTable().isPlaying()) << "the hand does not end";
+    ASSERT_NO_FATAL_FAILURE(pauseTable());
+    ASSERT_TRUE(waitUntil([&] { return !isHandInProgress(table().getGameStatus()); }, 60));
+    for (int second = 0; second < 4 && !HasFailure(); ++second) {
+        wait(1);
+        expectClear(fmt::format("{} s after the end", second + 1), second > 0);
+    }
+    shot(fmt::format("{}-{}-{}x{}", name, toInt(game_), window_.width, window_.height));
 }
 
 }  // namespace pelvaro

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/TableFixture.h"
+#include "tests/games/Players.h"
 
 namespace pelvaro {
 
@@ -28,6 +28,9 @@ namespace layout {
 struct Seen;
 }
 
+/// The rules that the game's table does not hold yet at that size, each an expected failure.
+std::vector<Rule> knownFaults(GameId game, Size window);
+
 /// A table that is held to the rules of where things lie: no word, amount, ribbon or card over a seat's name,
 /// avatar or cash, over a button of the header, or past the window's edge, and each rule of `Rule` that the
 /// test does not list as a known fault.
@@ -44,6 +47,10 @@ protected:
     /// in the seats' places is where it will stay, so `atRest` says whether the rest is looked at too. Saves
     /// a picture, named after the game and the size, at the first failure.
     void expectClear(const std::string& when, bool atRest);
+    /// Plays the hand that has been dealt to its end, making the player's moves by `move`, and holds the
+    /// table to the rules all through it and for the seconds after it in which the results come to rest.
+    /// Saves a picture of the end, named after the game, the size and `name`.
+    void playAndLook(const Move& move, const std::string& name);
 
 private:
     void expectPotsBesideTheirSeats(const std::string& when, const std::vector<layout::Seen>& seen) const;

@@ -124,9 +124,7 @@ void TableTest::shortenComputers() {
     for (const Seat seat : serverTable().seats()) {
         const standin::Sitter& sitter = *serverTable().at(seat);
         if (!sitter.isComputer()) continue;
-        const int money = kStake * (needed + static_cast<int>(random_() % (2 * needed + 1)));
-        push(Packet(Event::PlayerMoneyChanged, sitter.account->name, money - sitter.account->money));
-        sitter.account->money = money;
+        setCash(seat, kStake * (needed + static_cast<int>(random_() % (2 * needed + 1))));
     }
 }
 

@@ -207,6 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
         BetCase{"Liêng: three of a kind raises", lieng("7h 7d 7c"), 6'000, 6'000, kCash, Expect::Raises},
         BetCase{"A fair hand folds to a bet of all its cash", 0.5, kCash, 10'000, kCash, Expect::Folds},
         // Once a player is all in.
+        BetCase{"All in itself, a weak hand stays for the pots it has paid into", 0.1, 30'000, 100'000, 0,
+                Expect::NeverRaises},
         BetCase{"Nobody else left with money: a full house only checks", 0.92, 0, 540'000, 410'000,
                 Expect::NeverRaises, 0},
         BetCase{"Nobody else left with money: and calls", 0.92, 30'000, 540'000, 410'000, Expect::StaysIn, 0},

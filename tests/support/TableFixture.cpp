@@ -130,6 +130,12 @@ void TableFixture::expectCashAgrees() {
     }
 }
 
+void TableFixture::setCash(Seat seat, int money) {
+    standin::Account& player = *serverTable().at(seat)->account;
+    push(Packet(Event::PlayerMoneyChanged, player.name, money - player.money));
+    player.money = money;
+}
+
 void TableFixture::notAtTable() const {
     ADD_FAILURE() << "the client is at " << screenName() << ", not at the table";
     std::abort();

@@ -51,6 +51,8 @@ public:
     /// Holds the table still and runs frames until the screen has caught up and come to rest.
     void pauseTable();
     void expectCashAgrees();
+    /// Gives the seat's player this much cash between hands, and tells the screens.
+    void setCash(Seat seat, int money);
     /// Sends the event from the server and lets the table take it in.
     void announce(const Packet& event, double seconds = 0.5) {
         push(event);

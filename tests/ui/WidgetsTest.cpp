@@ -37,6 +37,22 @@ TEST_F(Widgets, ThePotStacksChipsByPowersOfFourAndEmptiesWhenItArrives) {
     EXPECT_TRUE(sees("10.000"));
     shot("pot");
 
+    // A rich player's all in is written whole, smaller, on the strip of the widest amount at full size.
+    pot.setMoney(999'999);
+    const float widest = pot.getAmountWidth();
+    pot.setMoney(2'147'483'647);
+    EXPECT_FLOAT_EQ(pot.getAmountWidth(), widest);
+    const auto boxOf = [&](const std::string& what) {
+        for (const ShownItem& item : look())
+            if (item.text == what || item.image == what) return item.box;
+        return Rect{};
+    };
+    const Rect strip = boxOf("pot_center_bg.png");
+    const Rect amount = boxOf("2.147.483.647");
+    EXPECT_GT(amount.width, 0) << "the amount is not written";
+    EXPECT_LE(amount.width, strip.width + 1);
+    EXPECT_GE(amount.x, strip.x - 1);
+
     int moneyOnArrival = -1;
     pot.moveTo(0.5f, {}, [&] { moneyOnArrival = pot.getMoney(); });
     wait(0.6);

@@ -246,8 +246,9 @@ Sprite& GameBitmapPlayer::showSplash(Splash splash) {
     Sprite& picture = addSplash(splash);
     const float scale = picture.getScale();
     picture.setScale(0.2f * scale);
+    // It bounces in height only: its place is as wide as it is, and the cards beyond begin where it ends.
     picture.runAction(
-        act::sequence({act::scaleTo(0.4f, kSplashOvershoot * scale), act::scaleTo(0.15f, scale)}));
+        act::sequence({act::scaleTo(0.4f, scale, kSplashOvershoot * scale), act::scaleTo(0.15f, scale)}));
     return picture;
 }
 

@@ -16,6 +16,9 @@ constexpr int kSmallestChip = 10;
 /// The lowest chip of each column, in chip widths and heights.
 constexpr std::array<Vec2, 3> kColumnBases{{{-0.5f, 0}, {-1.45f, -0.2f}, {-0.9f, -0.9f}}};
 constexpr float kChipRise = 0.1f;
+/// The widest amount that a pot writes at full size; a longer one, as a rich player's all in, is written
+/// smaller in the same width, so that the pot keeps to the room that its neighbours leave it.
+constexpr int kWidestFullAmount = 999'999;
 
 }  // namespace
 
@@ -31,7 +34,9 @@ BitmapPot::BitmapPot() {
     left_ = ui::picture(*this, "pot_left_bg.png");
     center_ = ui::picture(*this, "pot_center_bg.png");
     right_ = ui::picture(*this, "pot_right_bg.png");
-    label_ = ui::label(*this, {}, 0.8f * right_->getContentSize().height, Face::Bold);
+    label_ =
+        ui::label(*this, formatNumber(kWidestFullAmount), 0.8f * right_->getContentSize().height, Face::Bold);
+    widestLabel_ = label_->getContentSize().width;
     setScale(ui::height(0.04f) / std::max(left_->getContentSize().height, 1.0f));
     setMoney(0);
     unshowPot();
@@ -41,7 +46,9 @@ void BitmapPot::setMoney(int amount) {
     amount_ = amount;
     label_->setString(formatNumber(amount));
     const float cap = left_->getContentSize().width;
-    const float width = label_->getContentSize().width;
+    const float written = label_->getContentSize().width;
+    label_->setScale(written > widestLabel_ ? widestLabel_ / written : 1);
+    const float width = std::min(written, widestLabel_);
     left_->setPositionX(cap / 2);
     place(center_).stretch(width, center_->getContentSize().height).at(cap + width / 2, 0);
     right_->setPositionX(cap + width + right_->getContentSize().width / 2);
@@ -51,7 +58,7 @@ void BitmapPot::setMoney(int amount) {
 
 float BitmapPot::getAmountWidth() const {
     const float cap = left_->getContentSize().width;
-    return (2 * cap + label_->getContentSize().width) * getScale();
+    return (2 * cap + std::min(label_->getContentSize().width, widestLabel_)) * getScale();
 }
 
 float BitmapPot::getAmountHeight() const {

@@ -40,6 +40,7 @@ private:
     Ref<Sprite> center_;
     Ref<Sprite> right_;
     Ref<Label> label_;
+    float widestLabel_ = 0;
 };
 
 }  // namespace pelvaro

@@ -69,6 +69,9 @@ double madeHandStrength(int type) {
 }
 
 BetChoice judgeBet(const BetSituation& situation, std::mt19937& random) {
+    // All in, a player has nothing left to risk and stays for the pots he has paid into, as the screens
+    // call at once for a person with no cash left; folding would throw them away.
+    if (situation.cash <= 0) return {BetChoice::Call};
     std::uniform_real_distribution<double> chance(0, 1);
     const double roll = chance(random);
     const double strength =

@@ -145,8 +145,9 @@ void NewMaubinhBitmapPlayer::showSap3Chi(int amount) {
 void NewMaubinhBitmapPlayer::showFinalResult(int amount) {
     removeMoneyText();
     if (amount == 0) return;
-    // An instant winner's splash, which stands on the seat, steps behind it so as not to hide the result.
-    if (autoWinSplash_) autoWinSplash_->setZOrder(kSeatZ - 1);
+    // An instant winner's ribbon stands where the result does, which tells the win with its amount: half
+    // hidden behind it, the ribbon would only clutter the plate's edges.
+    if (autoWinSplash_) autoWinSplash_->setVisible(false);
     const Rect room = resultPlaceInSeat();
     Sprite& plate = *add(Sprite::create(amount > 0 ? "ketquathang.png" : "ketquathua.png"))
                          .fitInside(room.width, room.height)
