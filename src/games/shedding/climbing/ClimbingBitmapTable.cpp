@@ -105,10 +105,20 @@ void ClimbingBitmapTable::removeCurrentDiscardList() {
     middleRow_->removeAllCardsFromScreen();
 }
 
+void ClimbingBitmapTable::showWinningHand(ClimbingBitmapPlayer& winner, const BaseCardSuite& cards) {
+    if (&winner != getMe()) showKeptCards(winner, cards);
+}
+
+void ClimbingBitmapTable::returnMeWhenMyRowIsEmpty() {
+    if (getMe() && getMe()->getHandRow().empty()) getMe()->repositionTablePosition0WhenGameNotInProgress();
+}
+
 void ClimbingBitmapTable::showKeptCards(ClimbingBitmapPlayer& player, const BaseCardSuite& cards) const {
-    // An empty middle keeps the room of a single card, which keeps the two side seats' lines apart.
+    // An empty middle, as after an instant win, leaves its room to the side seats' lines, which still end
+    // a gap short of it and so of one another.
     const SingleLineBitmapCardSuite& middle = *middleRow_;
-    const auto steps = static_cast<float>(std::max(middle.count(), 1) - 1);
+    if (middle.empty()) return player.showKeptCards(cards, 0);
+    const auto steps = static_cast<float>(middle.count() - 1);
     player.showKeptCards(cards, (middle.getCardWidth() + std::abs(middle.cardStepX) * steps) / 2);
 }
 

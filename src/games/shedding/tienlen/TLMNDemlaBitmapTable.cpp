@@ -119,7 +119,7 @@ bool TLMNDemlaBitmapTable::onAutoWin(BufferReader& in) {
     cancelTimer();
     removeCurrentDiscardList();
     winner->hideCardCountText();  // the cards are all on the table now
-    animateDiscard(*winner, *cards);
+    showWinningHand(*winner, *cards);
     getGameLogic().updateStateWhenAutoWin(*winner);
     getGameLogic().resetAllCurrentChangeCash();
     winner->increaseCash(amount);
