@@ -143,6 +143,7 @@ bool XamBitmapTable::onFinishGame(BufferReader& in) {
         return false;
 
     GameBitmapTable::onFinishGame();
+    returnLongLastPlay();
     returnMeWhenMyRowIsEmpty();
     showPlayerCardsWhenFinishGame(kept);
     for (auto* player : logic.getReadyPlayers()) player->resetTurn();

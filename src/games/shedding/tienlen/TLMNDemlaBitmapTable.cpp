@@ -94,6 +94,7 @@ bool TLMNDemlaBitmapTable::onFinishGame(BufferReader& in) {
     auto* player = getPlayer(seat);
     if ((seat != kNoSeat && !player) || !cards) return false;
     GameBitmapTable::onFinishGame();
+    returnLongLastPlay();
     if (player) {
         TLMNDemlaTableLogic& logic = getGameLogic();
         logic.updateStateWhenFinishGame(*player, *cards);
