@@ -1,15 +1,20 @@
 #include <fmt/format.h>
 
 #include "core/net/wire/WireCards.h"
+#include "games/shedding/phom/rules/PhomCardSuite.h"
+#include "games/shedding/phom/rules/PhomEvent.h"
 #include "games/shedding/sam/rules/XamCardSuite.h"
 #include "games/shedding/sam/rules/XamEvent.h"
 #include "tests/games/LayoutRules.h"
+#include "tests/games/shedding/PhomEvents.h"
 
 namespace pelvaro {
 namespace {
 
+class EndingLayout;
+
 /// Plays a hand to one of its rare endings, as the table would see it.
-using Ending = std::function<void(LayoutFixture&)>;
+using Ending = std::function<void(EndingLayout&)>;
 
 struct EndingCase {
     GameId game;
@@ -37,8 +42,22 @@ std::ostream& operator<<(std::ostream& out, const EndingCase& param) {
                << param.window.height;
 }
 
+/// Plays one of the rare endings of a game at a table of four where I am the owner, and looks at what it
+/// leaves on the table.
+class EndingLayout : public LayoutFixture, public testing::WithParamInterface<EndingCase> {
+public:
+    EndingLayout() : LayoutFixture(GetParam().game, GetParam().window) {}
+
+    using LayoutFixture::expectClear;
+    /// Lets the test speak for the dealer: what the screen asks is not answered.
+    void silence(std::initializer_list<Request> requests) {
+        ASSERT_NO_FATAL_FAILURE(pauseTable());
+        for (const Request request : requests) peer().silence(request);
+    }
+};
+
 /// Passes whenever the turn is offered: the seat keeps every card it was dealt.
-void keepEveryCard(LayoutFixture& at) {
+void keepEveryCard(EndingLayout& at) {
     at.startHand();
     while (at.serverTable().isPlaying() && !testing::Test::HasFailure()) {
         at.wait(0.25);
@@ -48,7 +67,7 @@ void keepEveryCard(LayoutFixture& at) {
 
 /// The deck begins with the hand of seat 0, me, and goes on with those of seats 1, 2 and 3.
 Ending dealtFirst(const char* hand) {
-    return [hand](LayoutFixture& at) {
+    return [hand](EndingLayout& at) {
         at.serverTable().stackDeck(parseCards(hand));
         at.startHand();
         ASSERT_TRUE(at.waitUntil([&] { return !at.serverTable().isPlaying(); }, 30));
@@ -65,11 +84,9 @@ struct SamHand {
 };
 
 Ending samHand(SamHand hand) {
-    return [hand](LayoutFixture& at) {
+    return [hand](EndingLayout& at) {
         constexpr auto cards = suiteOf<XamCardSuite>;
-        ASSERT_NO_FATAL_FAILURE(at.pauseTable());
-        at.peer().silence(Request::Discard);
-        at.peer().silence(Request::BaoXam);
+        ASSERT_NO_FATAL_FAILURE(at.silence({Request::Discard, Request::BaoXam}));
         at.announce(Packet(XamEvent::Deal).byte(hand.first).cards(cards(hand.kept[0])));
         for (Seat seat = 0; seat < 4; ++seat)
             if (hand.declarer == kNoSeat || seat == hand.declarer)
@@ -83,7 +100,7 @@ Ending samHand(SamHand hand) {
 }
 
 /// I declare with a hand that is one straight, and lead it out whole.
-void declareAndWin(LayoutFixture& at) {
+void declareAndWin(EndingLayout& at) {
     at.serverTable().stackDeck(parseCards("3c 4c 5c 6c 7c 8c 9c Tc Jc Qc"));
     at.startHand();
     at.tapText("Báo sâm");
@@ -94,12 +111,54 @@ void declareAndWin(LayoutFixture& at) {
 
 constexpr auto kMySamHand = "3s 4s 6d 8d 9d Jd Qs Kh Ah 7h";
 
-constexpr auto kFourTwosAtTheRight = "3c 4d 5h 6s 7c 8d 9h Ts Jc Qd Kh 3d 4s 2c 2d 2h 2s";
+constexpr auto phomCards = suiteOf<PhomCardSuite>;
 
-class EndingLayout : public LayoutFixture, public testing::WithParamInterface<EndingCase> {
-protected:
-    EndingLayout() : LayoutFixture(GetParam().game, GetParam().window) {}
-};
+void speakForThePhomDealer(EndingLayout& at) {
+    at.silence({Request::Discard, Request::PickCard, Request::TakeCard, Request::ShowPhom, Request::SendCard,
+                Request::BaoU, Request::GetGameTableInfor});
+}
+
+/// I am dealt three melds, and declare ù at once.
+void declareMyU(EndingLayout& at) {
+    at.serverTable().stackDeck(parseCards("2c 3c 4c 7d 7h 7s Jc Jd Js"));
+    at.startHand();
+    ASSERT_TRUE(at.waitUntil([&] { return at.offers("Báo ù"); }));
+    at.tapText("Báo ù");
+}
+
+/// The right seat takes my discard into his third meld, and shows ù: I pay for everybody.
+void uAtTheRight(EndingLayout& at) {
+    ASSERT_NO_FATAL_FAILURE(speakForThePhomDealer(at));
+    at.announce(phomSync(kPhomDiscarding, 1, 1, 5, "Qh",
+                         {{.seat = 0, .discards = "Qh", .hand = "2c 5d Kd 3h 6c 8d Ad 4s 9h"}}),
+                1);
+    at.announce(
+        writeMelds(Packet(PhomEvent::ShowU).bytes(1, 0), {{1, "7c 7d 7h"}, {2, "9s Ts Js"}, {3, "Qc Qd Qh"}}),
+        1);
+}
+
+/// I join in the last round, where three seats have shown their melds, and make the last discard; the
+/// left seat, who has shown none, is móm.
+void momAfterAJoin(EndingLayout& at) {
+    ASSERT_NO_FATAL_FAILURE(speakForThePhomDealer(at));
+    at.announce(
+        phomSync(
+            kPhomDiscarding, 0, 1, 16, "",
+            {{.seat = 0, .discards = "Kd Qh Jc", .melds = {{1, "7c 7d 7h"}}, .hand = "2c 4c 6d Jd Qd Ac Ts"},
+             {.seat = 1, .discards = "Kc 9h 8d 6h", .melds = {{1, "2d 3d 4d"}}},
+             {.seat = 2, .discards = "Ah 5s 9c 3c", .melds = {{1, "Js Qs Ks"}}},
+             {.seat = 3, .discards = "Kh Qc 2s 8c"}}),
+        1);
+    ASSERT_NO_FATAL_FAILURE(at.pauseTable());
+    at.expectClear("after the table's sync", true);
+    at.announce(Packet(PhomEvent::Discard).cards(phomCards("6d")));
+    at.announce(Packet(PhomEvent::Finish).byte(0).cards(phomCards("2c 4c Jd Qd Ac Ts")));
+    at.announce(Packet(PhomEvent::Finish).byte(1).cards(phomCards("5h 6c 9s Ad 8h Th")));
+    at.announce(Packet(PhomEvent::Finish).byte(2).cards(phomCards("2h 4h 5d 3h Tc 9d")));
+    at.announce(Packet(PhomEvent::Finish).byte(3).cards(phomCards("3s 5c 8s Jh 6s Td As 4s 7s")), 1);
+}
+
+constexpr auto kFourTwosAtTheRight = "3c 4d 5h 6s 7c 8d 9h Ts Jc Qd Kh 3d 4s 2c 2d 2h 2s";
 
 TEST_P(EndingLayout, EverySeatAndCardStaysInSight) {
     const EndingCase& param = GetParam();
@@ -143,6 +202,9 @@ std::vector<EndingCase> cases() {
                   kNoSeat,
                   {"3c 4c 5c", "4d 5d 6d", "5h 6h 7h", "", "6c 7c 8c", "", "", "9c 9d", "", "", "", "2c 2d"},
                   {kMySamHand, "", "7d 8h 9h Td Jh Qd Kd", "3h 4h 8s 9s Ts Js Ks"}})},
+        {GameId::Phom, "MyU", "U.png", declareMyU},
+        {GameId::Phom, "UAtTheRight", "U.png", uAtTheRight},
+        {GameId::Phom, "MomAfterAJoin", "Móm", momAfterAJoin},
     };
     std::vector<EndingCase> all;
     for (const Row& row : kRows)
