@@ -1,11 +1,13 @@
 #include <fmt/format.h>
 
 #include "core/net/wire/WireCards.h"
+#include "games/shedding/chan/rules/ChanEvent.h"
 #include "games/shedding/phom/rules/PhomCardSuite.h"
 #include "games/shedding/phom/rules/PhomEvent.h"
 #include "games/shedding/sam/rules/XamCardSuite.h"
 #include "games/shedding/sam/rules/XamEvent.h"
 #include "tests/games/LayoutRules.h"
+#include "tests/games/shedding/ChanEvents.h"
 #include "tests/games/shedding/PhomEvents.h"
 
 namespace pelvaro {
@@ -158,6 +160,33 @@ void momAfterAJoin(EndingLayout& at) {
     at.announce(Packet(PhomEvent::Finish).byte(3).cards(phomCards("3s 5c 8s Jh 6s Td As 4s 7s")), 1);
 }
 
+void speakForTheChanDealer(EndingLayout& at) {
+    at.silence({Request::Discard, Request::PickCard, Request::TakeCard, Request::Forfeit, Request::Chiu,
+                Request::TraCua, Request::ShowUPushReturn, Request::XuongCuoc});
+    at.announce(chanDeal(), 3.5);
+}
+
+/// The stock runs out with nobody's hand complete.
+void chanDraw(EndingLayout& at) {
+    ASSERT_NO_FATAL_FAILURE(speakForTheChanDealer(at));
+    at.announce(Packet(ChanEvent::Discard).byte(21).byte(0));
+    at.announce(Packet(ChanEvent::DrawGame).byte(33), 1);
+}
+
+/// The right seat wins on my discard with a long hand, which lies out with the button that shows the stock,
+/// and declares.
+void chanWinAtTheRight(EndingLayout& at) {
+    ASSERT_NO_FATAL_FAILURE(speakForTheChanDealer(at));
+    at.announce(Packet(ChanEvent::Discard).byte(40).byte(0));
+    std::vector<ChanCard> hand;
+    for (const int code : {8, 8, 9, 9, 13, 13, 17, 17, 20, 20, 22, 22, 24, 24, 28, 28, 30, 30})
+        hand.push_back(ChanCard::decode(static_cast<std::int8_t>(code)));
+    at.announce(chanWin(1, hand), 1);
+    ASSERT_NO_FATAL_FAILURE(at.pauseTable());
+    at.expectClear("while the win is declared", true);
+    at.announce(Packet(ChanEvent::Declaration).bytes(1, 6, 0, 10, 0, 0, 3, 1, 3, 3), 1);
+}
+
 constexpr auto kFourTwosAtTheRight = "3c 4d 5h 6s 7c 8d 9h Ts Jc Qd Kh 3d 4s 2c 2d 2h 2s";
 
 TEST_P(EndingLayout, EverySeatAndCardStaysInSight) {
@@ -205,6 +234,8 @@ std::vector<EndingCase> cases() {
         {GameId::Phom, "MyU", "U.png", declareMyU},
         {GameId::Phom, "UAtTheRight", "U.png", uAtTheRight},
         {GameId::Phom, "MomAfterAJoin", "Móm", momAfterAJoin},
+        {GameId::Chan, "Draw", "Hòa", chanDraw},
+        {GameId::Chan, "WinAtTheRight", "btn_xem_noc.png", chanWinAtTheRight},
     };
     std::vector<EndingCase> all;
     for (const Row& row : kRows)
