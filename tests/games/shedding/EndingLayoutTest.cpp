@@ -50,7 +50,16 @@ class EndingLayout : public LayoutFixture, public testing::WithParamInterface<En
 public:
     EndingLayout() : LayoutFixture(GetParam().game, GetParam().window) {}
 
-    using LayoutFixture::expectClear;
+    /// Looks at the table at rest on the way to the ending, and keeps a picture of it.
+    void lookAtRest(const char* moment) {
+        ASSERT_NO_FATAL_FAILURE(pauseTable());
+        expectClear(moment, true);
+        shot(pictureName(moment));
+    }
+    std::string pictureName(const char* moment) const {
+        return fmt::format("ending-{}-{}-{}-{}x{}", nameOf(GetParam().game), GetParam().ending, moment,
+                           window().width, window().height);
+    }
     /// Lets the test speak for the dealer: what the screen asks is not answered.
     void silence(std::initializer_list<Request> requests) {
         ASSERT_NO_FATAL_FAILURE(pauseTable());
@@ -151,8 +160,7 @@ void momAfterAJoin(EndingLayout& at) {
              {.seat = 2, .discards = "Ah 5s 9c 3c", .melds = {{1, "Js Qs Ks"}}},
              {.seat = 3, .discards = "Kh Qc 2s 8c"}}),
         1);
-    ASSERT_NO_FATAL_FAILURE(at.pauseTable());
-    at.expectClear("after the table's sync", true);
+    ASSERT_NO_FATAL_FAILURE(at.lookAtRest("synced"));
     at.announce(Packet(PhomEvent::Discard).cards(phomCards("6d")));
     at.announce(Packet(PhomEvent::Finish).byte(0).cards(phomCards("2c 4c Jd Qd Ac Ts")));
     at.announce(Packet(PhomEvent::Finish).byte(1).cards(phomCards("5h 6c 9s Ad 8h Th")));
@@ -182,12 +190,13 @@ void chanWinAtTheRight(EndingLayout& at) {
     for (const int code : {8, 8, 9, 9, 13, 13, 17, 17, 20, 20, 22, 22, 24, 24, 28, 28, 30, 30})
         hand.push_back(ChanCard::decode(static_cast<std::int8_t>(code)));
     at.announce(chanWin(1, hand), 1);
-    ASSERT_NO_FATAL_FAILURE(at.pauseTable());
-    at.expectClear("while the win is declared", true);
+    ASSERT_NO_FATAL_FAILURE(at.lookAtRest("declaring"));
     at.announce(Packet(ChanEvent::Declaration).bytes(1, 6, 0, 10, 0, 0, 3, 1, 3, 3), 1);
 }
 
 constexpr auto kFourTwosAtTheRight = "3c 4d 5h 6s 7c 8d 9h Ts Jc Qd Kh 3d 4s 2c 2d 2h 2s";
+constexpr auto kFourTwosAtTheTop =
+    "3c 4d 5h 6s 7c 8d 9h Ts Jc Qd Kh 3d 4s 5c 6d 7h 8s 9c Td Jh Qs Kc 3h 4c 5d 6h 2c 2d 2h 2s";
 
 TEST_P(EndingLayout, EverySeatAndCardStaysInSight) {
     const EndingCase& param = GetParam();
@@ -201,8 +210,7 @@ TEST_P(EndingLayout, EverySeatAndCardStaysInSight) {
         wait(1);
         expectClear(fmt::format("{} s after the end", second + 1), second > 0);
     }
-    shot(fmt::format("ending-{}-{}-{}x{}", nameOf(param.game), param.ending, param.window.width,
-                     param.window.height));
+    shot(pictureName("end"));
 }
 
 std::vector<EndingCase> cases() {
@@ -218,6 +226,7 @@ std::vector<EndingCase> cases() {
         {GameId::TLMN, "Cold", "Cong.png", keepEveryCard},
         {GameId::TLMNDemla, "FourTwos", "Thangtrang.png", dealtFirst("2c 2d 2h 2s")},
         {GameId::TLMNDemla, "FourTwosAtTheRight", "Thangtrang.png", dealtFirst(kFourTwosAtTheRight)},
+        {GameId::TLMNDemla, "FourTwosAtTheTop", "Thangtrang.png", dealtFirst(kFourTwosAtTheTop)},
         {GameId::TLMNDemla, "Cold", "Cong.png", keepEveryCard},
         {GameId::Xam, "DeclarationWon", "Thangxam.png", declareAndWin},
         {GameId::Xam, "DeclarerStopped", "Denxam.png",
