@@ -6,6 +6,8 @@
 #include "games/shedding/phom/rules/PhomEvent.h"
 #include "games/shedding/sam/rules/XamCardSuite.h"
 #include "games/shedding/sam/rules/XamEvent.h"
+#include "games/shedding/tienlen/rules/TLMNCardSuite.h"
+#include "games/shedding/tienlen/rules/TLMNDemlaEvent.h"
 #include "tests/games/LayoutRules.h"
 #include "tests/games/shedding/ChanEvents.h"
 #include "tests/games/shedding/PhomEvents.h"
@@ -83,6 +85,22 @@ Ending dealtFirst(const char* hand) {
         at.startHand();
         ASSERT_TRUE(at.waitUntil([&] { return !at.serverTable().isPlaying(); }, 30));
     };
+}
+
+/// I lead a pair of 2s, which nobody beats, and go out on a straight of eleven; the others kept all they
+/// were dealt.
+void outOnALongStraight(EndingLayout& at) {
+    constexpr auto cards = suiteOf<TLMNCardSuite>;
+    ASSERT_NO_FATAL_FAILURE(at.silence({Request::Discard}));
+    at.announce(Packet(TLMNDemlaEvent::Deal).byte(0).cards(cards("3c 4d 5h 6s 7c 8d 9h Ts Jc Qd Kh 2d 2s")));
+    for (const char* play : {"2d 2s", "", "", "", "3c 4d 5h 6s 7c 8d 9h Ts Jc Qd Kh"})
+        at.announce(Packet(TLMNDemlaEvent::Discard).cards(cards(play)));
+    constexpr const char* kKept[] = {"3s 4c 5c 6c 7d 8c 9c Tc Jd Qc Kc Ac 2c",
+                                     "3h 4h 5d 6d 7h 8h 9d Td Jh Qh Kd Ad 2h",
+                                     "4s 5s 7s 8s 9s Js Qs Ks As 6h Th Ah 3d"};
+    at.announce(Packet(TLMNDemlaEvent::Finish).byte(0).int32(74'100));
+    for (Seat seat = 1; seat < 4; ++seat)
+        at.announce(Packet(TLMNDemlaEvent::Finish).byte(seat).int32(-26'000).cards(cards(kKept[seat - 1])));
 }
 
 /// A hand of Sâm told by the test for the dealer: who plays first, who declares, the plays from then on ("" a
@@ -228,6 +246,7 @@ std::vector<EndingCase> cases() {
         {GameId::TLMNDemla, "FourTwosAtTheRight", "Thangtrang.png", dealtFirst(kFourTwosAtTheRight)},
         {GameId::TLMNDemla, "FourTwosAtTheTop", "Thangtrang.png", dealtFirst(kFourTwosAtTheTop)},
         {GameId::TLMNDemla, "Cold", "Cong.png", keepEveryCard},
+        {GameId::TLMNDemla, "OutOnALongStraight", "Thang.png", outOnALongStraight},
         {GameId::Xam, "DeclarationWon", "Thangxam.png", declareAndWin},
         {GameId::Xam, "DeclarerStopped", "Denxam.png",
          samHand({1,
