@@ -18,6 +18,10 @@ namespace pelvaro {
 namespace {
 
 constexpr int kDialogTag = 11;
+/// The picture of the table's name on the felt: its middle and its height, in the window's shares.
+constexpr float kGameIconX = 0.59f;
+constexpr float kGameIconY = 0.47f;
+constexpr float kGameIconHeight = 0.058f;
 constexpr Color kStakeColor{255, 233, 160};
 
 SessionManager& session() {
@@ -68,8 +72,19 @@ void GameBitmapTable::initBackground() {
 void GameBitmapTable::initGameIcon(GameId game) {
     const std::string file = getGameNameFile(game);
     if (file.empty()) return;
-    gameIcon_ = ui::picture(*this, file).fitHeight(ui::height(0.058f)).at(ui::point(0.59f, 0.47f)).z(-1);
+    gameIcon_ = ui::picture(*this, file)
+                    .fitHeight(ui::height(kGameIconHeight))
+                    .at(ui::point(kGameIconX, kGameIconY))
+                    .z(-1);
     autoContinue_->hideWhileShown(gameIcon_);
+}
+
+float GameBitmapTable::getGameIconBottom() {
+    return ui::height(kGameIconY - kGameIconHeight / 2);
+}
+
+float GameBitmapTable::getGameIconTop() {
+    return ui::height(kGameIconY + kGameIconHeight / 2);
 }
 
 void GameBitmapTable::setGameIconCovered(bool covered) {

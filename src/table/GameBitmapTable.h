@@ -31,6 +31,9 @@ class GameBitmapTable : public EventScene,
                         public IConfirmDialogView,
                         public INaptehcoaView {
 public:
+    /// How high the picture of the table's name begins and ends, for rows that lie over or under it.
+    static float getGameIconBottom();
+    static float getGameIconTop();
     /// Builds the screen and its logic, which a constructor could not: games replace steps of it. An override
     /// calls it first.
     virtual void init();

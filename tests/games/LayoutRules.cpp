@@ -75,8 +75,14 @@ bool overlap(const Rect& a, const Rect& b) {
     return both.width > 2 && both.height > 2;
 }
 
-/// The notice, countdown, clock or pot that the node is part of.
+/// The buttons that a table lays on its felt, each a mark of its own.
+constexpr std::array kTableButtons = {"btn_xem_noc.png", "btn_xem_ga.png"};
+
+/// The notice, countdown, clock, pot or button of the table that the node is part of.
 const Node* markOf(const Node* node) {
+    if (const auto* button = dynamic_cast<const Sprite*>(node);
+        button && std::ranges::find(kTableButtons, button->getTextureName()) != kTableButtons.end())
+        return node;
     if (const Node* toast = ancestor<BitmapToast>(node)) return toast;
     if (const Node* countdown = ancestor<AutoContinue>(node)) return countdown;
     if (const Node* clock = ancestor<StopWatch>(node)) return clock;

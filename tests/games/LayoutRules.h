@@ -13,8 +13,8 @@ enum class Rule {
     PlacesClearOfCards,
     /// No card at rest lies over a card of another seat, or of the table's own rows.
     CardsClearOfOtherRows,
-    /// No notice of the table, countdown, clock or pot lies over a card, a seat, a word of a seat or another
-    /// of them.
+    /// No notice of the table, countdown, clock, pot or button on the felt lies over a card, a seat, a word
+    /// of a seat or another of them.
     MarksClearOfTheTable,
     /// No card, word or mark at rest lies over the table's name on the felt.
     TableNameInSight,

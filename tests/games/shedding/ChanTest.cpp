@@ -8,6 +8,7 @@
 #include "games/shedding/chan/ChanSettingDialog.h"
 #include "standin/games/shedding/ChanDealer.h"
 #include "tests/games/TableTest.h"
+#include "tests/games/shedding/ChanEvents.h"
 #include "tests/games/shedding/ChanPlayer.h"
 #include "ui/Layout.h"
 
@@ -77,15 +78,7 @@ protected:
         wait(seconds);
     }
     /// Seat 1 has the extra card; my hand holds three 6 of suit 1.
-    void deal() {
-        std::vector<ChanCard> mine;
-        for (const int code :
-             {kSixSuit1, kSixSuit1, kSixSuit1, 8, 9, 13, 17, 20, 22, 24, 28, 30, 33, 34, 36, 37, 40, 40, 14})
-            mine.push_back(ChanCard::decode(static_cast<std::int8_t>(code)));
-        Packet event(ChanEvent::Deal);
-        event.byte(1).byte(12).cards(mine);
-        announce(event, 3.5);
-    }
+    void deal() { announce(chanDeal(), 3.5); }
     ChanBitmapTable& chan() { return table<ChanBitmapTable>(); }
     Seat active() { return chan().getGameLogic().getActivePlayerPosition(); }
     std::array<int, 4> gains() {
@@ -98,16 +91,7 @@ protected:
         return Packet(ChanEvent::Discard).byte(static_cast<std::int8_t>(code)).byte(chiu);
     }
     /// Seat `seat` wins with `hand` and the ù card 40.
-    void win(Seat seat, const std::vector<ChanCard>& hand) {
-        Packet event(ChanEvent::Win);
-        event.byte(static_cast<std::int8_t>(seat));
-        writeCountedCards(event, std::vector<ChanCard>{ChanCard::decode(9), ChanCard::decode(13)});
-        writeCountedCards(event, hand);
-        writeCountedCards(
-            event, std::vector<ChanCard>{ChanCard::decode(17), ChanCard::decode(17), ChanCard::decode(20)});
-        event.byte(40);
-        announce(event, 1);
-    }
+    void win(Seat seat, const std::vector<ChanCard>& hand) { announce(chanWin(seat, hand), 1); }
     /// No card of the winning hand lies over a seat's name, avatar or cash, or over the places beside it.
     void expectWinningHandClearOfTheSeats() {
         const std::vector<ShownItem> shown = look();

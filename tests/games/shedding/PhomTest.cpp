@@ -4,6 +4,7 @@
 #include "table/cards/MultiLineBitmapCardSuite.h"
 #include "table/cards/SingleLineBitmapCardSuite.h"
 #include "tests/games/TableTest.h"
+#include "tests/games/shedding/PhomEvents.h"
 #include "tests/games/shedding/PhomPlayer.h"
 #include "ui/widgets/BitmapAlertText.h"
 
@@ -16,21 +17,6 @@ namespace pelvaro {
 namespace {
 
 constexpr auto cards = suiteOf<PhomCardSuite>;
-
-Packet writeMelds(Packet out, std::initializer_list<std::pair<int, const char*>> melds) {
-    for (const auto& [meld, text] : melds)
-        for (const Card& card : parseCards(text)) out.bytes(card.encode(), meld);
-    return out;
-}
-
-/// One seat of a table sync: its discards, its shown melds or else its taken cards, and my hand.
-struct SyncedSeat {
-    Seat seat;
-    const char* discards = "";
-    std::initializer_list<std::pair<int, const char*>> melds = {};
-    const char* taken = "";
-    const char* hand = "";
-};
 
 /// I am seat 0 of four; the test speaks for the dealer.
 class PhomScreen : public TableFixture {
@@ -58,21 +44,7 @@ protected:
     }
     void sync(GameStatus status, Seat active, Seat firstFinish, int picked, const char* lastDiscard,
               std::initializer_list<SyncedSeat> seats) {
-        Packet out(Event::TableSync);
-        out.byte(status)
-            .bytes(active, firstFinish, picked)
-            .byte(*lastDiscard ? cards(lastDiscard).front().encode() : 0);
-        for (const SyncedSeat& each : seats) {
-            out.byte(each.seat);
-            writeCountedCards(out, cards(each.discards));
-            std::size_t shown = 0;
-            for (const auto& meld : each.melds) shown += parseCards(meld.second).size();
-            out.byte(shown);
-            out = writeMelds(std::move(out), each.melds);
-            if (std::size(each.melds) == 0) writeCountedCards(out, cards(each.taken));
-            if (each.seat == 0) writeCountedCards(out, parseCards(each.hand));
-        }
-        announce(out, 1);
+        announce(phomSync(status, active, firstFinish, picked, lastDiscard, seats), 1);
     }
     std::array<int, 4> gains() {
         std::array<int, 4> result{};

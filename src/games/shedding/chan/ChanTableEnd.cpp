@@ -367,11 +367,17 @@ std::string ChanBitmapTable::getThongBaoText() const {
 
 void ChanBitmapTable::showBtnXemNoc() {
     const auto [w, h] = windowSize();
-    // Beside the right end of the panel, however wide its text has made it, clear of the winning hand.
+    // Beside the right end of the panel, however wide its text has made it, clear of the winning hand. The
+    // two stand together in the middle, which keeps the button clear of the cards beside the right seat.
+    const float button = btnXemNoc_->getWidth();
+    if (notice_->isVisible()) {
+        notice_->setPositionX(0.5f * w - 0.55f * button);
+        noticeLabel_->setPosition(notice_->getPosition());
+    }
     const float right =
         notice_->isVisible() ? notice_->getPositionX() + notice_->getScaledSize().width / 2 : 0.7f * w;
     const float y = notice_->isVisible() ? notice_->getPositionY() : (kNoticeTop - kNoticeHeight / 2) * h;
-    btnXemNoc_->setPosition(right + 0.6f * btnXemNoc_->getWidth(), y);
+    btnXemNoc_->setPosition(right + 0.6f * button, y);
 }
 
 void ChanBitmapTable::hideBtnXemNoc() {

@@ -13,6 +13,9 @@ namespace {
 
 /// In window heights, from the bottom.
 constexpr float kMiddleRowY = 0.5f;
+/// The longest play that stays in the middle when the hand ends on it: a longer one would leave the side
+/// seats no room for what they kept.
+constexpr int kLongestLastPlay = 5;
 constexpr float kBannerY = 0.365f;
 
 }  // namespace
@@ -105,10 +108,29 @@ void ClimbingBitmapTable::removeCurrentDiscardList() {
     middleRow_->removeAllCardsFromScreen();
 }
 
+void ClimbingBitmapTable::showWinningHand(ClimbingBitmapPlayer& winner, const BaseCardSuite& cards) {
+    if (&winner != getMe() || winner.getHandRow().empty()) showKeptCards(winner, cards);
+}
+
+void ClimbingBitmapTable::returnLongLastPlay() {
+    auto* player = getPlayer(getGameLogic().turn().lastDiscarder);
+    if (!player || !player->isFinishGame() || middleRow_->count() <= kLongestLastPlay) return;
+    const BaseCardSuite play = middleRow_->getCardSuite();
+    removeCurrentDiscardList();
+    showWinningHand(*player, play);
+}
+
+void ClimbingBitmapTable::returnMeWhenMyRowIsEmpty() {
+    if (getMe() && getMe()->getHandRow().empty()) getMe()->repositionTablePosition0WhenGameNotInProgress();
+}
+
 void ClimbingBitmapTable::showKeptCards(ClimbingBitmapPlayer& player, const BaseCardSuite& cards) const {
-    // An empty middle keeps the room of a single card, which keeps the two side seats' lines apart.
+    if (cards.empty()) return;  // nor lay out again what the seat shows already
+    // An empty middle, as after an instant win, leaves its room to the side seats' lines, which still end
+    // a gap short of it and so of one another.
     const SingleLineBitmapCardSuite& middle = *middleRow_;
-    const auto steps = static_cast<float>(std::max(middle.count(), 1) - 1);
+    if (middle.empty()) return player.showKeptCards(cards, 0);
+    const auto steps = static_cast<float>(middle.count() - 1);
     player.showKeptCards(cards, (middle.getCardWidth() + std::abs(middle.cardStepX) * steps) / 2);
 }
 

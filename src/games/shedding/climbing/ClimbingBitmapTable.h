@@ -42,6 +42,16 @@ protected:
     /// Lays out, from its seat, the cards that another player kept when the hand ended, short of the last
     /// play in the middle.
     void showKeptCards(ClimbingBitmapPlayer& player, const BaseCardSuite& cards) const;
+    /// Lays out the hand that won at once where it was dealt, mine in my row and another's from his seat,
+    /// as the hands that others kept lie beside theirs: in the middle it would leave them no room, and reach
+    /// under the winner's own places.
+    void showWinningHand(ClimbingBitmapPlayer& winner, const BaseCardSuite& cards);
+    /// When a hand ends on a long play that took its player out, the play goes back to lie at his seat, where
+    /// nothing else lies now, and leaves the middle to the cards that the others kept.
+    void returnLongLastPlay();
+    /// My seat steps back to its place between hands once no card of mine is left on the table: while my row
+    /// still shows cards that I kept, the seat stays beside them, which would cover it.
+    void returnMeWhenMyRowIsEmpty();
     /// Takes the pass marks off every seat in the hand.
     void clearLeaveTurnSprite();
     void resetTurn();

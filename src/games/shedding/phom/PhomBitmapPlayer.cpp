@@ -4,6 +4,7 @@
 
 #include "core/session/model/Format.h"
 #include "games/shedding/phom/PhomCardRows.h"
+#include "table/GameBitmapTable.h"
 
 namespace pelvaro {
 namespace {
@@ -454,11 +455,14 @@ void PhomBitmapPlayer::setPosition0() {
     const Vec2 hand{(w + lead) / 2, 0.2f * h};
     const float room = w - lead - cardWidth() - kHandMargin * h;
     const float handStep = std::min((w - lead) / kHandSize, room / (kHandSize - 1));
+    // My first line of melds stands over my hand, and under the table's name, which it would hide.
+    const float meldsUnderTheName =
+        GameBitmapTable::getGameIconBottom() - kOwnDiscardsGap * h - 0.5f * smallCardHeight();
     applyLayout({.hand = hand,
                  .handStep = {handStep, 0},
                  .discards = hand + Vec2{-0.24f * w, 0.5f * (ch + smallCardHeight()) + kOwnDiscardsGap * h},
                  .discardStep = {step, 0},
-                 .melds = hand + Vec2{0.03f * w, 0.9f * ch},
+                 .melds = {hand.x + 0.03f * w, std::min(hand.y + 0.9f * ch, meldsUnderTheName)},
                  .meldStep = {step, 0},
                  .lineStep = {0, -step},
                  .handZ = 50,
@@ -505,12 +509,16 @@ void PhomBitmapPlayer::layOutBesideSeat(float toMiddle) {
     const float nearEdge = seat.x + toMiddle * (0.5f * getWidth() + getPlacesReach() + gap);
     const float farEdge = 0.5f * w - toMiddle * (0.5f * kMiddleWidth * w + gap);
     const float areaWidth = std::min(kSideWidth * w, std::abs(farEdge - nearEdge));
-    // Small enough that a line of four discards fits across the area.
-    setRowScale(std::min(kOtherCard, areaWidth / (cardWidth() + 3 * kRowStep * cardHeight())), areaWidth);
+    // Small enough that a line of four discards fits across the area, and that the hand row at its foot
+    // ends over the table's name, which the right seat's area reaches.
+    const float top = kAreaTop * h;
+    const float depth = kDiscardsAbove + 2 * kLineStep + kHandBelow + 1;
+    const float acrossScale = areaWidth / (cardWidth() + 3 * kRowStep * cardHeight());
+    const float downScale = (top - GameBitmapTable::getGameIconTop() - gap) / (depth * cardHeight());
+    setRowScale(std::min({kOtherCard, acrossScale, downScale}), areaWidth);
     const float sc = smallCardHeight();
     const float step = kRowStep * sc;
     const float x = nearEdge + toMiddle * 0.5f * areaWidth;
-    const float top = kAreaTop * h;
     // The meld rows are centred on their middle line, and three lines at most are shown.
     const float melds = top - (kDiscardsAbove + kLineStep + 0.5f) * sc;
     applyLayout({.hand = {x, top - (kDiscardsAbove + 2 * kLineStep + kHandBelow + 0.5f) * sc},

@@ -143,8 +143,8 @@ bool XamBitmapTable::onFinishGame(BufferReader& in) {
         return false;
 
     GameBitmapTable::onFinishGame();
-    // Not while I still show the cards that I kept, which would cover the seat.
-    if (getMe() && getMe()->getHandRow().empty()) getMe()->repositionTablePosition0WhenGameNotInProgress();
+    returnLongLastPlay();
+    returnMeWhenMyRowIsEmpty();
     showPlayerCardsWhenFinishGame(kept);
     for (auto* player : logic.getReadyPlayers()) player->resetTurn();
     processSlash();

@@ -103,10 +103,11 @@ bool TLMNBitmapTable::onFinishGame(BufferReader& in) {
     const auto cards = readSet(in);
     if ((seat != kNoSeat && !getPlayer(seat)) || !cards) return false;
     GameBitmapTable::onFinishGame();
-    if (getMe()) getMe()->repositionTablePosition0WhenGameNotInProgress();
     processSlash();
     removeCurrentDiscardList();
     if (auto* loser = getPlayer(seat)) settleLoser(*loser, *cards);
+    // After my last cards have gone to the middle, if they have: one who lost cold keeps his.
+    returnMeWhenMyRowIsEmpty();
     endHand();
     return true;
 }
@@ -127,7 +128,7 @@ bool TLMNBitmapTable::onAutoWin(BufferReader& in) {
     if (!isValidGameTableWhenReceiveAutoWin() || !winner || !cards) return false;
     cancelTimer();
     removeCurrentDiscardList();
-    animateDiscard(*winner, *cards);
+    showWinningHand(*winner, *cards);
     getGameLogic().updateStateWhenAutoWin(*winner);
     getGameLogic().updateMoneyAfterAutoWin(*winner);
     winner->showCurrentChangeCash();

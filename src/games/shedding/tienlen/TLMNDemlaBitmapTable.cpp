@@ -94,6 +94,7 @@ bool TLMNDemlaBitmapTable::onFinishGame(BufferReader& in) {
     auto* player = getPlayer(seat);
     if ((seat != kNoSeat && !player) || !cards) return false;
     GameBitmapTable::onFinishGame();
+    returnLongLastPlay();
     if (player) {
         TLMNDemlaTableLogic& logic = getGameLogic();
         logic.updateStateWhenFinishGame(*player, *cards);
@@ -119,7 +120,7 @@ bool TLMNDemlaBitmapTable::onAutoWin(BufferReader& in) {
     cancelTimer();
     removeCurrentDiscardList();
     winner->hideCardCountText();  // the cards are all on the table now
-    animateDiscard(*winner, *cards);
+    showWinningHand(*winner, *cards);
     getGameLogic().updateStateWhenAutoWin(*winner);
     getGameLogic().resetAllCurrentChangeCash();
     winner->increaseCash(amount);
