@@ -126,12 +126,12 @@ std::vector<Rule> faultsOf(const Ending& ending) {
 }
 
 /// Holds the end of each rare hand to every rule that the table is held to at the end of a common one.
-class EndingLayout : public LayoutFixture, public testing::WithParamInterface<Ending> {
+class ComparisonEndings : public LayoutFixture, public testing::WithParamInterface<Ending> {
 protected:
-    EndingLayout() : LayoutFixture(GetParam().game, GetParam().window, faultsOf(GetParam())) {}
+    ComparisonEndings() : LayoutFixture(GetParam().game, GetParam().window, faultsOf(GetParam())) {}
 };
 
-TEST_P(EndingLayout, HidesNothing) {
+TEST_P(ComparisonEndings, HidesNothing) {
     const Ending& ending = GetParam();
     const GameId game = ending.game;
     ASSERT_NO_FATAL_FAILURE(sitDown(game, {.players = getNumberOfSeats(game), .owner = false}));
@@ -225,7 +225,7 @@ std::vector<Ending> endings() {
     return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Endings, EndingLayout, testing::ValuesIn(endings()),
+INSTANTIATE_TEST_SUITE_P(Endings, ComparisonEndings, testing::ValuesIn(endings()),
                          testing::PrintToStringParamName());
 
 }  // namespace

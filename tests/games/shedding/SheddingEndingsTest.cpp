@@ -15,10 +15,10 @@
 namespace pelvaro {
 namespace {
 
-class EndingLayout;
+class SheddingEndings;
 
 /// Plays a hand to one of its rare endings, as the table would see it.
-using Ending = std::function<void(EndingLayout&)>;
+using Ending = std::function<void(SheddingEndings&)>;
 
 struct EndingCase {
     GameId game;
@@ -48,9 +48,9 @@ std::ostream& operator<<(std::ostream& out, const EndingCase& param) {
 
 /// Plays one of the rare endings of a game at a table of four where I am the owner, and looks at what it
 /// leaves on the table.
-class EndingLayout : public LayoutFixture, public testing::WithParamInterface<EndingCase> {
+class SheddingEndings : public LayoutFixture, public testing::WithParamInterface<EndingCase> {
 public:
-    EndingLayout() : LayoutFixture(GetParam().game, GetParam().window) {}
+    SheddingEndings() : LayoutFixture(GetParam().game, GetParam().window) {}
 
     /// Looks at the table at rest on the way to the ending, and keeps a picture of it.
     void lookAtRest(const char* moment) {
@@ -70,7 +70,7 @@ public:
 };
 
 /// Passes whenever the turn is offered: the seat keeps every card it was dealt.
-void keepEveryCard(EndingLayout& at) {
+void keepEveryCard(SheddingEndings& at) {
     at.startHand();
     while (at.serverTable().isPlaying() && !testing::Test::HasFailure()) {
         at.wait(0.25);
@@ -80,7 +80,7 @@ void keepEveryCard(EndingLayout& at) {
 
 /// The deck begins with the hand of seat 0, me, and goes on with those of seats 1, 2 and 3.
 Ending dealtFirst(const char* hand) {
-    return [hand](EndingLayout& at) {
+    return [hand](SheddingEndings& at) {
         at.serverTable().stackDeck(parseCards(hand));
         at.startHand();
         ASSERT_TRUE(at.waitUntil([&] { return !at.serverTable().isPlaying(); }, 30));
@@ -89,7 +89,7 @@ Ending dealtFirst(const char* hand) {
 
 /// I lead a pair of 2s, which nobody beats, and go out on a straight of eleven; the others kept all they
 /// were dealt.
-void outOnALongStraight(EndingLayout& at) {
+void outOnALongStraight(SheddingEndings& at) {
     constexpr auto cards = suiteOf<TLMNCardSuite>;
     ASSERT_NO_FATAL_FAILURE(at.silence({Request::Discard}));
     at.announce(Packet(TLMNDemlaEvent::Deal).byte(0).cards(cards("3c 4d 5h 6s 7c 8d 9h Ts Jc Qd Kh 2d 2s")));
@@ -113,7 +113,7 @@ struct SamHand {
 };
 
 Ending samHand(SamHand hand) {
-    return [hand](EndingLayout& at) {
+    return [hand](SheddingEndings& at) {
         constexpr auto cards = suiteOf<XamCardSuite>;
         ASSERT_NO_FATAL_FAILURE(at.silence({Request::Discard, Request::BaoXam}));
         at.announce(Packet(XamEvent::Deal).byte(hand.first).cards(cards(hand.kept[0])));
@@ -129,7 +129,7 @@ Ending samHand(SamHand hand) {
 }
 
 /// I declare with a hand that is one straight, and lead it out whole.
-void declareAndWin(EndingLayout& at) {
+void declareAndWin(SheddingEndings& at) {
     at.serverTable().stackDeck(parseCards("3c 4c 5c 6c 7c 8c 9c Tc Jc Qc"));
     at.startHand();
     at.tapText("Báo sâm");
@@ -142,13 +142,13 @@ constexpr auto kMySamHand = "3s 4s 6d 8d 9d Jd Qs Kh Ah 7h";
 
 constexpr auto phomCards = suiteOf<PhomCardSuite>;
 
-void speakForThePhomDealer(EndingLayout& at) {
+void speakForThePhomDealer(SheddingEndings& at) {
     at.silence({Request::Discard, Request::PickCard, Request::TakeCard, Request::ShowPhom, Request::SendCard,
                 Request::BaoU, Request::GetGameTableInfor});
 }
 
 /// I am dealt three melds, and declare ù at once.
-void declareMyU(EndingLayout& at) {
+void declareMyU(SheddingEndings& at) {
     at.serverTable().stackDeck(parseCards("2c 3c 4c 7d 7h 7s Jc Jd Js"));
     at.startHand();
     ASSERT_TRUE(at.waitUntil([&] { return at.offers("Báo ù"); }));
@@ -156,7 +156,7 @@ void declareMyU(EndingLayout& at) {
 }
 
 /// The right seat takes my discard into his third meld, and shows ù: I pay for everybody.
-void uAtTheRight(EndingLayout& at) {
+void uAtTheRight(SheddingEndings& at) {
     ASSERT_NO_FATAL_FAILURE(speakForThePhomDealer(at));
     at.announce(phomSync(kPhomDiscarding, 1, 1, 5, "Qh",
                          {{.seat = 0, .discards = "Qh", .hand = "2c 5d Kd 3h 6c 8d Ad 4s 9h"}}),
@@ -168,7 +168,7 @@ void uAtTheRight(EndingLayout& at) {
 
 /// I join in the last round, where three seats have shown their melds, and make the last discard; the
 /// left seat, who has shown none, is móm.
-void momAfterAJoin(EndingLayout& at) {
+void momAfterAJoin(SheddingEndings& at) {
     ASSERT_NO_FATAL_FAILURE(speakForThePhomDealer(at));
     at.announce(
         phomSync(
@@ -186,14 +186,14 @@ void momAfterAJoin(EndingLayout& at) {
     at.announce(Packet(PhomEvent::Finish).byte(3).cards(phomCards("3s 5c 8s Jh 6s Td As 4s 7s")), 1);
 }
 
-void speakForTheChanDealer(EndingLayout& at) {
+void speakForTheChanDealer(SheddingEndings& at) {
     at.silence({Request::Discard, Request::PickCard, Request::TakeCard, Request::Forfeit, Request::Chiu,
                 Request::TraCua, Request::ShowUPushReturn, Request::XuongCuoc});
     at.announce(chanDeal(), 3.5);
 }
 
 /// The stock runs out with nobody's hand complete.
-void chanDraw(EndingLayout& at) {
+void chanDraw(SheddingEndings& at) {
     ASSERT_NO_FATAL_FAILURE(speakForTheChanDealer(at));
     at.announce(Packet(ChanEvent::Discard).byte(21).byte(0));
     at.announce(Packet(ChanEvent::DrawGame).byte(33), 1);
@@ -201,7 +201,7 @@ void chanDraw(EndingLayout& at) {
 
 /// The right seat wins on my discard with a long hand, which lies out with the button that shows the stock,
 /// and declares.
-void chanWinAtTheRight(EndingLayout& at) {
+void chanWinAtTheRight(SheddingEndings& at) {
     ASSERT_NO_FATAL_FAILURE(speakForTheChanDealer(at));
     at.announce(Packet(ChanEvent::Discard).byte(40).byte(0));
     std::vector<ChanCard> hand;
@@ -216,7 +216,7 @@ constexpr auto kFourTwosAtTheRight = "3c 4d 5h 6s 7c 8d 9h Ts Jc Qd Kh 3d 4s 2c 
 constexpr auto kFourTwosAtTheTop =
     "3c 4d 5h 6s 7c 8d 9h Ts Jc Qd Kh 3d 4s 5c 6d 7h 8s 9c Td Jh Qs Kc 3h 4c 5d 6h 2c 2d 2h 2s";
 
-TEST_P(EndingLayout, EverySeatAndCardStaysInSight) {
+TEST_P(SheddingEndings, EverySeatAndCardStaysInSight) {
     const EndingCase& param = GetParam();
     ASSERT_NO_FATAL_FAILURE(sitDown(param.game, {}));
     ASSERT_TRUE(waitUntil([&] { return std::ssize(serverTable().readySeats()) == 4; }));
@@ -272,7 +272,7 @@ std::vector<EndingCase> cases() {
     return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Endings, EndingLayout, testing::ValuesIn(cases()),
+INSTANTIATE_TEST_SUITE_P(Endings, SheddingEndings, testing::ValuesIn(cases()),
                          testing::PrintToStringParamName());
 
 }  // namespace
