@@ -5,10 +5,12 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "engine/Engine.h"
 #include "games/shedding/chan/ChanBitmapCard.h"
 #include "table/cards/BaseBitmapCard.h"
+#include "table/cards/CardStyle.h"
 #include "table/chat/ChatShowDialog.h"
 #include "table/seat/M6GameBitmapPlayer.h"
 #include "table/widgets/AutoContinue.h"
@@ -37,6 +39,8 @@ struct Seen {
     bool tableName = false;
     bool tilted = false;
     bool moving = false;
+    /// For an upright card face up, where its rank and suit are, in window pixels.
+    std::optional<Rect> index;
 };
 
 }  // namespace layout
@@ -71,6 +75,24 @@ bool overlap(const Rect& a, const Rect& b) {
     return both.width > 2 && both.height > 2;
 }
 
+/// Where a face-up card shows its rank and suit, from its box in window pixels; none for a card face down.
+std::optional<Rect> indexOf(const Node& card, const Rect& box) {
+    Rect part;
+    if (const auto* playing = dynamic_cast<const BaseBitmapCard*>(&card)) {
+        if (!playing->showsFace()) return std::nullopt;
+        part = cardIndexBox(playing->getTextureType());
+    } else if (const auto* chan = dynamic_cast<const ChanBitmapCard*>(&card)) {
+        if (ChanBitmapCard::tileOf(chan->getCard(), chan->getFaceState()) ==
+            ChanBitmapCard::tileOf(chan->getCard(), FaceState::Down))
+            return std::nullopt;
+        part = ChanBitmapCard::indexBox();
+    } else {
+        return std::nullopt;
+    }
+    return Rect{box.x + part.x * box.width, box.y + part.y * box.height, part.width * box.width,
+                part.height * box.height};
+}
+
 /// The notice, countdown, clock or pot that the node is part of.
 const Node* markOf(const Node* node) {
     if (const Node* toast = ancestor<BitmapToast>(node)) return toast;
@@ -97,6 +119,16 @@ float gapBetween(const Rect& a, const Rect& b) {
 std::string describe(const ShownItem& item) {
     return fmt::format("{}{} at [{}, {}, {}, {}]", item.image, item.text, item.box.x, item.box.y,
                        item.box.maxX(), item.box.maxY());
+}
+
+/// A card by its number and suit, and where it lies.
+std::string nameOf(const ShownItem& card) {
+    std::string name = describe(card);
+    if (const auto* playing = dynamic_cast<const BaseBitmapCard*>(card.node))
+        name = fmt::format("{}/{} {}", playing->getNumber(), playing->getSuit(), name);
+    else if (const auto* chan = dynamic_cast<const ChanBitmapCard*>(card.node))
+        name = fmt::format("{}/{} {}", chan->getNumber(), chan->getSuit(), name);
+    return fmt::format("the card {}", name);
 }
 
 /// The pass mark stands over the seat that has passed, as its own sign.
@@ -194,6 +226,7 @@ void LayoutFixture::expectClear(const std::string& when, bool atRest) {
         one.tableName = !tableName.empty() && item.image == tableName;
         one.tilted = tilted(item.node);
         one.moving = moving(item.node);
+        if (card && !one.tilted) one.index = indexOf(*card, item.box);
         seen.push_back(one);
     }
     const Size window = window_;
@@ -242,6 +275,12 @@ void LayoutFixture::expectClear(const std::string& when, bool atRest) {
             if (holds(Rule::TableNameInSight) && other.tableName && j < i &&
                 (one.card || one.placed || one.mark) && !one.moving && overlap(box, other.item->box))
                 ADD_FAILURE() << when << ": " << describe(*one.item) << " lies over the table's name";
+            // A face-up card shows its rank and suit in the part that no card drawn after it covers; a
+            // card passing over it on its way, or lying askew, is not where it will stay.
+            if (holds(Rule::IndexesInSight) && one.index && atRest && j > i && resting &&
+                overlap(*one.index, other.item->box))
+                ADD_FAILURE() << when << ": the index of " << nameOf(*one.item) << " of " << owner(one)
+                              << " lies under " << nameOf(*other.item) << " of " << owner(other);
             const bool header = std::ranges::find(kHeaderButtons, other.item->image) != kHeaderButtons.end();
             if (header && (one.placed || one.card) && overlap(box, other.item->box))
                 ADD_FAILURE() << when << ": " << describe(*one.item) << " lies over the header's "

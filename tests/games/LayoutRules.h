@@ -22,6 +22,9 @@ enum class Rule {
     PotsBesideTheirSeats,
     /// The same, for the pots of the upper side seats, which stand between them and the seats below.
     UpperSidePotsBesideTheirSeats,
+    /// Of a face-up card at rest, the part that no card drawn over it covers holds its index: the rank and
+    /// the suit in its corner.
+    IndexesInSight,
 };
 
 namespace layout {

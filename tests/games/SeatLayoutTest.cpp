@@ -63,7 +63,17 @@ std::vector<SeatLayoutCase> cases() {
     // Expected failures, each to be dropped once its table holds the rule.
     const std::vector<KnownFault> kKnownFaults = {{GameId::Bacay, Rule::UpperSidePotsBesideTheirSeats},
                                                   {GameId::Xito, Rule::UpperSidePotsBesideTheirSeats},
-                                                  {GameId::Poker, Rule::UpperSidePotsBesideTheirSeats}};
+                                                  {GameId::Poker, Rule::UpperSidePotsBesideTheirSeats},
+                                                  {GameId::Phom, Rule::IndexesInSight},
+                                                  {GameId::Xam, Rule::IndexesInSight},
+                                                  {GameId::Chan, Rule::IndexesInSight},
+                                                  {GameId::Maubinh, Rule::IndexesInSight},
+                                                  {GameId::NewMaubinh, Rule::IndexesInSight},
+                                                  {GameId::XiDzach, Rule::IndexesInSight},
+                                                  {GameId::Poker, Rule::IndexesInSight},
+                                                  {GameId::Lieng, Rule::IndexesInSight},
+                                                  {GameId::Xito, Rule::IndexesInSight},
+                                                  {GameId::Bacay, Rule::IndexesInSight}};
     std::vector<SeatLayoutCase> all;
     for (const Size window : {Size{960, 640}, Size{1280, 720}})
         for (const GameId game : kGames) {

@@ -8,4 +8,10 @@ Size cardSize(CardTexture texture) {
     return {whole ? height * 93 / 125 : height * 74 / 102, height};
 }
 
+Rect cardIndexBox(CardTexture texture) {
+    // As the pictures draw them: the rank in the corner and the small sign under it.
+    if (texture == CardTexture::Whole) return {0.02f, 0.06f, 0.30f, 0.43f};
+    return {0.08f, 0.06f, 0.27f, 0.50f};
+}
+
 }  // namespace pelvaro
