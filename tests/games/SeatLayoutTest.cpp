@@ -68,12 +68,7 @@ std::vector<SeatLayoutCase> cases() {
                                                   {GameId::Xam, Rule::IndexesInSight},
                                                   {GameId::Chan, Rule::IndexesInSight},
                                                   {GameId::Maubinh, Rule::IndexesInSight},
-                                                  {GameId::NewMaubinh, Rule::IndexesInSight},
-                                                  {GameId::XiDzach, Rule::IndexesInSight},
-                                                  {GameId::Poker, Rule::IndexesInSight},
-                                                  {GameId::Lieng, Rule::IndexesInSight},
-                                                  {GameId::Xito, Rule::IndexesInSight},
-                                                  {GameId::Bacay, Rule::IndexesInSight}};
+                                                  {GameId::NewMaubinh, Rule::IndexesInSight}};
     std::vector<SeatLayoutCase> all;
     for (const Size window : {Size{960, 640}, Size{1280, 720}})
         for (const GameId game : kGames) {

@@ -11,7 +11,7 @@ Size cardSize(CardTexture texture) {
 Rect cardIndexBox(CardTexture texture) {
     // As the pictures draw them: the rank in the corner and the small sign under it.
     if (texture == CardTexture::Whole) return {0.02f, 0.06f, 0.30f, 0.43f};
-    return {0.08f, 0.06f, 0.27f, 0.50f};
+    return {0.02f, 0.07f, 0.21f, 0.42f};
 }
 
 }  // namespace pelvaro
