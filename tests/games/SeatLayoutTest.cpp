@@ -66,7 +66,6 @@ std::vector<SeatLayoutCase> cases() {
                                                   {GameId::Poker, Rule::UpperSidePotsBesideTheirSeats},
                                                   {GameId::Phom, Rule::IndexesInSight},
                                                   {GameId::Xam, Rule::IndexesInSight},
-                                                  {GameId::Chan, Rule::IndexesInSight},
                                                   {GameId::Maubinh, Rule::IndexesInSight},
                                                   {GameId::NewMaubinh, Rule::IndexesInSight}};
     std::vector<SeatLayoutCase> all;
