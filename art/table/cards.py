@@ -27,28 +27,15 @@ def _turning(width, height, size=1.0):
 
 
 # The corner marks of a composed card keep to the strip that the next card of a narrow row leaves in sight, a
-# quarter of the card's width: the wide ranks are drawn narrower. In the units of COMPOSED.
+# quarter of the card's width. In the units of COMPOSED.
 INDEX_X, RANK_SIZE = 14, 42
-# How much narrower, and how far right of INDEX_X, the wide ranks are drawn to keep within the strip.
-NARROWED = {"10": (0.56, 5), "A": (0.74, 2.5), "Q": (0.78, 1.5), "K": (0.78, 0.5)}
 SMALL_SIGN_Y, SMALL_SIGN_SIZE = 62, 22
-
-
-def _corner_rank(rank, x, y, colour):
-    if rank == "10":
-        # Two figures set close, each by its own centre, the narrow one a little nearer.
-        mark = (text("1", -0.24 * RANK_SIZE, 0, RANK_SIZE, colour, weight=700)
-                + text("0", 0.2 * RANK_SIZE, 0, RANK_SIZE, colour, weight=700))
-    else:
-        mark = text(rank, 0, 0, RANK_SIZE, colour, weight=700)
-    narrowed, nudge = NARROWED.get(rank, (0.88, 0))
-    return place(mark, x + nudge, y, (narrowed, 1))
 
 
 def _numbers(name, colour):
     """The tile is centred at 0.35 of the card's width and starts just left of the card; the rank sits in the
     corner, where an overlap spares it."""
-    tiles = [_corner_rank(rank, INDEX_X + 1.5, 36, colour) for rank in RANKS[1:] + RANKS[:1]]
+    tiles = [rank_mark(rank, INDEX_X + 1.5, 36, RANK_SIZE, colour) for rank in RANKS[1:] + RANKS[:1]]
     return tile_sheet(name, 57 * NUMBER_SCALE, 42 * NUMBER_SCALE, tiles, scale=DETAIL / NUMBER_SCALE)
 
 

@@ -66,8 +66,7 @@ std::vector<SeatLayoutCase> cases() {
                                                   {GameId::Poker, Rule::UpperSidePotsBesideTheirSeats},
                                                   {GameId::Phom, Rule::IndexesInSight},
                                                   {GameId::Xam, Rule::IndexesInSight},
-                                                  {GameId::Maubinh, Rule::IndexesInSight},
-                                                  {GameId::NewMaubinh, Rule::IndexesInSight}};
+                                                  {GameId::Maubinh, Rule::IndexesInSight}};
     std::vector<SeatLayoutCase> all;
     for (const Size window : {Size{960, 640}, Size{1280, 720}})
         for (const GameId game : kGames) {

@@ -10,7 +10,7 @@ Size cardSize(CardTexture texture) {
 
 Rect cardIndexBox(CardTexture texture) {
     // As the pictures draw them: the rank in the corner and the small sign under it.
-    if (texture == CardTexture::Whole) return {0.02f, 0.06f, 0.30f, 0.43f};
+    if (texture == CardTexture::Whole) return {0.03f, 0.04f, 0.18f, 0.35f};
     return {0.02f, 0.07f, 0.21f, 0.42f};
 }
 
