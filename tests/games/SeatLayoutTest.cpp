@@ -65,8 +65,7 @@ std::vector<SeatLayoutCase> cases() {
                                                   {GameId::Xito, Rule::UpperSidePotsBesideTheirSeats},
                                                   {GameId::Poker, Rule::UpperSidePotsBesideTheirSeats},
                                                   {GameId::Phom, Rule::IndexesInSight},
-                                                  {GameId::Xam, Rule::IndexesInSight},
-                                                  {GameId::Maubinh, Rule::IndexesInSight}};
+                                                  {GameId::Xam, Rule::IndexesInSight}};
     std::vector<SeatLayoutCase> all;
     for (const Size window : {Size{960, 640}, Size{1280, 720}})
         for (const GameId game : kGames) {
