@@ -64,7 +64,6 @@ std::vector<SeatLayoutCase> cases() {
     const std::vector<KnownFault> kKnownFaults = {{GameId::Bacay, Rule::UpperSidePotsBesideTheirSeats},
                                                   {GameId::Xito, Rule::UpperSidePotsBesideTheirSeats},
                                                   {GameId::Poker, Rule::UpperSidePotsBesideTheirSeats},
-                                                  {GameId::Phom, Rule::IndexesInSight},
                                                   {GameId::Xam, Rule::IndexesInSight}};
     std::vector<SeatLayoutCase> all;
     for (const Size window : {Size{960, 640}, Size{1280, 720}})
