@@ -63,8 +63,7 @@ std::vector<SeatLayoutCase> cases() {
     // Expected failures, each to be dropped once its table holds the rule.
     const std::vector<KnownFault> kKnownFaults = {{GameId::Bacay, Rule::UpperSidePotsBesideTheirSeats},
                                                   {GameId::Xito, Rule::UpperSidePotsBesideTheirSeats},
-                                                  {GameId::Poker, Rule::UpperSidePotsBesideTheirSeats},
-                                                  {GameId::Xam, Rule::IndexesInSight}};
+                                                  {GameId::Poker, Rule::UpperSidePotsBesideTheirSeats}};
     std::vector<SeatLayoutCase> all;
     for (const Size window : {Size{960, 640}, Size{1280, 720}})
         for (const GameId game : kGames) {
