@@ -39,8 +39,6 @@ struct Seen {
     bool tableName = false;
     bool tilted = false;
     bool moving = false;
-    /// For an upright card face up, where its rank and suit are, in window pixels.
-    std::optional<Rect> index;
 };
 
 }  // namespace layout
@@ -147,6 +145,29 @@ std::string owner(const Seen& card) {
 
 }  // namespace
 
+std::vector<std::string> hiddenIndexes(const std::vector<ShownItem>& shown) {
+    struct Shown {
+        const ShownItem* item;
+        bool resting;
+        std::optional<Rect> index;
+    };
+    std::vector<Shown> cards;
+    for (const ShownItem& item : shown) {
+        const bool card =
+            dynamic_cast<const BaseBitmapCard*>(item.node) || dynamic_cast<const ChanBitmapCard*>(item.node);
+        if (!card) continue;
+        const bool resting = !tilted(item.node) && !moving(item.node);
+        cards.push_back({&item, resting, resting ? indexOf(*item.node, item.box) : std::nullopt});
+    }
+    std::vector<std::string> hidden;
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        for (std::size_t j = i + 1; j < cards.size() && cards[i].index; ++j)
+            if (cards[j].resting && overlap(*cards[i].index, cards[j].item->box))
+                hidden.push_back(fmt::format("the index of {} lies under {}", nameOf(*cards[i].item),
+                                             nameOf(*cards[j].item)));
+    return hidden;
+}
+
 LayoutFixture::LayoutFixture(GameId game, Size window, std::vector<Rule> knownFaults)
     : game_(game), window_(window), knownFaults_(std::move(knownFaults)) {
     options().size = window;
@@ -226,7 +247,6 @@ void LayoutFixture::expectClear(const std::string& when, bool atRest) {
         one.tableName = !tableName.empty() && item.image == tableName;
         one.tilted = tilted(item.node);
         one.moving = moving(item.node);
-        if (card && !one.tilted) one.index = indexOf(*card, item.box);
         seen.push_back(one);
     }
     const Size window = window_;
@@ -275,18 +295,14 @@ void LayoutFixture::expectClear(const std::string& when, bool atRest) {
             if (holds(Rule::TableNameInSight) && other.tableName && j < i &&
                 (one.card || one.placed || one.mark) && !one.moving && overlap(box, other.item->box))
                 ADD_FAILURE() << when << ": " << describe(*one.item) << " lies over the table's name";
-            // A face-up card shows its rank and suit in the part that no card drawn after it covers; a
-            // card passing over it on its way, or lying askew, is not where it will stay.
-            if (holds(Rule::IndexesInSight) && one.index && atRest && j > i && resting &&
-                overlap(*one.index, other.item->box))
-                ADD_FAILURE() << when << ": the index of " << nameOf(*one.item) << " of " << owner(one)
-                              << " lies under " << nameOf(*other.item) << " of " << owner(other);
             const bool header = std::ranges::find(kHeaderButtons, other.item->image) != kHeaderButtons.end();
             if (header && (one.placed || one.card) && overlap(box, other.item->box))
                 ADD_FAILURE() << when << ": " << describe(*one.item) << " lies over the header's "
                               << describe(*other.item);
         }
     }
+    if (atRest && holds(Rule::IndexesInSight))
+        for (const std::string& hidden : hiddenIndexes(shown)) ADD_FAILURE() << when << ": " << hidden;
     if (atRest) expectPotsBesideTheirSeats(when, seen);
     if (HasFailure() && !failedBefore)
         shot(fmt::format("seats-fault-{}-{}x{}", toInt(game_), window.width, window.height));
