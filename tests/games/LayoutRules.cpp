@@ -73,24 +73,6 @@ bool overlap(const Rect& a, const Rect& b) {
     return both.width > 2 && both.height > 2;
 }
 
-/// Where a face-up card shows its rank and suit, from its box in window pixels; none for a card face down.
-std::optional<Rect> indexOf(const Node& card, const Rect& box) {
-    Rect part;
-    if (const auto* playing = dynamic_cast<const BaseBitmapCard*>(&card)) {
-        if (!playing->showsFace()) return std::nullopt;
-        part = cardIndexBox(playing->getTextureType());
-    } else if (const auto* chan = dynamic_cast<const ChanBitmapCard*>(&card)) {
-        if (ChanBitmapCard::tileOf(chan->getCard(), chan->getFaceState()) ==
-            ChanBitmapCard::tileOf(chan->getCard(), FaceState::Down))
-            return std::nullopt;
-        part = ChanBitmapCard::indexBox();
-    } else {
-        return std::nullopt;
-    }
-    return Rect{box.x + part.x * box.width, box.y + part.y * box.height, part.width * box.width,
-                part.height * box.height};
-}
-
 /// The notice, countdown, clock or pot that the node is part of.
 const Node* markOf(const Node* node) {
     if (const Node* toast = ancestor<BitmapToast>(node)) return toast;
@@ -119,16 +101,6 @@ std::string describe(const ShownItem& item) {
                        item.box.maxX(), item.box.maxY());
 }
 
-/// A card by its number and suit, and where it lies.
-std::string nameOf(const ShownItem& card) {
-    std::string name = describe(card);
-    if (const auto* playing = dynamic_cast<const BaseBitmapCard*>(card.node))
-        name = fmt::format("{}/{} {}", playing->getNumber(), playing->getSuit(), name);
-    else if (const auto* chan = dynamic_cast<const ChanBitmapCard*>(card.node))
-        name = fmt::format("{}/{} {}", chan->getNumber(), chan->getSuit(), name);
-    return fmt::format("the card {}", name);
-}
-
 /// The pass mark stands over the seat that has passed, as its own sign.
 constexpr auto kPassMark = "lostturn.png";
 
@@ -143,30 +115,35 @@ std::string owner(const Seen& card) {
     return card.cardOwner ? fmt::format("seat {}", card.cardOwner->getSeat()) : "the table";
 }
 
-}  // namespace
-
-std::vector<std::string> hiddenIndexes(const std::vector<ShownItem>& shown) {
-    struct Shown {
-        const ShownItem* item;
-        bool resting;
-        std::optional<Rect> index;
-    };
-    std::vector<Shown> cards;
-    for (const ShownItem& item : shown) {
-        const bool card =
-            dynamic_cast<const BaseBitmapCard*>(item.node) || dynamic_cast<const ChanBitmapCard*>(item.node);
-        if (!card) continue;
-        const bool resting = !tilted(item.node) && !moving(item.node);
-        cards.push_back({&item, resting, resting ? indexOf(*item.node, item.box) : std::nullopt});
+/// Where a face-up card shows its rank and suit, from its box in window pixels; none for a card face down.
+std::optional<Rect> indexOf(const Node& card, const Rect& box) {
+    Rect part;
+    if (const auto* playing = dynamic_cast<const BaseBitmapCard*>(&card)) {
+        if (!playing->showsFace()) return std::nullopt;
+        part = cardIndexBox(playing->getTextureType());
+    } else if (const auto* chan = dynamic_cast<const ChanBitmapCard*>(&card)) {
+        if (ChanBitmapCard::tileOf(chan->getCard(), chan->getFaceState()) ==
+            ChanBitmapCard::tileOf(chan->getCard(), FaceState::Down))
+            return std::nullopt;
+        part = ChanBitmapCard::indexBox();
+    } else {
+        return std::nullopt;
     }
-    std::vector<std::string> hidden;
-    for (std::size_t i = 0; i < cards.size(); ++i)
-        for (std::size_t j = i + 1; j < cards.size() && cards[i].index; ++j)
-            if (cards[j].resting && overlap(*cards[i].index, cards[j].item->box))
-                hidden.push_back(fmt::format("the index of {} lies under {}", nameOf(*cards[i].item),
-                                             nameOf(*cards[j].item)));
-    return hidden;
+    return Rect{box.x + part.x * box.width, box.y + part.y * box.height, part.width * box.width,
+                part.height * box.height};
 }
+
+/// A card by its number and suit, and where it lies.
+std::string nameOf(const ShownItem& card) {
+    std::string name = describe(card);
+    if (const auto* playing = dynamic_cast<const BaseBitmapCard*>(card.node))
+        name = fmt::format("{}/{} {}", playing->getNumber(), playing->getSuit(), name);
+    else if (const auto* chan = dynamic_cast<const ChanBitmapCard*>(card.node))
+        name = fmt::format("{}/{} {}", chan->getNumber(), chan->getSuit(), name);
+    return fmt::format("the card {}", name);
+}
+
+}  // namespace
 
 LayoutFixture::LayoutFixture(GameId game, Size window, std::vector<Rule> knownFaults)
     : game_(game), window_(window), knownFaults_(std::move(knownFaults)) {
@@ -306,6 +283,29 @@ void LayoutFixture::expectClear(const std::string& when, bool atRest) {
     if (atRest) expectPotsBesideTheirSeats(when, seen);
     if (HasFailure() && !failedBefore)
         shot(fmt::format("seats-fault-{}-{}x{}", toInt(game_), window.width, window.height));
+}
+
+std::vector<std::string> hiddenIndexes(const std::vector<ShownItem>& shown) {
+    struct Shown {
+        const ShownItem* item;
+        bool resting;
+        std::optional<Rect> index;
+    };
+    std::vector<Shown> cards;
+    for (const ShownItem& item : shown) {
+        const bool card =
+            dynamic_cast<const BaseBitmapCard*>(item.node) || dynamic_cast<const ChanBitmapCard*>(item.node);
+        if (!card) continue;
+        const bool resting = !tilted(item.node) && !moving(item.node);
+        cards.push_back({&item, resting, resting ? indexOf(*item.node, item.box) : std::nullopt});
+    }
+    std::vector<std::string> hidden;
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        for (std::size_t j = i + 1; j < cards.size() && cards[i].index; ++j)
+            if (cards[j].resting && overlap(*cards[i].index, cards[j].item->box))
+                hidden.push_back(fmt::format("the index of {} lies under {}", nameOf(*cards[i].item),
+                                             nameOf(*cards[j].item)));
+    return hidden;
 }
 
 }  // namespace pelvaro

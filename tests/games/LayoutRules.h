@@ -31,10 +31,6 @@ namespace layout {
 struct Seen;
 }
 
-/// Of each face-up card at rest among what is shown, back to front, whether a card drawn after it lies over
-/// its rank and suit; a card on its way, or lying askew, is not where it will stay. Tells of each such card.
-std::vector<std::string> hiddenIndexes(const std::vector<ShownItem>& shown);
-
 /// A table that is held to the rules of where things lie: no word, amount, ribbon or card over a seat's name,
 /// avatar or cash, over a button of the header, or past the window's edge, and each rule of `Rule` that the
 /// test does not list as a known fault.
@@ -61,5 +57,9 @@ private:
     Size window_;
     std::vector<Rule> knownFaults_;
 };
+
+/// Of each face-up card at rest among what is shown, back to front, whether a card drawn after it lies over
+/// its rank and suit; a card on its way, or lying askew, is not where it will stay. Tells of each such card.
+std::vector<std::string> hiddenIndexes(const std::vector<ShownItem>& shown);
 
 }  // namespace pelvaro

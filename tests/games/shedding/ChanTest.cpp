@@ -109,10 +109,10 @@ protected:
         event.byte(40);
         announce(event, 1);
     }
-    /// No card of the winning hand lies over a seat's name, avatar or cash, or over the places beside it, and
-    /// each card on the table shows its signs.
+    /// No card of the winning hand lies over a seat's name, avatar or cash, or over the places beside it.
     void expectWinningHandClearOfTheSeats() {
         const std::vector<ShownItem> shown = look();
+        // And each card on the table shows its signs.
         for (const std::string& hidden : hiddenIndexes(shown)) ADD_FAILURE() << hidden;
         std::vector<Rect> seats;
         for (const ChanBitmapPlayer* player : chan().getGameLogic().getPlayers()) {
