@@ -154,6 +154,29 @@ bool LayoutFixture::holds(Rule rule) const {
     return std::ranges::find(knownFaults_, rule) == knownFaults_.end();
 }
 
+std::vector<std::string> hiddenIndexes(const std::vector<ShownItem>& shown) {
+    struct Shown {
+        const ShownItem* item;
+        bool resting;
+        std::optional<Rect> index;
+    };
+    std::vector<Shown> cards;
+    for (const ShownItem& item : shown) {
+        const bool card =
+            dynamic_cast<const BaseBitmapCard*>(item.node) || dynamic_cast<const ChanBitmapCard*>(item.node);
+        if (!card) continue;
+        const bool resting = !tilted(item.node) && !moving(item.node);
+        cards.push_back({&item, resting, resting ? indexOf(*item.node, item.box) : std::nullopt});
+    }
+    std::vector<std::string> hidden;
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        for (std::size_t j = i + 1; j < cards.size() && cards[i].index; ++j)
+            if (cards[j].resting && overlap(*cards[i].index, cards[j].item->box))
+                hidden.push_back(fmt::format("the index of {} lies under {}", nameOf(*cards[i].item),
+                                             nameOf(*cards[j].item)));
+    return hidden;
+}
+
 /// Both places of a seat, from the table's coordinates to the window's pixels.
 Rect LayoutFixture::windowBox(const Rect& word, const Rect& ribbon) const {
     const Vec2 a = toPixel({word.x, word.maxY()});
@@ -283,29 +306,6 @@ void LayoutFixture::expectClear(const std::string& when, bool atRest) {
     if (atRest) expectPotsBesideTheirSeats(when, seen);
     if (HasFailure() && !failedBefore)
         shot(fmt::format("seats-fault-{}-{}x{}", toInt(game_), window.width, window.height));
-}
-
-std::vector<std::string> hiddenIndexes(const std::vector<ShownItem>& shown) {
-    struct Shown {
-        const ShownItem* item;
-        bool resting;
-        std::optional<Rect> index;
-    };
-    std::vector<Shown> cards;
-    for (const ShownItem& item : shown) {
-        const bool card =
-            dynamic_cast<const BaseBitmapCard*>(item.node) || dynamic_cast<const ChanBitmapCard*>(item.node);
-        if (!card) continue;
-        const bool resting = !tilted(item.node) && !moving(item.node);
-        cards.push_back({&item, resting, resting ? indexOf(*item.node, item.box) : std::nullopt});
-    }
-    std::vector<std::string> hidden;
-    for (std::size_t i = 0; i < cards.size(); ++i)
-        for (std::size_t j = i + 1; j < cards.size() && cards[i].index; ++j)
-            if (cards[j].resting && overlap(*cards[i].index, cards[j].item->box))
-                hidden.push_back(fmt::format("the index of {} lies under {}", nameOf(*cards[i].item),
-                                             nameOf(*cards[j].item)));
-    return hidden;
 }
 
 }  // namespace pelvaro
