@@ -15,13 +15,14 @@ def is_red(number, suit):
 
 
 def long_card(glyphs, colour, ornament):
-    """A light face with its mark at the top, where it shows when the cards overlap."""
+    """A light face with its mark at the top, where it shows when the cards overlap: a stacked column leaves
+    the top 0.3 of each card in sight."""
     edge = "#8d8468"
     return [rect(1, 1, TILE_W - 2, TILE_H - 2, IVORY, 6, stroke=edge, stroke_width=1.5),
             rect(5, 5, TILE_W - 10, TILE_H - 10, "none", 4, stroke=colour, stroke_width=1, opacity=0.55),
-            [text(glyph, TILE_W / 2, 30 + 40 * i, 36, colour, family=HAN, weight=700, outline=colour,
+            [text(glyph, TILE_W / 2, 24 + 32 * i, 31, colour, family=HAN, weight=700, outline=colour,
                   outline_width=0.8) for i, glyph in enumerate(glyphs)],
-            rect(12, 100, TILE_W - 24, 1.5, colour, opacity=0.6),
+            rect(12, 86, TILE_W - 24, 1.5, colour, opacity=0.6),
             ornament,
             rect(12, TILE_H - 24, TILE_W - 24, 1.5, colour, opacity=0.6)]
 

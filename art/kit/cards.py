@@ -16,12 +16,20 @@ def blank_card():
     return rect(1, 1, 148, 198, linear((0.5, IVORY), (1, "#f1e9d4")), 12, stroke="#8d8468", stroke_width=1.6)
 
 
+# How much narrower, and how far right in sizes, the wide ranks are drawn, so that every rank keeps to the
+# strip that the next card of a narrow row leaves in sight.
+_NARROWED = {"10": (0.56, 0.12), "A": (0.74, 0.06), "Q": (0.78, 0.036), "K": (0.78, 0.012)}
+
+
 def rank_mark(rank, x, y, size, colour):
-    """A card's rank; the ten is narrowed to the room of one figure."""
+    """A card's rank, centred on (x, y); the ten's two figures are set close, each by its own centre."""
     if rank == "10":
-        return place(text(rank, 0, 0, size, colour, weight=700, letter_spacing=-size * 0.07), x + size * 0.06,
-                     y, (0.74, 1))
-    return text(rank, x, y, size, colour, weight=700)
+        mark = (text("1", -0.24 * size, 0, size, colour, weight=700)
+                + text("0", 0.2 * size, 0, size, colour, weight=700))
+    else:
+        mark = text(rank, 0, 0, size, colour, weight=700)
+    narrowed, nudge = _NARROWED.get(rank, (0.88, 0))
+    return place(mark, x + nudge * size, y, (narrowed, 1))
 
 
 def card_centre(rank, suit):
@@ -37,9 +45,10 @@ def card_centre(rank, suit):
 
 
 def card_face(rank, suit):
-    """Rank and suit stand in the left third, so that a fanned hand can be read."""
-    return (blank_card() + card_centre(rank, suit) + rank_mark(rank, 28, 32, 56, suit_colour(suit))
-            + suit_shape(suit, 27, 80, 36))
+    """Rank and suit stand in the corner, in the part that a row of overlapping cards leaves in sight: under a
+    quarter of the card's width and two fifths of its height."""
+    return (blank_card() + card_centre(rank, suit) + rank_mark(rank, 19, 27, 50, suit_colour(suit))
+            + suit_shape(suit, 19, 65, 26))
 
 
 def card_back():

@@ -26,21 +26,29 @@ def _turning(width, height, size=1.0):
         yield place(turned, width / 2, height / 2, size)
 
 
+# The corner marks of a composed card keep to the strip that the next card of a narrow row leaves in sight, a
+# quarter of the card's width. In the units of COMPOSED.
+INDEX_X, RANK_SIZE = 14, 42
+SMALL_SIGN_Y, SMALL_SIGN_SIZE = 62, 22
+
+
 def _numbers(name, colour):
-    """The tile is centred at 0.35 of the card's width; the rank sits left of that, where an overlap spares it."""
-    tiles = [rank_mark(rank, 27, 36, 48, colour) for rank in RANKS[1:] + RANKS[:1]]
+    """The tile is centred at 0.35 of the card's width and starts just left of the card; the rank sits in the
+    corner, where an overlap spares it."""
+    tiles = [rank_mark(rank, INDEX_X + 1.5, 36, RANK_SIZE, colour) for rank in RANKS[1:] + RANKS[:1]]
     return tile_sheet(name, 57 * NUMBER_SCALE, 42 * NUMBER_SCALE, tiles, scale=DETAIL / NUMBER_SCALE)
 
 
 def _suit_tile(suit):
-    """A small sign under the rank, and a large one. The tile covers the lower part of the card."""
-    return suit_shape(suit, 25, 20, 28) + suit_shape(suit, 68, 62, 62)
+    """A small sign under the rank, and a large one. The tile covers the lower part of the card, from just left
+    of it and 51.4 units down."""
+    return suit_shape(suit, INDEX_X - 0.6, SMALL_SIGN_Y - 51.4, SMALL_SIGN_SIZE) + suit_shape(suit, 68, 62, 62)
 
 
 def _centre_tile(rank, suit):
     """The figure of a composed court card, or the ace's drum, in place of the large sign of the suit tile, as
     the whole cards have them. The small sign under the rank stands where the suit tile has it."""
-    return _sized(card_centre(rank, suit), *COMPOSED) + suit_shape(suit, 25.6, 71.4, 28)
+    return _sized(card_centre(rank, suit), *COMPOSED) + suit_shape(suit, INDEX_X, SMALL_SIGN_Y, SMALL_SIGN_SIZE)
 
 
 def assets():

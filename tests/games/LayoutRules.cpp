@@ -5,10 +5,12 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "engine/Engine.h"
 #include "games/shedding/chan/ChanBitmapCard.h"
 #include "table/cards/BaseBitmapCard.h"
+#include "table/cards/CardStyle.h"
 #include "table/chat/ChatShowDialog.h"
 #include "table/seat/M6GameBitmapPlayer.h"
 #include "table/widgets/AutoContinue.h"
@@ -127,6 +129,34 @@ std::string owner(const Seen& card) {
     return card.cardOwner ? fmt::format("seat {}", card.cardOwner->getSeat()) : "the table";
 }
 
+/// Where a face-up card shows its rank and suit, from its box in window pixels; none for a card face down.
+std::optional<Rect> indexOf(const Node& card, const Rect& box) {
+    Rect part;
+    if (const auto* playing = dynamic_cast<const BaseBitmapCard*>(&card)) {
+        if (!playing->showsFace()) return std::nullopt;
+        part = cardIndexBox(playing->getTextureType());
+    } else if (const auto* chan = dynamic_cast<const ChanBitmapCard*>(&card)) {
+        if (ChanBitmapCard::tileOf(chan->getCard(), chan->getFaceState()) ==
+            ChanBitmapCard::tileOf(chan->getCard(), FaceState::Down))
+            return std::nullopt;
+        part = ChanBitmapCard::indexBox();
+    } else {
+        return std::nullopt;
+    }
+    return Rect{box.x + part.x * box.width, box.y + part.y * box.height, part.width * box.width,
+                part.height * box.height};
+}
+
+/// A card by its number and suit, and where it lies.
+std::string nameOf(const ShownItem& card) {
+    std::string name = describe(card);
+    if (const auto* playing = dynamic_cast<const BaseBitmapCard*>(card.node))
+        name = fmt::format("{}/{} {}", playing->getNumber(), playing->getSuit(), name);
+    else if (const auto* chan = dynamic_cast<const ChanBitmapCard*>(card.node))
+        name = fmt::format("{}/{} {}", chan->getNumber(), chan->getSuit(), name);
+    return fmt::format("the card {}", name);
+}
+
 }  // namespace
 
 std::vector<Rule> knownFaults(GameId game, Size window) {
@@ -154,6 +184,29 @@ LayoutFixture::LayoutFixture(GameId game, Size window, std::vector<Rule> knownFa
 
 bool LayoutFixture::holds(Rule rule) const {
     return std::ranges::find(knownFaults_, rule) == knownFaults_.end();
+}
+
+std::vector<std::string> hiddenIndexes(const std::vector<ShownItem>& shown) {
+    struct Shown {
+        const ShownItem* item;
+        bool resting;
+        std::optional<Rect> index;
+    };
+    std::vector<Shown> cards;
+    for (const ShownItem& item : shown) {
+        const bool card =
+            dynamic_cast<const BaseBitmapCard*>(item.node) || dynamic_cast<const ChanBitmapCard*>(item.node);
+        if (!card) continue;
+        const bool resting = !tilted(item.node) && !moving(item.node);
+        cards.push_back({&item, resting, resting ? indexOf(*item.node, item.box) : std::nullopt});
+    }
+    std::vector<std::string> hidden;
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        for (std::size_t j = i + 1; j < cards.size() && cards[i].index; ++j)
+            if (cards[j].resting && overlap(*cards[i].index, cards[j].item->box))
+                hidden.push_back(fmt::format("the index of {} lies under {}", nameOf(*cards[i].item),
+                                             nameOf(*cards[j].item)));
+    return hidden;
 }
 
 /// Both places of a seat, from the table's coordinates to the window's pixels.
@@ -292,6 +345,8 @@ void LayoutFixture::expectClear(const std::string& when, bool atRest) {
                               << describe(*other.item);
         }
     }
+    if (atRest && holds(Rule::IndexesInSight))
+        for (const std::string& hidden : hiddenIndexes(shown)) ADD_FAILURE() << when << ": " << hidden;
     if (atRest) expectPotsBesideTheirSeats(when, seen);
     if (HasFailure() && !failedBefore)
         shot(fmt::format("seats-fault-{}-{}x{}", toInt(game_), window.width, window.height));

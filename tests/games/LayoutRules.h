@@ -22,6 +22,9 @@ enum class Rule {
     PotsBesideTheirSeats,
     /// The same, for the pots of the upper side seats, which stand between them and the seats below.
     UpperSidePotsBesideTheirSeats,
+    /// Of a face-up card at rest, the part that no card drawn over it covers holds its index: the rank and
+    /// the suit in its corner.
+    IndexesInSight,
 };
 
 namespace layout {
@@ -61,5 +64,9 @@ private:
     Size window_;
     std::vector<Rule> knownFaults_;
 };
+
+/// Of each face-up card at rest among what is shown, back to front, whether a card drawn after it lies over
+/// its rank and suit; a card on its way, or lying askew, is not where it will stay. Tells of each such card.
+std::vector<std::string> hiddenIndexes(const std::vector<ShownItem>& shown);
 
 }  // namespace pelvaro

@@ -22,6 +22,9 @@ public:
     void setValue(int number, int suit);
     FaceState getFaceState() const { return face_; }
     void setFaceState(FaceState state);
+    /// Face up, and a card of the deck.
+    bool showsFace() const { return face_ == FaceState::Up && card_.isValid(); }
+    CardTexture getTextureType() const { return texture_; }
     void reverseFace();
     void drawCard();
 
@@ -53,7 +56,6 @@ protected:
     void onExit() override { cancelMove(); }
 
 private:
-    bool showsFace() const { return face_ == FaceState::Up && card_.isValid(); }
     void drawComposed();
     void hideOverlays();
     void coverWithFlipSheet();

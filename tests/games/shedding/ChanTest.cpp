@@ -7,6 +7,7 @@
 #include "games/shedding/chan/ChanBitmapTable.h"
 #include "games/shedding/chan/ChanSettingDialog.h"
 #include "standin/games/shedding/ChanDealer.h"
+#include "tests/games/LayoutRules.h"
 #include "tests/games/TableTest.h"
 #include "tests/games/shedding/ChanEvents.h"
 #include "tests/games/shedding/ChanPlayer.h"
@@ -95,6 +96,8 @@ protected:
     /// No card of the winning hand lies over a seat's name, avatar or cash, or over the places beside it.
     void expectWinningHandClearOfTheSeats() {
         const std::vector<ShownItem> shown = look();
+        // And each card on the table shows its signs.
+        for (const std::string& hidden : hiddenIndexes(shown)) ADD_FAILURE() << hidden;
         std::vector<Rect> seats;
         for (const ChanBitmapPlayer* player : chan().getGameLogic().getPlayers()) {
             for (const ShownItem& item : shown)

@@ -19,6 +19,16 @@ constexpr float kOpenStep = 0.045f;
 constexpr float kSideOpenY = 0.61f;
 constexpr float kOpenGap = 0.012f;
 
+/// The middle of my rows, in window heights: while I arrange them, clear of the window's bottom edge and
+/// below the table's name; once they are done and close up, as much lower as their rows stand further apart,
+/// so that the front row stays under the count to the next hand.
+constexpr float kArrangeY = 0.22f;
+constexpr float kDoneY = 0.2f;
+/// How far apart my rows stand once done: far enough that each card's rank and suit show above the row in
+/// front of it.
+constexpr float kDoneCardStep = 0.06f;
+constexpr float kDoneRowStep = 0.08f;
+
 float cardWidthAtFullSize() {
     return ui::height(0.2f) * 93 / 125;
 }
@@ -33,6 +43,7 @@ MaubinhBitmapPlayer::MaubinhBitmapPlayer(const GamePlayer& player)
 }
 
 void MaubinhBitmapPlayer::setLocalSteps() {
+    arrangeView_->setCenter(ui::point(0.5f, kArrangeY));
     arrangeView_->cardStep = {cardWidthAtFullSize(), 0};
     arrangeView_->rowStep = {0, ui::height(0.1f)};
 }
@@ -72,8 +83,9 @@ void MaubinhBitmapPlayer::myDiscardSuccess() {
 }
 
 void MaubinhBitmapPlayer::compactHand() {
-    arrangeView_->cardStep = {ui::height(0.06f), 0};
-    arrangeView_->rowStep = {0, ui::height(0.06f)};
+    arrangeView_->setCenter(ui::point(0.5f, kDoneY));
+    arrangeView_->cardStep = {ui::height(kDoneCardStep), 0};
+    arrangeView_->rowStep = {0, ui::height(kDoneRowStep)};
     arrangeView_->showText(false);
     arrangeView_->animateArrangeCard();
 }
@@ -153,8 +165,6 @@ void MaubinhBitmapPlayer::prepareANewGame() {
 
 void MaubinhBitmapPlayer::setPosition0() {
     M4GameBitmapPlayer::setPosition0();
-    // Clear of the window's bottom edge, and below the table's name.
-    arrangeView_->setCenter(ui::point(0.5f, 0.22f));
     setLocalSteps();
 }
 

@@ -30,6 +30,9 @@ public:
     static float getFocusHeight();
     /// The tile that a card shows: 0 Chi Chi, 1 to 24 the numbers, 25 the back.
     static int tileOf(ChanCard card, FaceState face);
+    /// Where the face shows the card's number and suit, in fractions of the card from its top left corner:
+    /// the two signs at its top, which a column of cards leaves in sight.
+    static Rect indexBox() { return {0.25f, 0.03f, 0.5f, 0.25f}; }
 
     ChanCard getCard() const { return card_; }
     int getNumber() const { return card_.number; }

@@ -128,19 +128,21 @@ void ChanBitmapPlayer::synMyInfor(std::span<const ChanCard> tableCards, std::spa
 }
 
 void ChanBitmapPlayer::layRows(const RowLayout& table, const RowLayout& chan) {
-    const auto lay = [](SingleChanBitmapCardSuite& row, const RowLayout& layout) {
+    const auto lay = [](SingleChanBitmapCardSuite& row, const RowLayout& layout, float rowGap) {
         const float w = layout.scale * ChanBitmapCard::getWidth();
         row.anchor = layout.anchor;
         row.cardScale = layout.scale;
         row.centred = layout.centred;
         row.linesDown = layout.linesDown;
         row.columnStep = layout.toward * 0.9f * w;
-        row.rowStep = 1.2f * w;
+        row.rowStep = 1.2f * w + layout.scale * rowGap;
         row.cardsPerRow = std::max(1, layout.perRow);
         row.zIndex = layout.z;
     };
-    lay(*tableRow_, table);
-    lay(*chanRow_, chan);
+    // The last card of the table row, on offer, is drawn larger, and still leaves the signs at the top of
+    // the card above it in sight.
+    lay(*tableRow_, table, 0.5f * (ChanBitmapCard::getFocusHeight() - ChanBitmapCard::getHeight()));
+    lay(*chanRow_, chan, 0);
 }
 
 void ChanBitmapPlayer::setPosition0() {

@@ -19,6 +19,15 @@ constexpr float kOutOfSight = 1.4f;
 /// In card widths: the winning hand's margin at the window's edges, and the gap before the ù card.
 constexpr float kWinMargin = 0.5f;
 constexpr float kUGap = 1.3f;
+/// In card widths: the closest that the cards of the winning hand stand, which leaves the signs at the top of
+/// each in sight; a row that would close up further is of smaller cards, down to the smallest size.
+constexpr float kWinClosestStep = 0.78f;
+constexpr float kWinSmallestSize = 0.6f;
+
+void sizeCards(SingleChanBitmapCardSuite& row, float size) {
+    row.cardScale = size;
+    for (const auto& card : row) card->setSizeFactor(size);
+}
 
 std::vector<ChanCard> readCounted(BufferReader& in) {
     return readCountedCards<ChanCard>(in);
@@ -135,24 +144,33 @@ std::pair<float, float> ChanBitmapTable::winningRowRoom(float y, float left) con
 }
 
 // Each row keeps to the room between the seats that stand at its height. The ù card closes the cạ row, a
-// little apart; a row too long for its room closes up.
+// little apart; a row too long for its room closes up, and then grows smaller.
 void ChanBitmapTable::layOutWinningHand(bool besideDialog) {
     const float w = ui::width();
-    const float cardW = ChanBitmapCard::getWidth();
     const float left = besideDialog ? XuongCuocDialog::kWidth * w : 0;
-    const float widest = 0.9f * cardW;
-    const auto fit = [&](float room, int gaps, float fixed) {
-        return gaps > 0 ? std::min(widest, (room - fixed) / static_cast<float>(gaps)) : widest;
+    // The size of the cards, and the step between them, of a row with these gaps and as many card widths
+    // besides.
+    const auto fit = [](float room, int gaps, float widths) {
+        const float cardW = ChanBitmapCard::getWidth();
+        if (gaps == 0) return std::pair(1.0f, 0.9f * cardW);
+        const float step = std::min(0.9f * cardW, (room - widths * cardW) / static_cast<float>(gaps));
+        if (step >= kWinClosestStep * cardW) return std::pair(1.0f, step);
+        const float size = std::max(kWinSmallestSize, room / (cardW * (widths + kWinClosestStep * gaps)));
+        return std::pair(size, (room - widths * size * cardW) / static_cast<float>(gaps));
     };
     const auto [chanFrom, chanTo] = winningRowRoom(chanRow_->anchor.y, left);
-    chanRow_->columnStep = fit(chanTo - chanFrom, chanRow_->count() - 1, cardW);
+    const auto [chanSize, chanStep] = fit(chanTo - chanFrom, chanRow_->count() - 1, 1);
+    sizeCards(*chanRow_, chanSize);
+    chanRow_->columnStep = chanStep;
     chanRow_->anchor.x = 0.5f * (chanFrom + chanTo);
     const auto [caFrom, caTo] = winningRowRoom(caRow_->anchor.y, left);
     const float middle = 0.5f * (caFrom + caTo);
     const int ca = caRow_->count();
     const int u = uRow_->count();
-    const float uGap = u > 0 && ca > 0 ? kUGap * cardW : 0;
-    const float step = fit(caTo - caFrom, std::max(0, ca - 1) + std::max(0, u - 1), cardW + uGap);
+    const float uGaps = u > 0 && ca > 0 ? kUGap : 0;
+    const auto [size, step] = fit(caTo - caFrom, std::max(0, ca - 1) + std::max(0, u - 1), 1 + uGaps);
+    for (auto* row : {caRow_.get(), uRow_.get()}) sizeCards(*row, size);
+    const float uGap = uGaps * size * ChanBitmapCard::getWidth();
     caRow_->columnStep = uRow_->columnStep = step;
     const float caSpan = static_cast<float>(std::max(0, ca - 1)) * step;
     const float uSpan = static_cast<float>(std::max(0, u - 1)) * step;

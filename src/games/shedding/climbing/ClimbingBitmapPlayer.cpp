@@ -23,10 +23,12 @@ constexpr float kShownClosestStep = 0.034f;
 constexpr float kShownLineStep = 0.06f;
 constexpr float kShownGap = 0.012f;
 /// A side seat lays more cards than this in two lines, to keep them out of the middle, and in three lines
-/// where two would reach it; three lines lie closer, to stay clear of the top seat's cards.
+/// where two would reach it; three lines lie closer, of smaller cards, to stay clear of the top seat's
+/// cards, and still leave each card's rank and suit in sight above the line in front of it.
 constexpr int kLongestSideLine = 7;
 constexpr int kMostSideLines = 3;
-constexpr float kShownTightLineStep = 0.048f;
+constexpr float kShownTightLineStep = 0.056f;
+constexpr float kShownTightScale = 0.64f;
 /// The smallest that a side seat's cards are made to keep short of a long play, against a hand's.
 constexpr float kShownSmallestScale = 0.4f;
 
@@ -161,11 +163,12 @@ void ClimbingBitmapPlayer::showKeptCards(const BaseCardSuite& cards, float middl
     if (sideways) {
         lines = cards.count() > kLongestSideLine ? 2 : 1;
         while (lines < kMostSideLines && stepToFit(lines) < ui::height(kShownClosestStep)) ++lines;
+        if (lines > 2) scale = kShownTightScale;
         if (stepToFit(lines) < ui::height(kShownClosestStep)) {
             // The line at its closest, with its cards and steps in proportion, just fills the room.
             const float closest = row.getCardWidth() + ui::height(kShownClosestStep) / kShownScale *
                                                            static_cast<float>(lineLength(lines) - 1);
-            scale = std::max(kShownSmallestScale, std::min(kShownScale, room / closest));
+            scale = std::max(kShownSmallestScale, std::min(scale, room / closest));
         }
         step = std::min(ui::height(kShownStep), stepToFit(lines));
         step = std::max(step, scale / kShownScale * ui::height(kShownClosestStep));

@@ -12,13 +12,14 @@ namespace {
 constexpr float kHandMargin = 0.025f;
 /// Of a hand's card: the size of the cards in the rows on the table.
 constexpr float kSmallCard = 0.75f;
-/// Of a hand's card: the size of the cards of the other seats, whose rows share the table.
-constexpr float kOtherCard = 0.62f;
+/// Of a hand's card: the size of the cards of the other seats, whose rows share the table: small enough that
+/// a seat's stack of rows fits its area.
+constexpr float kOtherCard = 0.57f;
 /// In the height of a row's card: how far apart the cards of a row lie, those of a hand row that another seat
-/// shows, and the meld lines.
+/// shows, and the meld lines, which leave each card's rank and suit in sight above the line in front of it.
 constexpr float kRowStep = 0.3f;
 constexpr float kShownHandStep = 0.22f;
-constexpr float kLineStep = 0.3f;
+constexpr float kLineStep = 0.4f;
 /// In the height of a row's card: how far apart the meld lines of a whole hand shown by ù may lie, over the
 /// room of its empty hand row.
 constexpr float kSpreadLineStep = 0.5f;
@@ -464,7 +465,7 @@ void PhomBitmapPlayer::setPosition0() {
                  .discardStep = {step, 0},
                  .melds = {hand.x + 0.03f * w, std::min(hand.y + 0.9f * ch, meldsUnderTheName)},
                  .meldStep = {step, 0},
-                 .lineStep = {0, -step},
+                 .lineStep = {0, -kLineStep * smallCardHeight()},
                  .handZ = 50,
                  .discardZ = 30,
                  .meldZ = 40});
