@@ -143,6 +143,8 @@ void TableTest::expectHandTotals() {
         return std::pair{count, amounts};
     };
     const auto agrees = [&](const GameBitmapPlayer* seat) {
+        // A board game's players may step aside to watch once the game is over, and leave the table.
+        if (seat->getTablePosition() < 0) return true;
         const std::int64_t net = expected(*seat);
         const auto [count, amounts] = plates(*seat);
         return net == 0 ? count == 0 && amounts.empty()
