@@ -259,6 +259,8 @@ TEST_F(SeatTest, EverySeatWhoseCashChangedKeepsItsTotalUntilTheNextDeal) {
         << "each plate says what its amount is";
     // The table is cleared for the next hand, and the totals stand until it is dealt.
     push(Packet(Event::ContinueGame));
+    wait(1);
+    shot("table-4-totals-waiting");
     EXPECT_EQ(countImages("hand_total.png"), 3);
     deal(0);
     EXPECT_FALSE(seesImage("hand_total.png"));
