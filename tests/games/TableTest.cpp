@@ -163,6 +163,28 @@ void TableTest::expectHandTotals() {
     }
 }
 
+void TableTest::expectTotalsStayForTheNextHand() {
+    const auto standing = [&] {
+        std::vector<std::pair<Seat, Vec2>> plates;
+        for (const ShownItem& item : look())
+            for (const GameBitmapPlayer* seat : table().getGameLogic().getPlayers())
+                if (item.image == "hand_total.png" && seat->isPlaceItem(*item.node))
+                    plates.emplace_back(seat->getSeat(), item.node->getParent()->getPosition());
+        return plates;
+    };
+    const auto before = standing();
+    serverTable().setPaused(true);
+    if (!sees("Tiếp tục")) return serverTable().setPaused(false);
+    tapText("Tiếp tục");
+    wait(1);
+    const auto after = standing();
+    EXPECT_EQ(after.size(), before.size()) << describeTable(*this);
+    for (const auto& [seat, centre] : after)
+        EXPECT_TRUE(table().getPlayer(seat)->getWordPlace().contains(centre))
+            << "seat " << seat << "'s total is left where the seat stood in the hand";
+    serverTable().setPaused(false);
+}
+
 void TableTest::shortenComputers() {
     const int needed = serverTable().dealer()->stakesNeeded();
     for (const Seat seat : serverTable().seats()) {
@@ -193,6 +215,7 @@ TEST_P(TableTest, CleanHands) {
         if (hand % 2 == 1) shortenComputers();
         ASSERT_NO_FATAL_FAILURE(startHand());
         playToTheEnd();
+        expectTotalsStayForTheNextHand();
         EXPECT_TRUE(row().mayReload || peer().count(Request::GetGameTableInfor) == 0)
             << "the table was asked for again";
         EXPECT_EQ(peer().count(Request::ReconnectSession), 0);

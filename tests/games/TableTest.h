@@ -50,6 +50,9 @@ protected:
     /// Once its alerts have played, each seat that was dealt in shows its net change for the hand on one
     /// plate, and a seat whose cash did not change shows none.
     void expectHandTotals();
+    /// The player goes on to the next hand: the table is cleared, and each total stands beside its seat until
+    /// the deal.
+    void expectTotalsStayForTheNextHand();
     std::string describe();
     /// Leaves the computer players with little more than the table asks, so that some of them lose more than
     /// they have.
