@@ -262,6 +262,8 @@ TEST_F(SeatTest, EverySeatWhoseCashChangedKeepsItsTotalUntilTheNextDeal) {
     wait(1);
     shot("table-4-totals-waiting");
     EXPECT_EQ(countImages("hand_total.png"), 3);
+    // Tuấn sits the next hand out, and his total goes with the others'.
+    push(Packet(Event::PlayerStatus).bytes(2, SeatStatus::NotReady));
     deal(0);
     EXPECT_FALSE(seesImage("hand_total.png"));
 }
