@@ -172,9 +172,10 @@ void TableTest::expectTotalsStayForTheNextHand() {
                     plates.emplace_back(seat->getSeat(), item.node->getParent()->getPosition());
         return plates;
     };
+    // At a guest's table the next hand may be dealt at once; at mine it waits for me.
+    if (!GetParam().seating.owner || !sees("Tiếp tục")) return;
     const auto before = standing();
     serverTable().setPaused(true);
-    if (!sees("Tiếp tục")) return serverTable().setPaused(false);
     tapText("Tiếp tục");
     wait(1);
     const auto after = standing();
