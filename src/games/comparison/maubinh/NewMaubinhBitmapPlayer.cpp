@@ -131,8 +131,8 @@ void NewMaubinhBitmapPlayer::showSap3Chi(int amount) {
 void NewMaubinhBitmapPlayer::showFinalResult(int amount) {
     removeMoneyText();
     if (amount == 0) return;
-    // The ribbon says which way the hand went, and the seat's plate what its cash did; an instant winner's
-    // splash already stands in the ribbon's place.
+    // The ribbon says which way the hand went, and the hand's total beside the seat what its cash did; an
+    // instant winner's splash already stands in the ribbon's place.
     if (!autoWinSplash_) amount > 0 ? showWinSplash() : showLoseSplash();
     Audio::getInstance().playEffect("alert.wav");
 }
