@@ -266,6 +266,9 @@ bool GameBitmapTable::isValidGameTableWhenReceiveDealCard() const {
 
 bool GameBitmapTable::onDealCard() {
     const bool valid = isValidGameTableWhenReceiveDealCard();
+    // The last hand's totals stand until this deal, also for a table that only watches it.
+    if (!isHandInProgress(getGameStatus()))
+        for (auto* player : logic_->getPlayers()) player->forgetHandResult();
     if (valid)
         for (auto* player : logic_->getReadyPlayers()) player->beginHandResult();
     if (valid && amIReady()) {

@@ -154,7 +154,8 @@ protected:
         ASSERT_FALSE(serverTable().isPlaying()) << name << " does not end";
         serverTable().setPaused(true);
         ASSERT_TRUE(waitUntil([&] { return !isHandInProgress(table().getGameStatus()); }, 60));
-        wait(1);
+        // Once the alerts of the settlement have played, and each seat's total stands.
+        wait(4);
         stop(name + "-settled");
     }
 

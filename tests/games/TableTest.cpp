@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "core/session/SessionManager.h"
+#include "core/session/model/Format.h"
 #include "standin/table/Dealer.h"
 #include "table/cards/SingleLineBitmapCardSuite.h"
 
@@ -86,6 +87,8 @@ void TableTest::playToTheEnd() {
     expectNoCardTwice();
     expectCashAgrees();
     expectMoneyConserved();
+    if (!rejoined_) expectHandTotals();
+    rejoined_ = false;
     // However a long run goes, the player can afford the next hand.
     if (const int lost = kMoney - account().money; lost > kMoney / 2) {
         account().addMoney(lost);
@@ -119,6 +122,70 @@ void TableTest::expectMoneyConserved() {
     EXPECT_LE(ledger.unpaid, ledger.credits) << hand;
 }
 
+void TableTest::expectHandTotals() {
+    const auto& atDeal = serverTable().ledger().cashAtDeal;
+    // What the screen was dealt is what it can account for; a watcher was dealt nothing.
+    if (std::ranges::none_of(atDeal, [&](const auto& entry) { return entry.first == &account(); })) return;
+    const auto expected = [&](const GameBitmapPlayer& seat) {
+        const auto entry = std::ranges::find_if(
+            atDeal, [&](const auto& each) { return each.first->name == seat.getName(); });
+        return entry == atDeal.end() ? 0 : std::int64_t{entry->first->money} - entry->second;
+    };
+    // What each seat shows on plates: how many, and their amounts.
+    const auto plates = [&](const GameBitmapPlayer& seat) {
+        int count = 0;
+        std::vector<std::string> amounts;
+        for (const ShownItem& item : look()) {
+            if (!seat.isPlaceItem(*item.node)) continue;
+            if (item.image == "hand_total.png") ++count;
+            if (!item.text.empty() && item.text != "Cả ván") amounts.push_back(item.text);
+        }
+        return std::pair{count, amounts};
+    };
+    const auto agrees = [&](const GameBitmapPlayer* seat) {
+        // A board game's players may step aside to watch once the game is over, and leave the table.
+        if (seat->getTablePosition() < 0) return true;
+        const std::int64_t net = expected(*seat);
+        const auto [count, amounts] = plates(*seat);
+        return net == 0 ? count == 0 && amounts.empty()
+                        : count == 1 && amounts == std::vector{formatAlertMoney(net)};
+    };
+    // The alerts of the settlement play first.
+    const auto players = table().getGameLogic().getPlayers();
+    if (waitUntil([&] { return std::ranges::all_of(players, agrees); }, 20)) return;
+    for (const GameBitmapPlayer* seat : players) {
+        if (agrees(seat)) continue;
+        const auto [count, amounts] = plates(*seat);
+        ADD_FAILURE() << "hand " << serverTable().handsDealt() << ", seat " << seat->getSeat() << " ("
+                      << seat->getName() << ") changed by " << expected(*seat) << " and shows " << count
+                      << " plates: " << fmt::format("{}", amounts) << "\n"
+                      << describeTable(*this);
+    }
+}
+
+void TableTest::expectTotalsStayForTheNextHand() {
+    const auto standing = [&] {
+        std::vector<std::pair<Seat, Vec2>> plates;
+        for (const ShownItem& item : look())
+            for (const GameBitmapPlayer* seat : table().getGameLogic().getPlayers())
+                if (item.image == "hand_total.png" && seat->isPlaceItem(*item.node))
+                    plates.emplace_back(seat->getSeat(), item.node->getParent()->getPosition());
+        return plates;
+    };
+    // At a guest's table the next hand may be dealt at once; at mine it waits for me.
+    if (!GetParam().seating.owner || !sees("Tiếp tục")) return;
+    const auto before = standing();
+    serverTable().setPaused(true);
+    tapText("Tiếp tục");
+    wait(1);
+    const auto after = standing();
+    EXPECT_EQ(after.size(), before.size()) << describeTable(*this);
+    for (const auto& [seat, centre] : after)
+        EXPECT_TRUE(table().getPlayer(seat)->getWordPlace().contains(centre))
+            << "seat " << seat << "'s total is left where the seat stood in the hand";
+    serverTable().setPaused(false);
+}
+
 void TableTest::shortenComputers() {
     const int needed = serverTable().dealer()->stakesNeeded();
     for (const Seat seat : serverTable().seats()) {
@@ -129,6 +196,7 @@ void TableTest::shortenComputers() {
 }
 
 void TableTest::rejoin(double secondsMissed) {
+    rejoined_ = true;
     peer().forgetRequests();
     peer().cutConnections();
     serverTable().send(mySeat(), Packet(Event::PlayerNewLevel).byte(mySeat()).int32(account().level));
@@ -146,6 +214,7 @@ TEST_P(TableTest, CleanHands) {
         if (hand % 2 == 1) shortenComputers();
         ASSERT_NO_FATAL_FAILURE(startHand());
         playToTheEnd();
+        expectTotalsStayForTheNextHand();
         EXPECT_TRUE(row().mayReload || peer().count(Request::GetGameTableInfor) == 0)
             << "the table was asked for again";
         EXPECT_EQ(peer().count(Request::ReconnectSession), 0);

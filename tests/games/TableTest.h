@@ -47,6 +47,12 @@ protected:
     void expectNoCardTwice();
     /// What the players of the hand lost is what its winners won, less what the house kept.
     void expectMoneyConserved();
+    /// Once its alerts have played, each seat that was dealt in shows its net change for the hand on one
+    /// plate, and a seat whose cash did not change shows none.
+    void expectHandTotals();
+    /// The player goes on to the next hand: the table is cleared, and each total stands beside its seat until
+    /// the deal.
+    void expectTotalsStayForTheNextHand();
     std::string describe();
     /// Leaves the computer players with little more than the table asks, so that some of them lose more than
     /// they have.
@@ -56,6 +62,9 @@ protected:
     double randomSeconds(double most);
 
     std::mt19937 random_;
+    /// The screen has read the table anew during this hand, and no longer knows what each seat had at its
+    /// deal.
+    bool rejoined_ = false;
 };
 
 }  // namespace pelvaro

@@ -216,7 +216,7 @@ TEST_F(SeatTest, ALeaverTakesOnlyHisOwnSplashAndCards) {
     EXPECT_FALSE(seesImage("Nhat.png"));
 }
 
-TEST_F(SeatTest, TheHandsTotalStaysOnAPlateWhereTheAlertsDidNotTellIt) {
+TEST_F(SeatTest, EverySeatWhoseCashChangedKeepsItsTotalUntilTheNextDeal) {
     sit({{kName, 0, SeatStatus::Owner}, {"Lan", 1}, {"Tuấn", 2}, {"Hà", 3}});
     deal(0);
     struct Case {
@@ -226,10 +226,10 @@ TEST_F(SeatTest, TheHandsTotalStaysOnAPlateWhereTheAlertsDidNotTellIt) {
         bool plate;
     };
     const Case kCases[] = {
-        {0, {"Thua\n-400$"}, 550, true},            // the alert tells only a part
-        {1, {"Thua\n-3.000$"}, -3'000, false},      // the alert told it all
-        {2, {"-200$", "-400$"}, -600, true},        // two steps, and their sum
-        {3, {"13 điểm", "+1.500$"}, 1'500, false},  // points are no money
+        {0, {"Thua\n-400$"}, 550, true},        // the alert tells only a part
+        {1, {"Thua\n-3.000$"}, -3'000, true},   // the alert told it all, and fades
+        {2, {"-200$", "-400$"}, -600, true},    // two steps, and their sum
+        {3, {"13 điểm", "+1.500$"}, 0, false},  // points, and cash that did not change
     };
     for (const Case& each : kCases) {
         GameBitmapPlayer& seat = *table().getPlayer(each.seat);
@@ -254,10 +254,17 @@ TEST_F(SeatTest, TheHandsTotalStaysOnAPlateWhereTheAlertsDidNotTellIt) {
         EXPECT_TRUE(seat.isPlaceItem(*shown->node)) << total << " stands on the seat's plate";
         EXPECT_TRUE(seat.getWordPlace().contains(shown->node->getParent()->getPosition()));
     }
-    EXPECT_EQ(countImages("hand_total.png"), 2);
-    EXPECT_EQ(std::ranges::count_if(items, [](const ShownItem& item) { return item.text == "Cả ván"; }), 2)
+    EXPECT_EQ(countImages("hand_total.png"), 3);
+    EXPECT_EQ(std::ranges::count_if(items, [](const ShownItem& item) { return item.text == "Cả ván"; }), 3)
         << "each plate says what its amount is";
+    // The table is cleared for the next hand, and the totals stand until it is dealt.
     push(Packet(Event::ContinueGame));
+    wait(1);
+    shot("table-4-totals-waiting");
+    EXPECT_EQ(countImages("hand_total.png"), 3);
+    // Tuấn sits the next hand out, and his total goes with the others'.
+    push(Packet(Event::PlayerStatus).bytes(2, SeatStatus::NotReady));
+    deal(0);
     EXPECT_FALSE(seesImage("hand_total.png"));
 }
 

@@ -69,6 +69,15 @@ Rect GameBitmapPlayer::placesColumn() const {
             kPlacesHeight * h};
 }
 
+Rect GameBitmapPlayer::placesColumnAcross(bool above, float gap) const {
+    const float w = getWidth();
+    const float h = getHeight();
+    const Vec2 seat = getPosition();
+    const float height = w / kRibbonAspect + kWordHeight * h;
+    const float y = above ? seat.y + h / 2 + gap * h : seat.y - h / 2 - gap * h - height;
+    return {seat.x - w / 2, y, w, height};
+}
+
 float GameBitmapPlayer::getPlacesReach() const {
     return (kPlacesGap + kPlacesWidth) * getWidth();
 }
@@ -96,26 +105,18 @@ bool GameBitmapPlayer::isHandTotalShown() const {
 }
 
 void GameBitmapPlayer::beginHandResult() {
+    forgetHandResult();
     handStartCash_ = getCash();
+}
+
+void GameBitmapPlayer::forgetHandResult() {
     resultShown_ = false;
-    handAlerts_.clear();
+    handStartCash_.reset();
     updateHandResult();
 }
 
-bool GameBitmapPlayer::totalTellsMore(std::int64_t net) const {
-    // An amount ends its alert, after the label if there is one; words alone (a seat's points) tell of no
-    // money.
-    const auto tellsMoney = [](const std::string& text) { return text.find('$') != std::string::npos; };
-    if (std::ranges::count_if(handAlerts_, tellsMoney) != 1) return true;
-    const std::string& alert = *std::ranges::find_if(handAlerts_, tellsMoney);
-    const std::string total = formatAlertMoney(net);
-    const std::size_t start = alert.size() - std::min(alert.size(), total.size());
-    const bool endsWithTotal = alert.compare(start, std::string::npos, total) == 0;
-    return !endsWithTotal || (start > 0 && alert[start - 1] != '\n' && alert[start - 1] != ' ');
-}
-
 void GameBitmapPlayer::showHandResult() {
-    if (!handStartCash_ || sideOfPlaces() == 0 || showsItsOwnResult()) return;
+    if (!handStartCash_ || sideOfPlaces() == 0) return;
     resultShown_ = true;
     updateHandResult();
 }
@@ -132,7 +133,7 @@ void GameBitmapPlayer::updateHandResult() {
     Node* table = getParent();
     const std::int64_t net = handNet();
     // The steps of a settlement float first; their sum stands once they have played.
-    const bool shown = resultShown_ && !alertRunning_ && table && net != 0 && totalTellsMore(net);
+    const bool shown = resultShown_ && !alertRunning_ && table && net != 0;
     if (!shown) {
         if (totalPlate_) totalPlate_->setVisible(false);
         return;
@@ -202,10 +203,6 @@ void GameBitmapPlayer::prepareANewGame() {
 
 void GameBitmapPlayer::removePlayerItems() {
     removeSplash();
-    resultShown_ = false;
-    handStartCash_.reset();
-    handAlerts_.clear();
-    updateHandResult();
     handRow_->removeAllCardsFromScreen();
 }
 
@@ -258,7 +255,6 @@ void GameBitmapPlayer::removeSplash() {
 }
 
 void GameBitmapPlayer::showAlertMoney(std::string text) {
-    if (handStartCash_) handAlerts_.push_back(text);
     alerts_.push_back(std::move(text));
     dequeue();
 }
@@ -314,8 +310,7 @@ void GameBitmapPlayer::animateMoney(const std::string& text) {
 void GameBitmapPlayer::onAlertRisen() {
     // The last step of a settlement gives way at once to the hand's total where one follows, rather than
     // fade out beside the totals that already stand.
-    const std::int64_t net = handNet();
-    if (!alerts_.empty() || !resultShown_ || net == 0 || !totalTellsMore(net) || !risingAlert_) return;
+    if (!alerts_.empty() || !resultShown_ || handNet() == 0 || !risingAlert_) return;
     risingAlert_->setVisible(false);
     alertFinishCallback();
 }

@@ -71,9 +71,12 @@ public:
 
     /// A hand begins with this seat in it: what its cash does from here on is its result.
     void beginHandResult();
-    /// The hand is over: the seat's total for the hand stands on a plate of its own in its word place until
-    /// the next hand, once the alerts of the settlement have played, and follows every later step of it. It
-    /// stays away where a single alert of the hand already told that amount.
+    /// A hand begins without this seat: the last one's total goes.
+    void forgetHandResult();
+    /// The hand is over: once the alerts of the settlement have played, the seat's net change for the hand
+    /// stands on a plate of its own in its word place, for winners and losers alike, and follows every later
+    /// step of it. It stays there until the next deal, or until the seat leaves; a seat whose cash did not
+    /// change shows none.
     void showHandResult();
     bool isHandResultShown() const { return resultShown_; }
     /// Whether the total's plate is up now.
@@ -90,8 +93,9 @@ protected:
     /// The column beside the plate that holds both places, the word place standing on the ribbon: as tall as
     /// the plate, for a seat with nothing else beside it.
     virtual Rect placesColumn() const;
-    /// For a game that puts a result of its own in the seat's places: the net result then stays away.
-    virtual bool showsItsOwnResult() const { return false; }
+    /// A column as wide as the plate and as tall as both places, over the plate (`above` true) or under it,
+    /// `gap` seat heights away: for a seat whose cards lie beside it.
+    Rect placesColumnAcross(bool above, float gap) const;
     /// The splash in place at its final size, for a game that animates it in its own way.
     Sprite& addSplash(Splash splash);
     /// For a seat that has just moved: what stands in its places moves with it.
@@ -107,8 +111,6 @@ private:
     /// What the seat's cash has done since the hand began.
     std::int64_t handNet() const;
     void updateHandResult();
-    /// Whether the total tells more than the alerts of the hand did.
-    bool totalTellsMore(std::int64_t net) const;
     void makeHandTotalPlate();
 
     Seat seat_;
@@ -124,8 +126,6 @@ private:
     Ref<Sprite> totalBack_;
     Ref<Label> totalCaption_;
     Ref<Label> totalAmount_;
-    /// The alerts of this hand so far.
-    std::vector<std::string> handAlerts_;
     std::optional<int> handStartCash_;
     bool resultShown_ = false;
     std::deque<std::string> alerts_;

@@ -21,6 +21,8 @@ void M4GameBitmapPlayer::setTablePosition(ViewPosition position) {
         case kTop: setPosition2(); break;
         case kLeft: setPosition3(); break;
     }
+    // What stands in its places, the last hand's total until the deal, goes with it.
+    movePlacesWithSeat();
 }
 
 void M4GameBitmapPlayer::setPosition0() {}

@@ -45,6 +45,8 @@ void M6GameBitmapPlayer::setTablePosition(ViewPosition position) {
         case kLowerLeft: setPosition5(); break;
     }
     setPotPosition();
+    // What stands in its places, the last hand's total until the deal, goes with it.
+    movePlacesWithSeat();
 }
 
 void M6GameBitmapPlayer::setPosition0() {}

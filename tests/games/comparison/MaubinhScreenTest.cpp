@@ -349,7 +349,7 @@ TEST_F(MaubinhScreenTest, TheFinishStagesInstantWinsRowsAndResults) {
     wait(14);
     shot("newmaubinh-result");
     EXPECT_TRUE(seesImage("ketthuc.png"));
-    EXPECT_TRUE(seesImage("ketquathang.png"));
+    EXPECT_TRUE(seesImage("Thua.png"));
     EXPECT_EQ(table().getGameStatus(), GameStatus::Finished);
     EXPECT_THAT(gains(), testing::ElementsAre(-37000, creditAfterFee(117000), -41000, -39000));
     EXPECT_FALSE(SessionManager::getInstance().isNetworkLocked());

@@ -140,11 +140,11 @@ TEST_F(DemlaScreen, TheLastCardEndsTheHandAndTheLosersShowWhatTheyKept) {
         for (const Card& card : cards(kResults[seat].kept))
             EXPECT_THAT(faceUpCards(), testing::Contains(card.encode())) << seat;
     EXPECT_FALSE(seesImage("so_noc.png"));
-    // Once the steps have floated up, the whole result stays beside each seat whose alerts did not tell it:
-    // the two steps of a penalty and a loss added up. A single loss said it all.
+    // Once the steps have floated up, the whole result stays beside each seat: the two steps of a penalty
+    // and a loss added up, and a single loss too, once its alert has faded.
     wait(3);
-    for (const char* net : {"+64.600$", "-20.000$", "-22.000$"}) EXPECT_TRUE(sees(net)) << net;
-    EXPECT_FALSE(sees("-26.000$"));
+    for (const char* net : {"+64.600$", "-20.000$", "-22.000$", "-26.000$"}) EXPECT_TRUE(sees(net)) << net;
+    EXPECT_EQ(countImages("hand_total.png"), 4);
     shot("demla-end");
 }
 

@@ -2,35 +2,21 @@
 
 #include <algorithm>
 
-#include "core/session/model/Format.h"
 #include "engine/Audio.h"
-#include "engine/Label.h"
 #include "table/widgets/GameBitmapNumber.h"
 #include "ui/Layout.h"
-#include "ui/Palette.h"
 
 namespace pelvaro {
 namespace {
 
 constexpr int kMoneyTag = 93853;
 constexpr int kMoneyZ = 9999999;
-constexpr int kResultPictureTag = 475332;
-constexpr int kResultNumberTag = 475333;
 constexpr int kResultZ = 9999;
 constexpr int kSeatZ = 110;
 constexpr float kMoneyRiseSeconds = 2;
-constexpr float kResultGrowSeconds = 0.8f;
 constexpr float kAutoWinSplashSeconds = 1;
-/// The final result above or below a seat, in seat heights: its height and its gap from the plate, wider
-/// above it, where the tab of the seat's frame text stands over the plate; and in
-/// the picture's height, the size of its amount and how far under the picture's middle it stands, on its
-/// dark panel, which is this share of the picture's width.
-constexpr float kResultHeight = 0.56f;
-constexpr float kResultGap = 0.03f;
-constexpr float kResultGapAbove = 0.17f;
-constexpr float kResultAmountFill = 0.3f;
-constexpr float kResultAmountDrop = 0.21f;
-constexpr float kResultAmountWidth = 0.84f;
+/// The gap between the top or the bottom seat and its places, in seat heights.
+constexpr float kPlacesGap = 0.03f;
 constexpr std::string_view kShowCardsTimer = "showAllCards";
 constexpr std::string_view kBannerTimer = "autoWinBanner";
 
@@ -145,58 +131,18 @@ void NewMaubinhBitmapPlayer::showSap3Chi(int amount) {
 void NewMaubinhBitmapPlayer::showFinalResult(int amount) {
     removeMoneyText();
     if (amount == 0) return;
-    // An instant winner's ribbon stands where the result does, which tells the win with its amount: half
-    // hidden behind it, the ribbon would only clutter the plate's edges.
-    if (autoWinSplash_) autoWinSplash_->setVisible(false);
-    const Rect room = resultPlaceInSeat();
-    Sprite& plate = *add(Sprite::create(amount > 0 ? "ketquathang.png" : "ketquathua.png"))
-                         .fitInside(room.width, room.height)
-                         .at(room.center())
-                         .tag(kResultPictureTag)
-                         .z(kResultZ);
-    const Size size = plate.getScaledSize();
-    // The amount fills the dark panel in the lower part of the plate, drawn at the size it is shown.
-    const auto number = Label::create(formatAlertMoney(amount), {.size = kResultAmountFill * size.height,
-                                                                 .face = Face::Heavy,
-                                                                 .align = Align::Center,
-                                                                 .outlineColor = palette::kMoneyOutline,
-                                                                 .outlineWidth = 0.03f * size.height});
-    number->setColor(amount > 0 ? palette::kGain : palette::kLoss);
-    const Size text = number->getContentSize();
-    const float scale = std::min(1.0f, kResultAmountWidth * size.width / std::max(text.width, 1.0f));
-    add(number)
-        .at(room.center() - Vec2{0, kResultAmountDrop * size.height})
-        .tag(kResultNumberTag)
-        .z(kResultZ + 1);
-    number->setScale(0.1f * scale);
-    number->runAction(act::scaleTo(kResultGrowSeconds, scale));
+    // The ribbon says which way the hand went, and the hand's total beside the seat what its cash did; an
+    // instant winner's splash already stands in the ribbon's place.
+    if (!autoWinSplash_) amount > 0 ? showWinSplash() : showLoseSplash();
     Audio::getInstance().playEffect("alert.wav");
 }
 
-Rect NewMaubinhBitmapPlayer::resultPlaceInSeat() const {
-    const Size seat = getContentSize();
-    const float height = kResultHeight * seat.height;
-    const float gap = kResultGap * seat.height;
+Rect NewMaubinhBitmapPlayer::placesColumn() const {
     switch (getTablePosition()) {
-        case kTop: return {0, -gap - height, seat.width, height};
-        case kBottom: return {0, seat.height + kResultGapAbove * seat.height, seat.width, height};
-        default: return placesInSeat();
+        case kTop: return placesColumnAcross(false, kPlacesGap);
+        case kBottom: return placesColumnAcross(true, kPlacesGap);
+        default: return M4GameBitmapPlayer::placesColumn();
     }
-}
-
-Rect NewMaubinhBitmapPlayer::placesInSeat() const {
-    const Rect word = getWordPlace();
-    const Rect ribbon = getRibbonPlace();
-    const Size seat = getContentSize();
-    const float toSeat = 1 / getScale();
-    const Vec2 corner =
-        (Vec2{ribbon.x, ribbon.y} - getPosition()) * toSeat + Vec2{seat.width / 2, seat.height / 2};
-    return {corner.x, corner.y, ribbon.width * toSeat, (word.maxY() - ribbon.y) * toSeat};
-}
-
-void NewMaubinhBitmapPlayer::removeFinalResult() {
-    removeChildByTag(kResultPictureTag);
-    removeChildByTag(kResultNumberTag);
 }
 
 void NewMaubinhBitmapPlayer::showAutoWin() {
@@ -243,7 +189,6 @@ void NewMaubinhBitmapPlayer::removeItemWhenFinishGame() {
     cardView_->showInReplaceImage(false);
     removeSplash();
     removeMoneyText();
-    removeFinalResult();
 }
 
 // Layouts.

@@ -54,7 +54,6 @@ public:
     void removeMoneyText();
     void showSap3Chi(int amount);
     void showFinalResult(int amount);
-    void removeFinalResult();
     void showAutoWin();
     void showAutoWinSplash();
     void showResult(int row);
@@ -80,8 +79,8 @@ public:
     bool holdsCard(const Node& card) const override;
 
 protected:
-    /// Its result plate, in the seat's places.
-    bool showsItsOwnResult() const override { return true; }
+    /// The cards lie beside the top and the bottom seat: their places stand under the one and over the other.
+    Rect placesColumn() const override;
     void setPosition0() override;
     void setPosition1() override;
     void setPosition2() override;
@@ -97,10 +96,6 @@ private:
     Vec2 opponentCardCentre(float height, Vec2 topLift) const;
     /// The scale that keeps a number within `width`; never larger than 1.
     static float fitToSeat(const GameBitmapNumber& number, float width);
-    /// Both of the seat's places, in the seat's own coordinates.
-    Rect placesInSeat() const;
-    /// Where the final result stands, in the seat's own coordinates.
-    Rect resultPlaceInSeat() const;
     void showAutoWinBanner();
 
     Ref<NewMaubinhBitmapCardSuite> cardView_;
