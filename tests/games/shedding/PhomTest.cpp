@@ -273,12 +273,14 @@ TEST_F(PhomScreen, HaPhomTappedBeforeTheMeldsArePickedLaysThePickedMelds) {
         wait(2);
         EXPECT_FALSE(sees("Phỏm hạ không hợp lệ"));
         if (!each.shown.empty()) {
+            if (*each.taken) shot("phom-shown-at-once");
             EXPECT_FALSE(sees(kQuestion));
             ASSERT_TRUE(waitForRequest(Request::ShowPhom));
             EXPECT_EQ(lastRequest(Request::ShowPhom), each.shown);
             continue;
         }
         ASSERT_TRUE(sees(kQuestion));
+        shot("phom-no-meld-question");
         EXPECT_EQ(peer().count(Request::ShowPhom), 0) << "nothing is laid before the answer";
         tapText("Đồng ý");
         ASSERT_TRUE(waitForRequest(Request::ShowPhom));
