@@ -173,7 +173,7 @@ bool GameBitmapTable::hasOutlived(const OpenQuestion& question) const {
     const GameBitmapPlayer* me = getMe();
     const bool turnEnded = question.myTimer != 0 && (!me || me->getRunningTimer() != question.myTimer);
     switch (question.about) {
-        case QuestionOf::Turn: return turnEnded || phaseEnded || handEnded;
+        case QuestionOf::Turn: return turnEnded || hasMadeMyMove() || phaseEnded || handEnded;
         case QuestionOf::Phase: return phaseEnded || handEnded;
         case QuestionOf::Hand: return handEnded;
     }

@@ -131,7 +131,7 @@ protected:
     /// What a question is about. Once that is over the question closes unanswered, since its answer could
     /// no longer be acted on.
     enum class QuestionOf {
-        /// My turn: until my turn's clock stops or starts again, or the phase ends.
+        /// My turn: until my turn's clock stops or starts again, my move is made, or the phase ends.
         Turn,
         /// The phase of the hand that the game status names: until the status changes.
         Phase,
@@ -144,6 +144,9 @@ protected:
     void closeWhenOver(Node& dialog, QuestionOf about);
     /// The amount slider, for my turn; its answer comes to `returnValue`.
     void showBetDialog(int min, int max, int step);
+    /// Whether I have made the move of my turn where my clock does not tell, as in a phase that every seat
+    /// plays at once and that goes on for the others, or where I have no clock.
+    virtual bool hasMadeMyMove() const { return false; }
 
     // Loading and seating.
 

@@ -24,22 +24,29 @@ namespace {
 constexpr int kStake = 1'000;
 
 struct RecordingLink : Link {
-    void send(const QZEvent& event) override { events.push_back(event); }
+    void send(const QZEvent& event) override {
+        events.push_back(event);
+        if (heard) heard(event);
+    }
     void close() override {}
 
     std::vector<QZEvent> events;
+    /// Told of each event as the table sends it.
+    std::function<void(const QZEvent&)> heard;
 };
 
 /// A person at a table of computer players, who makes their moves by requests and hears what the table says.
 class ComputerPlayers : public testing::Test {
 protected:
+    explicit ComputerPlayers(std::uint32_t seed = 1) : server({.seed = seed}) {}
+
     /// Takes the last seat at a table where computer players fill the others, and gets ready.
-    Table& sitDown(GameId game, int players) {
+    Table& sitDown(GameId game, int players, int stake = kStake) {
         account.money = 5'000'000;
         server.connect(link);
         ask(Packet(Request::Login, "lan", "bi_mat", "device"));
         table = server.find<Tables>().find(game, 1, 1);
-        table->setUp({.stake = kStake,
+        table->setUp({.stake = stake,
                       .capacity = getNumberOfSeats(game),
                       .computers = players - 1,
                       .fillTo = players});
@@ -83,7 +90,7 @@ protected:
         return found;
     }
 
-    Server server{{}};
+    Server server;
     Account& account = server.accounts().create("lan", "bi_mat");
     RecordingLink link;
     Table* table = nullptr;
@@ -356,6 +363,59 @@ TEST_P(MaubinhComputers, TakeAHumanWhileToArrange) {
 
 INSTANTIATE_TEST_SUITE_P(Tables, MaubinhComputers, testing::Values(GameId::Maubinh, GameId::NewMaubinh),
                          [](const auto& info) { return std::to_string(toInt(info.param)); });
+
+struct ArrangeFloorCase {
+    GameId game;
+    int stake;
+    std::uint32_t seed;
+};
+
+std::ostream& operator<<(std::ostream& out, const ArrangeFloorCase& row) {
+    return out << "game " << toInt(row.game) << ", stake " << row.stake << ", seed " << row.seed;
+}
+
+class MaubinhArrangeFloor : public ComputerPlayers, public testing::WithParamInterface<ArrangeFloorCase> {
+protected:
+    MaubinhArrangeFloor() : ComputerPlayers(GetParam().seed) {}
+};
+
+// However the cards and the pauses fall, a computer player looks its 13 cards over for 12 seconds at least
+// before it is done, at either table.
+TEST_P(MaubinhArrangeFloor, NobodyIsDoneWithinTwelveSecondsOfTheDeal) {
+    constexpr double kFloorSeconds = 12;
+    constexpr int kHands = 3;
+    sitDown(GetParam().game, 4, GetParam().stake);
+    // The seconds into the hand at which each computer player's arrangement is accepted.
+    std::vector<std::pair<int, double>> done;
+    link.heard = [&](const QZEvent& event) {
+        if (event.getType() != static_cast<std::int8_t>(MaubinhEvent::Discard)) return;
+        BufferReader in(event);
+        if (in.readByte() != mySeat())
+            done.emplace_back(table->handsDealt(),
+                              static_cast<double>(table->millisIntoHand(mySeat())) / 1000);
+    };
+    for (int hand = 0; hand < kHands; ++hand) {
+        for (int beats = 0; beats < 100 && !table->isPlaying(); ++beats) {
+            wait(0.5);
+            ask(Packet(Request::Continue));
+            ask(Packet(Request::SetPlayerStatus));
+        }
+        ASSERT_TRUE(table->isPlaying());
+        // I let my time run out.
+        for (int beats = 0; beats < 400 && table->isPlaying(); ++beats) wait(0.25);
+    }
+    ASSERT_EQ(done.size(), 3u * kHands);
+    for (const auto& [hand, seconds] : done) EXPECT_GE(seconds, kFloorSeconds) << "hand " << hand;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, MaubinhArrangeFloor,
+                         testing::Values(ArrangeFloorCase{GameId::Maubinh, 5'000, 1234},
+                                         ArrangeFloorCase{GameId::Maubinh, 1'000, 10},
+                                         ArrangeFloorCase{GameId::Maubinh, 50'000, 29},
+                                         ArrangeFloorCase{GameId::NewMaubinh, 5'000, 1234},
+                                         ArrangeFloorCase{GameId::NewMaubinh, 1'000, 10},
+                                         ArrangeFloorCase{GameId::NewMaubinh, 50'000, 29}),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 // Sâm.
 

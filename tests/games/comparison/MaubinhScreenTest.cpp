@@ -355,6 +355,73 @@ TEST_F(MaubinhScreenTest, TheFinishStagesInstantWinsRowsAndResults) {
     EXPECT_FALSE(SessionManager::getInstance().isNetworkLocked());
 }
 
+// The foul question asks whether to stop arranging; once my arranging is over, whatever ended it, there is
+// nothing left to answer, and the question goes with it while the reveal plays.
+enum class ArrangingEnd { Clock, Accepted, Finish };
+
+struct FoulQuestionCase {
+    const char* what;
+    GameId game;
+    ArrangingEnd end;
+};
+
+std::ostream& operator<<(std::ostream& out, const FoulQuestionCase& row) {
+    return out << row.what;
+}
+
+class FoulQuestion : public MaubinhScreenTest, public testing::WithParamInterface<FoulQuestionCase> {
+protected:
+    Packet finish() const {
+        const std::pair<Seat, const char*> hands[] = {
+            {0, kFouled}, {1, kClean}, {2, kFouledToo}, {3, kDragon}};
+        Packet out(MaubinhEvent::Finish);
+        if (GetParam().game == GameId::Maubinh) {
+            for (const auto& [seat, cards] : hands) out = seatCards(std::move(out), seat, cards);
+            return out;
+        }
+        // No instant win and no scoop; every row even.
+        out.bytes(0, 0);
+        for (const auto& [seat, cards] : hands)
+            out.bytes(seat, 0, 13).cards(hand(cards)).int32(0).int32(0).int32(0).int32(0);
+        return out;
+    }
+};
+
+TEST_P(FoulQuestion, ClosesWhenMyArrangingEnds) {
+    const bool newer = GetParam().game == GameId::NewMaubinh;
+    sitAt(GetParam().game);
+    deal(kFouled);
+    if (newer) wait(2);
+    tapText("Xếp xong");
+    ASSERT_TRUE(sees(kFoulQuestion));
+    announce(newer ? Packet(MaubinhEvent::Discard).bytes(1, 1) : Packet(MaubinhEvent::Discard).byte(1));
+    EXPECT_TRUE(sees(kFoulQuestion)) << "the others' arranging is theirs";
+
+    switch (GetParam().end) {
+        case ArrangingEnd::Clock: wait(61); break;
+        case ArrangingEnd::Accepted:
+            announce(newer ? Packet(MaubinhEvent::Discard).bytes(0, 1)
+                           : Packet(MaubinhEvent::Discard).byte(0));
+            break;
+        case ArrangingEnd::Finish:
+            announce(finish(), 1);
+            EXPECT_EQ(table().getGameStatus(), kArranging) << "the reveal has only begun";
+            break;
+    }
+    EXPECT_FALSE(sees(kFoulQuestion));
+    if (GetParam().end == ArrangingEnd::Finish)
+        shot(newer ? "newmaubinh-reveal-after-foul" : "maubinh-reveal-after-foul");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, FoulQuestion,
+    testing::Values(FoulQuestionCase{"older, the clock", GameId::Maubinh, ArrangingEnd::Clock},
+                    FoulQuestionCase{"older, my rows taken", GameId::Maubinh, ArrangingEnd::Accepted},
+                    FoulQuestionCase{"older, the finish", GameId::Maubinh, ArrangingEnd::Finish},
+                    FoulQuestionCase{"newer, my rows taken", GameId::NewMaubinh, ArrangingEnd::Accepted},
+                    FoulQuestionCase{"newer, the finish", GameId::NewMaubinh, ArrangingEnd::Finish}),
+    [](const auto& info) { return std::to_string(info.index); });
+
 TEST_F(MaubinhScreenTest, TheNewerTableKeepsAPlayerUntilTheHandIsOver) {
     sitAt(GameId::NewMaubinh);
     deal(kClean);

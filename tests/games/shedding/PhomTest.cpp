@@ -218,6 +218,49 @@ TEST_F(PhomScreen, ShowingMeldsAsksBeforeShowingNoneAndSendsUWhenOneCardWouldBeL
     EXPECT_EQ(peer().count(Request::ShowPhom), 0);
 }
 
+// "Hạ phỏm" shows with my last draw, and my melds are picked only once my hand has settled: a tap in
+// between lays what the pick would choose, and only a hand with no meld is asked whether to lay none.
+TEST_F(PhomScreen, HaPhomTappedBeforeTheMeldsArePickedLaysThePickedMelds) {
+    constexpr auto kQuestion = "Bạn có chắc chắn không muốn \n hạ phỏm đang có trong bài?";
+    struct Case {
+        const char* what;
+        const char* hand;
+        const char* taken;
+        std::vector<std::uint8_t> shown;
+    };
+    const Case kCases[] = {
+        {"a run of spades", "8s 9s Ts 2c 5d Jh Kd Qc 3h", "", codes({{"8s", 1}, {"9s", 1}, {"Ts", 1}})},
+        {"a run with a taken ten", "8s 9s Ts 2c 5d Jh Kd Qc 3h", "Ts",
+         codes({{"8s", 1}, {"9s", 1}, {"Ts", 1}})},
+        {"no meld", "8s Tc 2c 5d Jh Kd Qc 3h Ad", "", {}},
+    };
+    for (const Case& each : kCases) {
+        SCOPED_TRACE(each.what);
+        sync(kPhomDrawing, 0, 0, 12, "", {{.seat = 0, .taken = each.taken, .hand = each.hand}});
+        peer().forgetRequests();
+        push(Packet(PhomEvent::PickCard).cards(cards("4h")));
+        wait(0.1);
+        ASSERT_TRUE(offers("Hạ phỏm"));
+        tapText("Hạ phỏm");
+        wait(2);
+        EXPECT_FALSE(sees("Phỏm hạ không hợp lệ"));
+        if (!each.shown.empty()) {
+            if (*each.taken) shot("phom-shown-at-once");
+            EXPECT_FALSE(sees(kQuestion));
+            ASSERT_TRUE(waitForRequest(Request::ShowPhom));
+            EXPECT_EQ(lastRequest(Request::ShowPhom), each.shown);
+            continue;
+        }
+        ASSERT_TRUE(sees(kQuestion));
+        shot("phom-no-meld-question");
+        EXPECT_EQ(peer().count(Request::ShowPhom), 0) << "nothing is laid before the answer";
+        tapText("Đồng ý");
+        ASSERT_TRUE(waitForRequest(Request::ShowPhom));
+        EXPECT_EQ(peer().count(Request::ShowPhom), 1);
+        EXPECT_TRUE(lastRequest(Request::ShowPhom).empty());
+    }
+}
+
 TEST_F(PhomScreen, TheMeldsOfTheBestSplitLeaveMyHandWithTheirIds) {
     sync(kPhomDiscarding, 1, 0, 13, "", {{.seat = 0, .hand = "7c 7d 7h 9s Ts Js Kd Qh 2c 5d"}});
     EXPECT_EQ(me().getBestFinalPoint(), 2 + 5 + 12 + 13);

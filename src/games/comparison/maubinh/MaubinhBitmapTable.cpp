@@ -73,7 +73,7 @@ bool MaubinhBitmapTable::isBinhlung() const {
 
 void MaubinhBitmapTable::xepXong() {
     if (!isBinhlung()) return discard();
-    askConfirmation("Bạn bị binh lủng. Bạn chắc chắn muốn dừng xếp?", kFoulConfirmTag, QuestionOf::Phase);
+    askConfirmation("Bạn bị binh lủng. Bạn chắc chắn muốn dừng xếp?", kFoulConfirmTag, QuestionOf::Turn);
 }
 
 void MaubinhBitmapTable::okCallback(int tag) {

@@ -25,6 +25,8 @@ protected:
     void onContinueGame() override;
     void changeButtonState() override;
     void startTimer() override;
+    /// Every seat arranges at once: mine is made once the server has taken it or the finish has frozen it.
+    bool hasMadeMyMove() const override { return getMe() && getMe()->isDone(); }
     int getPunishExitDuringGameMoney() const override {
         return getGameLogic().getPunishExitDuringGameMoney();
     }

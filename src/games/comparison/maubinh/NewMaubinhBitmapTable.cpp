@@ -184,7 +184,7 @@ void NewMaubinhBitmapTable::moveRandomTask() {
 
 void NewMaubinhBitmapTable::xepXong() {
     if (getMe() && (getMe()->isMaubinh() || !isBinhlung())) return discard();
-    askConfirmation("Bạn bị binh lủng. Bạn chắc chắn muốn dừng xếp?", kFoulConfirmTag, QuestionOf::Phase);
+    askConfirmation("Bạn bị binh lủng. Bạn chắc chắn muốn dừng xếp?", kFoulConfirmTag, QuestionOf::Turn);
 }
 
 bool NewMaubinhBitmapTable::isBinhlung() const {

@@ -64,6 +64,7 @@ void PhomBitmapTable::later(const char* name, float seconds, Step step) {
 
 void PhomBitmapTable::forgetHand() {
     ++handSerial_;
+    phomsPicked_ = false;
     // A meld that still stands out for a send must look like the others again.
     showSendTarget(kNoSeat, 0);
 }
@@ -109,9 +110,7 @@ bool PhomBitmapTable::onPickCard(Card card, bool mine) {
     if (isMyTurn()) getMe()->animatePickCard(card);
     logic.updateGameStatusAfterPickOrTakeCard();
     changeButtonState();
-    if (isMyTurn() && getGameStatus() == kPhomShowing)
-        later("prepareToShowPhoms", getMe()->isPickArrange() ? 0.9f : 0.5f,
-              &PhomBitmapTable::prepareToShowPhoms);
+    if (isMyTurn() && getGameStatus() == kPhomShowing) pickPhomsLater(getMe()->isPickArrange() ? 0.9f : 0.5f);
     return true;
 }
 
@@ -165,8 +164,7 @@ void PhomBitmapTable::actionAfterAnimateTakeCard() {
     changeButtonState();
     if (!isMyTurn()) return;
     if (getMe()->hasTakeMaxCards()) return later("showU", 0.4f, &PhomBitmapTable::showU);
-    if (getGameStatus() == kPhomShowing)
-        later("prepareToShowPhoms", 0.5f, &PhomBitmapTable::prepareToShowPhoms);
+    if (getGameStatus() == kPhomShowing) pickPhomsLater(0.5f);
 }
 
 // The seat that shows first gives up its last discard, so that every seat has discarded as often.

@@ -86,7 +86,11 @@ private:
     void forgetHand();
 
     // PhomMelds.cpp: showing, sending, ù and the end of a hand.
+    /// After my last draw or take: the pick of my melds is made `seconds` later, once my hand has settled.
+    void pickPhomsLater(float seconds);
     void prepareToShowPhoms();
+    /// Selects the melds of my best split, once for each show.
+    void pickPhoms();
     void tapShowPhom();
     void showPhom(const PhomCardSuite& melds);
     bool onShowPhom(BufferReader& in);
@@ -121,6 +125,9 @@ private:
     int targetMeld_ = 0;
     /// Grows whenever a hand begins or ends, or the table is reloaded.
     int handSerial_ = 0;
+    /// Whether the melds of this show have been picked; until then, nothing selected means nothing chosen
+    /// yet.
+    bool phomsPicked_ = false;
 };
 
 }  // namespace pelvaro

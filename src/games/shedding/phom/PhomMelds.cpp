@@ -30,15 +30,30 @@ std::optional<BaseCardSuite> PhomBitmapTable::readPhoms(BufferReader& in) {
 
 // Showing melds.
 
+void PhomBitmapTable::pickPhomsLater(float seconds) {
+    phomsPicked_ = false;
+    later("prepareToShowPhoms", seconds, &PhomBitmapTable::prepareToShowPhoms);
+}
+
 void PhomBitmapTable::prepareToShowPhoms() {
+    // A tap on "Hạ phỏm" may have picked them already, or the show may be over.
     auto* me = getMe();
-    if (!me) return;
-    me->recommendPhoms();
+    if (!me || phomsPicked_ || !isMyTurn() || getGameStatus() != kPhomShowing) return;
+    pickPhoms();
     if (!me->havePhoms()) showPhom({});
+}
+
+void PhomBitmapTable::pickPhoms() {
+    if (!getMe()) return;
+    phomsPicked_ = true;
+    getMe()->recommendPhoms();
 }
 
 void PhomBitmapTable::tapShowPhom() {
     if (!getMe()) return;
+    // Before the pick, nothing is selected because nothing has been chosen yet: the tap lays what the pick
+    // would choose, where it would otherwise lay no meld of a hand that holds some.
+    if (!phomsPicked_) pickPhoms();
     const auto melds = getMe()->getSelectedPhoms();
     if (!melds) return showToast("Phỏm hạ không hợp lệ");
     if (!melds->empty()) return showPhom(*melds);
