@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "games/shedding/chan/ChanBitmapCard.h"
+#include "table/TableFelt.h"
 #include "table/cards/BaseBitmapCard.h"
 #include "table/chat/ChatShowDialog.h"
 #include "table/seat/M6GameBitmapPlayer.h"
@@ -99,6 +100,9 @@ std::string describe(const ShownItem& item) {
                        item.box.maxX(), item.box.maxY());
 }
 
+/// In window heights: the least gap between the table's own cards and a seat's.
+constexpr float kTableCardsGap = 0.02f;
+
 /// The pass mark stands over the seat that has passed, as its own sign.
 constexpr auto kPassMark = "lostturn.png";
 
@@ -156,7 +160,61 @@ void LayoutFixture::expectPotsBesideTheirSeats(const std::string& when,
                               << pot.y << ", " << pot.maxX() << ", " << pot.maxY() << "] stands "
                               << gapBetween(pot, plate) << " px from seat " << other->getSeat()
                               << "'s plate [" << plate.x << ", " << plate.y << ", " << plate.maxX() << ", "
-                              << plate.maxY() << "] and " << own << " px from its own";
+                              << plate.maxY() << "] and " << own << " px from its own [" << plates[seat].x
+                              << ", " << plates[seat].y << ", " << plates[seat].maxX() << ", "
+                              << plates[seat].maxY() << "]";
+    }
+}
+
+/// Every pot at rest lies on the felt, where the chips of a bet belong, and not on the rail or beyond it.
+void LayoutFixture::expectPotsOnTheFelt(const std::string& when,
+                                        const std::vector<layout::Seen>& seen) const {
+    if (!holds(Rule::PotsOnTheFelt)) return;
+    std::map<const Node*, Rect> pots;
+    for (const layout::Seen& one : seen)
+        if (one.mark && !one.moving && dynamic_cast<const BitmapPot*>(one.mark))
+            pots[one.mark] = around(pots[one.mark], one.item->box);
+    // The felt in the window's pixels.
+    TableFelt felt = TableFelt::shown();
+    const Vec2 a = toPixel({felt.box.x, felt.box.y});
+    const Vec2 b = toPixel({felt.box.maxX(), felt.box.maxY()});
+    const float scale = std::abs(b.x - a.x) / felt.box.width;
+    felt = {{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)},
+            {felt.corner.width * scale, felt.corner.height * scale}};
+    for (const auto& [pot, box] : pots)
+        if (!felt.holds(box))
+            ADD_FAILURE() << when << ": the pot at [" << box.x << ", " << box.y << ", " << box.maxX() << ", "
+                          << box.maxY() << "] reaches off the felt [" << felt.box.x << ", " << felt.box.y
+                          << ", " << felt.box.maxX() << ", " << felt.box.maxY() << "]";
+}
+
+/// The table's own cards, as the cards in the middle of a Poker table, stand apart from the seats' rows:
+/// level with a seat's cards and less than a card's width from them, they would read as one row with them.
+void LayoutFixture::expectTableCardsApart(const std::string& when,
+                                          const std::vector<layout::Seen>& seen) const {
+    if (!holds(Rule::TableCardsApart)) return;
+    const float gap = kTableCardsGap * window_.height;
+    const auto resting = [](const layout::Seen& one) { return one.card && !one.moving && !one.tilted; };
+    for (const layout::Seen& mine : seen) {
+        if (!resting(mine) || mine.cardOwner) continue;
+        const Rect& box = mine.item->box;
+        for (const layout::Seen& other : seen) {
+            if (!resting(other) || !other.cardOwner) continue;
+            const Rect& card = other.item->box;
+            const bool level = std::min(box.maxY(), card.maxY()) > std::max(box.y, card.y);
+            const float least = level ? std::max(gap, box.width) : gap;
+            if (gapBetween(box, card) < least)
+                ADD_FAILURE() << when << ": the table's card " << describe(*mine.item) << " stands "
+                              << gapBetween(box, card) << " px from seat " << other.cardOwner->getSeat()
+                              << "'s card " << describe(*other.item) << (level ? ", level with it" : "");
+            const auto* view = dynamic_cast<const BaseBitmapCard*>(other.item->node);
+            const bool shown = view && view->getFaceState() == FaceState::Up;
+            if (shown && other.cardOwner->getTablePosition() != kLocalPosition &&
+                box.height < other.item->box.height - 1)
+                ADD_FAILURE() << when << ": the table's card " << describe(*mine.item)
+                              << " is smaller than seat " << other.cardOwner->getSeat() << "'s card "
+                              << describe(*other.item);
+        }
     }
 }
 
@@ -248,7 +306,11 @@ void LayoutFixture::expectClear(const std::string& when, bool atRest) {
                               << describe(*other.item);
         }
     }
-    if (atRest) expectPotsBesideTheirSeats(when, seen);
+    if (atRest) {
+        expectPotsBesideTheirSeats(when, seen);
+        expectPotsOnTheFelt(when, seen);
+        expectTableCardsApart(when, seen);
+    }
     if (HasFailure() && !failedBefore)
         shot(fmt::format("seats-fault-{}-{}x{}", toInt(game_), window.width, window.height));
 }

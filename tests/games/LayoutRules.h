@@ -22,6 +22,11 @@ enum class Rule {
     PotsBesideTheirSeats,
     /// The same, for the pots of the upper side seats, which stand between them and the seats below.
     UpperSidePotsBesideTheirSeats,
+    /// Every pot at rest lies on the felt, inside the rail.
+    PotsOnTheFelt,
+    /// The table's own cards read as the table's: a clear gap from every seat's cards, level with none of
+    /// them, and no smaller than another seat's cards that are shown.
+    TableCardsApart,
 };
 
 namespace layout {
@@ -47,6 +52,8 @@ protected:
 
 private:
     void expectPotsBesideTheirSeats(const std::string& when, const std::vector<layout::Seen>& seen) const;
+    void expectPotsOnTheFelt(const std::string& when, const std::vector<layout::Seen>& seen) const;
+    void expectTableCardsApart(const std::string& when, const std::vector<layout::Seen>& seen) const;
     /// Both places of a seat, from the table's coordinates to the window's pixels.
     Rect windowBox(const Rect& word, const Rect& ribbon) const;
 
