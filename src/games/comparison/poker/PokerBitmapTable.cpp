@@ -31,7 +31,7 @@ constexpr float kCommunityStepLeast = 0.3f;
 constexpr float kCommunityStepMost = 1.08f;
 constexpr float kCommunityCards = 5;
 /// The cards on the table that are not part of the best hand of the seat just shown.
-constexpr Color kOutOfTheHand{120, 120, 120};
+constexpr Color kOutOfTheHand{140, 140, 140};
 
 bool allValid(const BaseCardSuite& cards) {
     return std::ranges::all_of(cards, &Card::isValid);
