@@ -188,11 +188,15 @@ void LayoutFixture::expectPotsOnTheFelt(const std::string& when,
                           << ", " << felt.box.maxX() << ", " << felt.box.maxY() << "]";
 }
 
-/// The table's own cards, as the cards in the middle of a Poker table, stand apart from the seats' rows:
-/// level with a seat's cards and less than a card's width from them, they would read as one row with them.
+/// The cards that a six-seat table lays out as its own, as those shared by every hand at Poker, stand apart
+/// from the seats' rows: level with a seat's cards and less than a card's width from them, they would read
+/// as one row with them. (The cards in the middle of the other tables are a seat's last play.)
 void LayoutFixture::expectTableCardsApart(const std::string& when,
                                           const std::vector<layout::Seen>& seen) const {
-    if (!holds(Rule::TableCardsApart)) return;
+    const auto seats = table().getGameLogic().getPlayers();
+    const bool sixSeats = std::ranges::any_of(
+        seats, [](const GameBitmapPlayer* seat) { return dynamic_cast<const M6GameBitmapPlayer*>(seat); });
+    if (!holds(Rule::TableCardsApart) || !sixSeats) return;
     const float gap = kTableCardsGap * window_.height;
     const auto resting = [](const layout::Seen& one) { return one.card && !one.moving && !one.tilted; };
     for (const layout::Seen& mine : seen) {

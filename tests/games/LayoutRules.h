@@ -24,8 +24,8 @@ enum class Rule {
     UpperSidePotsBesideTheirSeats,
     /// Every pot at rest lies on the felt, inside the rail.
     PotsOnTheFelt,
-    /// The table's own cards read as the table's: a clear gap from every seat's cards, level with none of
-    /// them, and no smaller than another seat's cards that are shown.
+    /// A six-seat table's own cards read as the table's: a clear gap from every seat's cards, level with
+    /// none of them, and no smaller than another seat's cards that are shown.
     TableCardsApart,
 };
 

@@ -61,8 +61,7 @@ std::vector<SeatLayoutCase> cases() {
                                  GameId::Chan,  GameId::Maubinh,   GameId::NewMaubinh, GameId::XiDzach,
                                  GameId::Poker, GameId::Lieng,     GameId::Xito,       GameId::Bacay};
     // Expected failures, each to be dropped once its table holds the rule.
-    const std::vector<KnownFault> kKnownFaults = {{GameId::Xam, Rule::TableCardsApart},
-                                                  {GameId::TLMNDemla, Rule::TableCardsApart}};
+    const std::vector<KnownFault> kKnownFaults = {};
     std::vector<SeatLayoutCase> all;
     for (const Size window : {Size{960, 640}, Size{1280, 720}})
         for (const GameId game : kGames) {

@@ -9,7 +9,7 @@ namespace {
 /// Of the usual size: the other seats' cards.
 constexpr float kOtherSeatCardScale = 0.72f;
 /// In window heights: how much higher than their seats the upper side seats' rows stand.
-constexpr float kUpperRowRise = 0.07f;
+constexpr float kUpperRowRise = 0.06f;
 
 }  // namespace
 
