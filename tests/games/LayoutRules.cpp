@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "games/shedding/chan/ChanBitmapCard.h"
+#include "table/TableFelt.h"
 #include "table/cards/BaseBitmapCard.h"
 #include "table/cards/CardStyle.h"
 #include "table/chat/ChatShowDialog.h"
@@ -114,6 +115,8 @@ std::string describe(const ShownItem& item) {
 /// A ribbon that lands in its place grows a little past it on the way, and one that comes from afar is
 /// many times its size.
 constexpr float kLandedRibbonScale = 1.5f;
+/// In window heights: the least gap between the table's own cards and a seat's.
+constexpr float kTableCardsGap = 0.02f;
 
 /// The pass mark stands over the seat that has passed, as its own sign.
 constexpr auto kPassMark = "lostturn.png";
@@ -167,9 +170,7 @@ std::vector<Rule> knownFaults(GameId game, Size window) {
         Size window{};
     };
     // Each to be dropped once its table holds the rule.
-    constexpr KnownFault kKnownFaults[] = {{GameId::Bacay, Rule::UpperSidePotsBesideTheirSeats},
-                                           {GameId::Xito, Rule::UpperSidePotsBesideTheirSeats},
-                                           {GameId::Poker, Rule::UpperSidePotsBesideTheirSeats}};
+    const std::vector<KnownFault> kKnownFaults = {};
     std::vector<Rule> rules;
     for (const KnownFault& fault : kKnownFaults)
         if (fault.game == game && (fault.window.width == 0 || fault.window == window))
@@ -241,7 +242,65 @@ void LayoutFixture::expectPotsBesideTheirSeats(const std::string& when,
                               << pot.y << ", " << pot.maxX() << ", " << pot.maxY() << "] stands "
                               << gapBetween(pot, plate) << " px from seat " << other->getSeat()
                               << "'s plate [" << plate.x << ", " << plate.y << ", " << plate.maxX() << ", "
-                              << plate.maxY() << "] and " << own << " px from its own";
+                              << plate.maxY() << "] and " << own << " px from its own [" << plates[seat].x
+                              << ", " << plates[seat].y << ", " << plates[seat].maxX() << ", "
+                              << plates[seat].maxY() << "]";
+    }
+}
+
+/// Every pot at rest lies on the felt, where the chips of a bet belong, and not on the rail or beyond it.
+void LayoutFixture::expectPotsOnTheFelt(const std::string& when,
+                                        const std::vector<layout::Seen>& seen) const {
+    if (!holds(Rule::PotsOnTheFelt)) return;
+    std::map<const Node*, Rect> pots;
+    for (const layout::Seen& one : seen)
+        if (one.mark && !one.moving && dynamic_cast<const BitmapPot*>(one.mark))
+            pots[one.mark] = around(pots[one.mark], one.item->box);
+    // The felt in the window's pixels.
+    TableFelt felt = TableFelt::shown();
+    const Vec2 a = toPixel({felt.box.x, felt.box.y});
+    const Vec2 b = toPixel({felt.box.maxX(), felt.box.maxY()});
+    const float scale = std::abs(b.x - a.x) / felt.box.width;
+    felt = {{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)},
+            {felt.corner.width * scale, felt.corner.height * scale}};
+    for (const auto& [pot, box] : pots)
+        if (!felt.holds(box))
+            ADD_FAILURE() << when << ": the pot at [" << box.x << ", " << box.y << ", " << box.maxX() << ", "
+                          << box.maxY() << "] reaches off the felt [" << felt.box.x << ", " << felt.box.y
+                          << ", " << felt.box.maxX() << ", " << felt.box.maxY() << "]";
+}
+
+/// The cards that a six-seat table lays out as its own, as those shared by every hand at Poker, stand apart
+/// from the seats' rows: level with a seat's cards and less than a card's width from them, they would read
+/// as one row with them. (The cards in the middle of the other tables are a seat's last play.)
+void LayoutFixture::expectTableCardsApart(const std::string& when,
+                                          const std::vector<layout::Seen>& seen) const {
+    const auto seats = table().getGameLogic().getPlayers();
+    const bool sixSeats = std::ranges::any_of(
+        seats, [](const GameBitmapPlayer* seat) { return dynamic_cast<const M6GameBitmapPlayer*>(seat); });
+    if (!holds(Rule::TableCardsApart) || !sixSeats) return;
+    const float gap = kTableCardsGap * window_.height;
+    const auto resting = [](const layout::Seen& one) { return one.card && !one.moving && !one.tilted; };
+    for (const layout::Seen& mine : seen) {
+        if (!resting(mine) || mine.cardOwner) continue;
+        const Rect& box = mine.item->box;
+        for (const layout::Seen& other : seen) {
+            if (!resting(other) || !other.cardOwner) continue;
+            const Rect& card = other.item->box;
+            const bool level = std::min(box.maxY(), card.maxY()) > std::max(box.y, card.y);
+            const float least = level ? std::max(gap, box.width) : gap;
+            if (gapBetween(box, card) < least)
+                ADD_FAILURE() << when << ": the table's card " << describe(*mine.item) << " stands "
+                              << gapBetween(box, card) << " px from seat " << other.cardOwner->getSeat()
+                              << "'s card " << describe(*other.item) << (level ? ", level with it" : "");
+            const auto* view = dynamic_cast<const BaseBitmapCard*>(other.item->node);
+            const bool shown = view && view->getFaceState() == FaceState::Up;
+            if (shown && other.cardOwner->getTablePosition() != kLocalPosition &&
+                box.height < other.item->box.height - 1)
+                ADD_FAILURE() << when << ": the table's card " << describe(*mine.item)
+                              << " is smaller than seat " << other.cardOwner->getSeat() << "'s card "
+                              << describe(*other.item);
+        }
     }
 }
 
@@ -347,7 +406,11 @@ void LayoutFixture::expectClear(const std::string& when, bool atRest) {
     }
     if (atRest && holds(Rule::IndexesInSight))
         for (const std::string& hidden : hiddenIndexes(shown)) ADD_FAILURE() << when << ": " << hidden;
-    if (atRest) expectPotsBesideTheirSeats(when, seen);
+    if (atRest) {
+        expectPotsBesideTheirSeats(when, seen);
+        expectPotsOnTheFelt(when, seen);
+        expectTableCardsApart(when, seen);
+    }
     if (HasFailure() && !failedBefore)
         shot(fmt::format("seats-fault-{}-{}x{}", toInt(game_), window.width, window.height));
 }

@@ -25,6 +25,11 @@ enum class Rule {
     /// Of a face-up card at rest, the part that no card drawn over it covers holds its index: the rank and
     /// the suit in its corner.
     IndexesInSight,
+    /// Every pot at rest lies on the felt, inside the rail.
+    PotsOnTheFelt,
+    /// A six-seat table's own cards read as the table's: a clear gap from every seat's cards, level with
+    /// none of them, and no smaller than another seat's cards that are shown.
+    TableCardsApart,
 };
 
 namespace layout {
@@ -57,6 +62,8 @@ protected:
 
 private:
     void expectPotsBesideTheirSeats(const std::string& when, const std::vector<layout::Seen>& seen) const;
+    void expectPotsOnTheFelt(const std::string& when, const std::vector<layout::Seen>& seen) const;
+    void expectTableCardsApart(const std::string& when, const std::vector<layout::Seen>& seen) const;
     /// Both places of a seat, from the table's coordinates to the window's pixels.
     Rect windowBox(const Rect& word, const Rect& ribbon) const;
 

@@ -24,15 +24,20 @@ constexpr auto kPotsArriveTimer = "pots arrive";
 
 /// In the band between the rows of the lower and the upper side seats, where rows of five cards leave it
 /// room; left of the stopwatch and the table's name, since the amount reads to the right of the chips.
-Vec2 tablePotPoint() {
-    return ui::point(0.36f, 0.515f);
-}
+constexpr float kTablePotX = 0.36f;
+constexpr float kTablePotY = 0.515f;
 
 }  // namespace
 
 void RoundBetGameBitmapTable::init() {
     M6GameBitmapTable::init();
-    tablePot_ = add(BitmapPot::create()).at(tablePotPoint()).z(kTablePotZ);
+    tablePotPoint_ = ui::point(kTablePotX, kTablePotY);
+    tablePot_ = add(BitmapPot::create()).at(tablePotPoint_).z(kTablePotZ);
+}
+
+void RoundBetGameBitmapTable::setTablePotPoint(Vec2 point) {
+    tablePotPoint_ = point;
+    if (!tablePot_->hasRunningActions()) tablePot_->setPosition(point);
 }
 
 int RoundBetGameBitmapTable::onCustomEvent(const QZEvent& event) {
@@ -50,7 +55,7 @@ int RoundBetGameBitmapTable::onCustomEvent(const QZEvent& event) {
 
 bool RoundBetGameBitmapTable::onDealCard() {
     tablePot_->cancelMove();
-    tablePot_->setPosition(tablePotPoint());
+    tablePot_->setPosition(tablePotPoint_);
     return M6GameBitmapTable::onDealCard();
 }
 
@@ -263,7 +268,7 @@ void RoundBetGameBitmapTable::animatePot(Callback arrived) {
     for (const auto* player : getGameLogic().getReadyPlayers()) {
         BitmapPot& pot = player->getPot();
         if (!pot.isVisible()) continue;
-        if (!pot.hasRunningActions()) pot.moveTo(kPotFlightSeconds, tablePotPoint());
+        if (!pot.hasRunningActions()) pot.moveTo(kPotFlightSeconds, tablePotPoint_);
         anyFlying = true;
     }
     // The table keeps the time, since any of those pots may leave with its player or be called back.
@@ -288,7 +293,7 @@ void RoundBetGameBitmapTable::hideTablePot() {
     unschedule(kPotsArriveTimer);
     tablePot_->cancelMove();
     tablePot_->unshowPot();
-    tablePot_->setPosition(tablePotPoint());
+    tablePot_->setPosition(tablePotPoint_);
 }
 
 }  // namespace pelvaro

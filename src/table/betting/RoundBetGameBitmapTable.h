@@ -21,6 +21,8 @@ protected:
     bool onDealCard();
     void onContinueGame() override;
     void removeOtherItemsFromTable() override;
+    /// Where the table's pot stands, and where the seats' pots fly to.
+    void setTablePotPoint(Vec2 point);
     /// A player who has bet all he has has nothing more to decide: the turn passes him by without a clock.
     void startTimer() override;
     /// Adds the betting buttons on my turn, unless I have bet all I have, and hides them all in the rest of
@@ -75,6 +77,7 @@ private:
     void hideTablePot();
 
     Ref<BitmapPot> tablePot_;
+    Vec2 tablePotPoint_;
 };
 
 }  // namespace pelvaro

@@ -68,7 +68,13 @@ void BaseBitmapCardSuite::addCard(int index, CardRef card) {
     cards_.insert(cards_.begin() + std::clamp(index, 0, count()), std::move(card));
 }
 
+void BaseBitmapCardSuite::setCardScale(float scale) {
+    for (const CardRef& card : cards_) card->setScale(card->getScale() * scale / cardScale_);
+    cardScale_ = scale;
+}
+
 void BaseBitmapCardSuite::configNewCard(const CardRef& card) {
+    card->setScale(card->getScale() * cardScale_);
     card->setHandling(handling_);
     card->setCardEventListener(this);
     if (parent_ && !card->getParent()) parent_->addChild(card);

@@ -36,8 +36,10 @@ public:
     /// What the views show, in row order.
     BaseCardSuite getCardSuite() const;
     BaseCardSuite getSelectedCards() const;
-    float getCardWidth() const { return cardSize(texture_).width; }
-    float getCardHeight() const { return cardSize(texture_).height; }
+    float getCardWidth() const { return cardScale_ * cardSize(texture_).width; }
+    float getCardHeight() const { return cardScale_ * cardSize(texture_).height; }
+    /// Draws every card of the row, and those added later, this much of their usual size.
+    void setCardScale(float scale);
 
     /// Returns the new face-up view, so that it can be given a place to start from.
     virtual CardRef addCard(int number, int suit);
@@ -106,6 +108,7 @@ private:
 
     std::vector<CardRef> cards_;
     CardTexture texture_;
+    float cardScale_ = 1;
     CardHandling handling_;
     Weak<Node> parent_;
     Weak<ICardEventListener> view_;

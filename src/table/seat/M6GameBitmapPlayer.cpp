@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/session/SeatPoints.h"
+#include "table/TableFelt.h"
 #include "table/cards/SingleLineBitmapCardSuite.h"
 #include "ui/Layout.h"
 #include "ui/widgets/BitmapPot.h"
@@ -18,12 +19,24 @@ constexpr float kRowGap = 0.02f;
 constexpr float kPotHalfHeight = 0.04f;
 /// In window heights: between a plate and a pot that stands close under it.
 constexpr float kPotGap = 0.005f;
+/// In window heights: how far the lower side seats' rows stand below their seats, leaving room over them
+/// for their pots.
+constexpr float kLowerRowDrop = 0.015f;
+/// In seat heights: how far the plate's picture reaches below the seat's middle.
+constexpr float kPlateReach = 0.46f;
+/// A seat's pot stands smaller than the table's, so that it fits beside the seat.
+constexpr float kPotScale = 0.7f;
+/// In window heights, at full size: how far a pot reaches above and below its amount's middle.
+constexpr float kPotAbove = 0.026f;
+constexpr float kPotBelow = 0.061f;
 
 }  // namespace
 
 M6GameBitmapPlayer::M6GameBitmapPlayer(const GamePlayer& player)
     : GameBitmapPlayer(player, SingleLineBitmapCardSuite::createWithCardTextureType(CardTexture::Composed)),
-      pot_(BitmapPot::create()) {}
+      pot_(BitmapPot::create()) {
+    pot_->setScale(kPotScale * pot_->getScale());
+}
 
 Vec2 M6GameBitmapPlayer::getPlayerPoint() const {
     return getPlayerPointInGameFor6Players(getTablePosition());
@@ -78,7 +91,7 @@ Vec2 M6GameBitmapPlayer::rowCentre(float side, float away, float width, float to
     switch (getTablePosition()) {
         case kBottom: {
             // The side seats' rows lie level with their seats.
-            const float lowerRows = getPlayerPointInGameFor6Players(kLowerRight).y - card / 2;
+            const float lowerRows = lowerRowTop() - card;
             return {x, std::min(seat.y, lowerRows - gap - card / 2)};
         }
         case kTop: {
@@ -91,8 +104,15 @@ Vec2 M6GameBitmapPlayer::rowCentre(float side, float away, float width, float to
             const float lowest = std::max(seat.y - topDrop * getHeight(), upperRows + gap + card / 2);
             return {x, clear ? seat.y - topDrop * getHeight() : std::min(seat.y, lowest)};
         }
+        case kLowerLeft:
+        case kLowerRight: return {x, seat.y - ui::height(kLowerRowDrop)};
         default: return {x, seat.y};
     }
+}
+
+float M6GameBitmapPlayer::lowerRowTop() const {
+    return getPlayerPointInGameFor6Players(kLowerRight).y - ui::height(kLowerRowDrop) +
+           getHandRow().getCardHeight() / 2;
 }
 
 float M6GameBitmapPlayer::rowStart(float side) const {
@@ -124,35 +144,41 @@ void M6GameBitmapPlayer::prepareANewGame() {
 
 void M6GameBitmapPlayer::setPotPosition() {
     // The chips stand to the left of the amount: a pot `x` from the seat's middle is centred on it.
-    const float centred = (pot_->getChipsWidth() - pot_->getAmountWidth()) / 2;
+    const float chips = pot_->getChipsWidth();
+    const float amountWidth = pot_->getAmountWidth();
+    const float centred = (chips - amountWidth) / 2;
     const float gap = ui::height(kRowGap);
-    const float half = ui::height(kPotHalfHeight);
+    const float half = kPotScale * ui::height(kPotHalfHeight);
     const float amount = pot_->getAmountHeight() / 2;
+    const Vec2 seat = getPosition();
     // Below my own seat the window ends: my pot stands over my plate, clear of the points a game shows over
     // it, toward the middle, between the lower side seats' rows.
     if (getTablePosition() == kBottom) {
-        pot_->setPosition(getPosition() + Vec2{centred, 0.5f * getHeight() + 3 * gap + half});
+        pot_->setPosition(seat + Vec2{centred, 0.5f * getHeight() + 3 * gap + half});
         return;
     }
     // Above the top seat the header lies: its pot stands close under its plate, between the upper side
     // seats' rows.
     if (getTablePosition() == kTop) {
         // Clear of its own row of cards, to its left.
-        const float x = std::max(centred, -0.5f * getWidth() + pot_->getChipsWidth());
-        pot_->setPosition(getPosition() + Vec2{x, -0.5f * getHeight() - ui::height(kPotGap) - amount});
+        const float x = std::max(centred, -0.5f * getWidth() + chips);
+        pot_->setPosition(seat + Vec2{x, -0.5f * getHeight() - ui::height(kPotGap) - amount});
         return;
     }
-    // An upper side seat's chips lie in the gap under it, toward the middle, clear of the crown and the word
-    // of the seat below; its amount reads to the right of them.
-    if (getTablePosition() == kUpperLeft || getTablePosition() == kUpperRight) {
-        const float x = isOnTheRight() ? -1.25f : 0.75f;
-        pot_->setPosition(getPosition() + Vec2{x * getWidth(), -0.62f * getHeight()});
-        return;
-    }
-    float x = -0.15f;
-    if (isOnTheRight()) x -= 0.1f;
-    if (getTablePosition() == kLowerLeft) x += 0.1f;
-    pot_->setPosition(getPosition() + Vec2{x * getWidth(), -0.7f * getHeight()});
+    // A side seat's pot stands on the felt in the gap between the two seats on its side, each nearer its
+    // own: an upper seat's close under its plate, from the rail inwards, and a lower seat's over its own
+    // row of cards, beside its plate and clear of the owner's crown, which reaches past the plate's corner.
+    const TableFelt felt = TableFelt::shown();
+    const bool upper = getTablePosition() == kUpperLeft || getTablePosition() == kUpperRight;
+    const float y = upper ? seat.y - kPlateReach * getHeight() - ui::height(kPotGap + kPotScale * kPotAbove)
+                          : lowerRowTop() + ui::height(kPotGap + kPotScale * kPotBelow);
+    const float rail = std::max(felt.insetAt(y - ui::height(kPotScale * kPotBelow)),
+                                felt.insetAt(y + ui::height(kPotScale * kPotAbove))) +
+                       ui::height(kPotGap);
+    const float plate = upper ? -0.5f * getWidth() : 0.6f * getWidth() + ui::height(kPotGap);
+    const float x = isOnTheRight() ? std::min(seat.x - plate, felt.box.maxX() - rail) - amountWidth
+                                   : std::max(seat.x + plate, felt.box.x + rail) + chips;
+    pot_->setPosition({x, y});
 }
 
 int M6GameBitmapPlayer::getPotMoney() const {

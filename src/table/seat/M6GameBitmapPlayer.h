@@ -40,6 +40,9 @@ protected:
     /// side seats uncovered, and my own row lies below the rows of the lower side seats.
     Vec2 rowCentre(float side, float away, float width, float topDrop = kTopRowDrop) const;
 
+    /// The top of the lower side seats' rows of cards.
+    float lowerRowTop() const;
+
     /// How far from the seat's middle a row of cards on `side` (1 right, -1 left) may begin: past the
     /// plate and, where the seat's places lie on that side, past them too, so that no word, amount or
     /// ribbon of the seat lies over its own cards.

@@ -28,10 +28,15 @@ protected:
         call(1000);
     }
     std::string frameOf(Seat seat) { return player(seat).getFrameText(); }
-    std::vector<std::string> raised() {
+    /// The cards on the table that are shown as part of the best hand: chosen, and not dimmed as the rest.
+    std::vector<std::string> chosen() {
         std::vector<std::string> result;
-        for (const auto& view : poker().getCommunityRow())
-            if (view->isSelected()) result.push_back((std::ostringstream() << view->getCard()).str());
+        for (const auto& view : poker().getCommunityRow()) {
+            const bool bright = view->getColor() == colors::kWhite;
+            EXPECT_EQ(view->isSelected(), bright)
+                << view->getCard() << " is chosen but dimmed, or the reverse";
+            if (bright) result.push_back((std::ostringstream() << view->getCard()).str());
+        }
         return result;
     }
 };
@@ -92,14 +97,14 @@ TEST_F(PokerScreen, TheShowdownRevealsAHandASecondAndTheWinnerLast) {
     EXPECT_TRUE(SessionManager::getInstance().isNetworkLocked());
     wait(1);
     EXPECT_EQ(frameOf(0), "Thú");
-    EXPECT_THAT(raised(), testing::UnorderedElementsAre("7s", "7h", "As"));
+    EXPECT_THAT(chosen(), testing::UnorderedElementsAre("7s", "7h", "As"));
     wait(1);
     EXPECT_EQ(frameOf(1), "Thú");
-    EXPECT_THAT(raised(), testing::UnorderedElementsAre("9c", "7s", "7h", "As"));
+    EXPECT_THAT(chosen(), testing::UnorderedElementsAre("9c", "7s", "7h", "As"));
     EXPECT_EQ(frameOf(2), "") << "the winner comes last";
     wait(1);
     EXPECT_EQ(frameOf(2), "Cù lũ");
-    EXPECT_THAT(raised(), testing::UnorderedElementsAre("7s", "7h", "Jd"));
+    EXPECT_THAT(chosen(), testing::UnorderedElementsAre("7s", "7h", "Jd"));
     EXPECT_TRUE(isHandInProgress(bettingTable().getGameStatus()));
     wait(1.2);
     EXPECT_FALSE(SessionManager::getInstance().isNetworkLocked());

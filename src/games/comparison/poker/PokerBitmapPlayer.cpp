@@ -1,8 +1,24 @@
 #include "games/comparison/poker/PokerBitmapPlayer.h"
 
 #include "table/cards/SingleLineBitmapCardSuite.h"
+#include "ui/Layout.h"
 
 namespace pelvaro {
+namespace {
+
+/// Of the usual size: the other seats' cards.
+constexpr float kOtherSeatCardScale = 0.72f;
+/// In window heights: how much higher than their seats the upper side seats' rows stand.
+constexpr float kUpperRowRise = 0.06f;
+
+}  // namespace
+
+void PokerBitmapPlayer::setTablePosition(ViewPosition position) {
+    getHandRow().setCardScale(position == kLocalPosition ? 1 : kOtherSeatCardScale);
+    RoundBetGameBitmapPlayer::setTablePosition(position);
+    if (position == kUpperLeft || position == kUpperRight)
+        getHandRow().setCenter(getHandRow().getCenter() + Vec2{0, ui::height(kUpperRowRise)});
+}
 
 void PokerBitmapPlayer::onPositionTable0Syn(const PokerCardSuite& hand) {
     setHand(hand);

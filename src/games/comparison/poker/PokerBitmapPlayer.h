@@ -28,8 +28,13 @@ public:
         return PokerCardSuite(getHand().cards()).getBiggestPokerSuite();
     }
 
+    /// Every other seat's cards stand smaller than mine and than the cards on the table, and the upper side
+    /// seats' a little higher than their seats, so that the cards on the table lie in a band of their own
+    /// across the middle.
+    void setTablePosition(ViewPosition position) override;
+
 protected:
-    /// The top seat's cards stay level with it, above the cards on the table and those raised among them.
+    /// The top seat's cards stay level with it, above the upper side seats' rows.
     float topRowDrop() const override { return 0; }
 };
 

@@ -6,6 +6,7 @@
 #include "core/session/SessionManager.h"
 #include "core/session/model/Money.h"
 #include "table/cards/SingleLineBitmapCardSuite.h"
+#include "table/widgets/AutoContinue.h"
 #include "ui/Layout.h"
 
 namespace pelvaro {
@@ -13,19 +14,24 @@ namespace {
 
 constexpr auto kRevealTimer = "reveal";
 constexpr float kRevealSeconds = 1;
-/// The cards on the table are drawn this much of the screen's height tall, or down to the least where the
-/// rows of the side seats leave the five less room; the middle of their row stands this high: above the
-/// next-hand banner, which fits between the rows of the side seats, and low enough for the cards of the best
-/// hand, raised, to stay under the row of the top seat.
+/// The cards on the table lie in a band of their own across the middle, between the rows of the upper and
+/// the lower side seats, drawn this much of the screen's height tall, or down to the least where the window
+/// leaves the five less room; the table's pot stands over them, under the top seat's pot, and the banner of
+/// the next hand, a little smaller, takes its place once the pots have gone.
 constexpr float kCommunityCardHeight = 0.15f;
 constexpr float kCommunityCardLeast = 0.1f;
-constexpr float kCommunityY = 0.635f;
+constexpr float kCommunityY = 0.5f;
+constexpr float kTablePotY = 0.655f;
+constexpr float kBannerY = 0.64f;
+constexpr float kBannerScale = 0.75f;
 /// Between the community row and a row of a seat, in window heights; the least step of the community row,
 /// in card widths, for a corner of each card to stay in sight, and the widest, which leaves a gap.
 constexpr float kCommunityGap = 0.02f;
 constexpr float kCommunityStepLeast = 0.3f;
 constexpr float kCommunityStepMost = 1.08f;
 constexpr float kCommunityCards = 5;
+/// The cards on the table that are not part of the best hand of the seat just shown.
+constexpr Color kOutOfTheHand{140, 140, 140};
 
 bool allValid(const BaseCardSuite& cards) {
     return std::ranges::all_of(cards, &Card::isValid);
@@ -39,9 +45,14 @@ void PokerBitmapTable::init() {
     communityRow_->setCenter(ui::point(0.5f, kCommunityY));
     communityHeight_ = ui::height(kCommunityCardHeight);
     communityRow_->setCardStep({ui::height(0.1f), 0});
-    communityRow_->setSelectedChange(0, ui::height(0.05f));
+    // The cards of the best hand are chosen in place, not raised out of line.
     communityRow_->allowMultiSelect = true;
     communityRow_->addToParent(*this);
+    // The chips stand to the left of the amount.
+    setTablePotPoint(ui::point(0.47f, kTablePotY));
+    // The banner grows smaller about the middle of the window.
+    getAutoContinue().setScale(kBannerScale);
+    getAutoContinue().setBannerY(ui::height(0.5f + (kBannerY - 0.5f) / kBannerScale));
 }
 
 int PokerBitmapTable::onCustomEvent(const QZEvent& event) {
@@ -58,6 +69,7 @@ int PokerBitmapTable::onCustomEvent(const QZEvent& event) {
 void PokerBitmapTable::removeOtherItemsFromTable() {
     RoundBetGameBitmapTable::removeOtherItemsFromTable();
     communityRow_->removeAllCardsFromScreen();
+    setGameIconCovered(false);
 }
 
 // The deal.
@@ -145,6 +157,8 @@ void PokerBitmapTable::fitCommunityRow() {
 }
 
 void PokerBitmapTable::addCommunityCards(const BaseCardSuite& cards) {
+    // The table's name lies under them.
+    if (!cards.empty()) setGameIconCovered(true);
     fitCommunityRow();
     for (const Card& card : cards) {
         const auto view = communityRow_->addCard(card.number, card.suit);
@@ -213,10 +227,11 @@ void PokerBitmapTable::animateCardResult() {
 }
 
 void PokerBitmapTable::showPokerSuite(const PokerCardSuite& best) {
+    // The cards of the best hand stay bright and in line; the rest dim.
     for (const auto& view : *communityRow_) {
-        view->selectCard(best.contains(view->getCard()));
-        // Raised, but drawn as brightly as the rest.
-        view->setOpacity(255);
+        const bool chosen = best.contains(view->getCard());
+        view->selectCard(chosen);
+        view->setColor(chosen ? colors::kWhite : kOutOfTheHand);
     }
 }
 
