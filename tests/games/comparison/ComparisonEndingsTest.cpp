@@ -149,12 +149,6 @@ constexpr auto kSixPairs = "2c 2d 3c 3d 4c 4d 5c 5d 6c 6d 7c 7d 8c";
 constexpr auto kFouled = "2h 3d 5h 9h 9d 9c Kd Kh 4h 5d 6h 7h 8d";
 
 std::vector<Ending> endings() {
-    // A pot of three stacks reaches down to the plate of the seat below.
-    const EndingFault kTallPots{Rule::UpperSidePotsBesideTheirSeats};
-    // The top seat's pot of three stacks reaches the shared cards.
-    const EndingFault kTopPotOnSharedCards{Rule::MarksClearOfTheTable, {1280, 720}};
-    // My pot of an all in is wider than the room between the lower side seats' rows of five.
-    const EndingFault kMyPotBetweenFullRows{Rule::MarksClearOfTheTable, {960, 640}};
     const std::vector<Ending> kEndings = {
         // Two instant winners, a dragon and six pairs, each paid by both other players (the newer table
         // credits each winner once).
@@ -183,15 +177,13 @@ std::vector<Ending> endings() {
          {"2d 3c", "9c 9d", "9h 9s", "2h Jd", "3d Qh", "Jc Qd", "5c 6d 7h 8s Kd"},
          {},
          2,
-         callEverything(),
-         {kTopPotOnSharedCards}},
+         callEverything()},
         {GameId::Lieng,
          "SplitPot",
          {"2c 3c 5c", "4c 5d 6h", "4d 5h 6s", "2d 7c Ts", "3d 8s 9d", "2h 3s 9c"},
          {},
          2,
-         callEverything(),
-         {kTallPots}},
+         callEverything()},
         // Three short players all in for different amounts against my all in: each pot has its own winner.
         {GameId::Poker,
          "SidePots",
@@ -204,8 +196,7 @@ std::vector<Ending> endings() {
          {"Ac Ad Ah", "Kc Kd Kh", "Qc Qd Qh", "Jc Jd Jh", "2c 5d 9h", "3c 6d Th"},
          {{0, 5}, {1, 6}, {2, 8}},
          4,
-         goAllInAtOnce(),
-         {kTallPots}},
+         goAllInAtOnce()},
         // Three straight flushes that come together with the last card, in the hands of short players.
         {GameId::Xito,
          "SidePots",
@@ -213,8 +204,7 @@ std::vector<Ending> endings() {
           "Ac Kd Qh As 8d Ah"},
          {{0, 5}, {1, 6}, {2, 8}},
          3,
-         goAllInWithFiveCards(),
-         {kMyPotBetweenFullRows}},
+         goAllInWithFiveCards()},
     };
     std::vector<Ending> all;
     for (const Size window : {Size{960, 640}, Size{1280, 720}})
