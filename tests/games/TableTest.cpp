@@ -188,11 +188,13 @@ void TableTest::expectTotalsStayForTheNextHand() {
 
 void TableTest::shortenComputers() {
     const int needed = serverTable().dealer()->stakesNeeded();
-    for (const Seat seat : serverTable().seats()) {
-        const standin::Sitter& sitter = *serverTable().at(seat);
-        if (!sitter.isComputer()) continue;
-        setCash(seat, kStake * (needed + static_cast<int>(random_() % (2 * needed + 1))));
-    }
+    // A computer player left short may stand up at once, so the seats are taken before any cash changes.
+    std::vector<Seat> computers;
+    for (const Seat seat : serverTable().seats())
+        if (serverTable().at(seat)->isComputer()) computers.push_back(seat);
+    for (const Seat seat : computers)
+        if (serverTable().at(seat))
+            setCash(seat, kStake * (needed + static_cast<int>(random_() % (2 * needed + 1))));
 }
 
 void TableTest::rejoin(double secondsMissed) {
