@@ -11,6 +11,7 @@ Host::Host(const Options& options)
     if (!options.dataFolder.empty()) saved_.emplace(options.dataFolder).load(server_.accounts());
     // Computer players kept from before they had a past are given theirs.
     recordPastHands(server_.accounts(), options.server.seed);
+    recordTodaysHands(server_.accounts(), options.server.seed, server_.now());
 }
 
 void Host::advanceTo(std::int64_t millis) {

@@ -23,8 +23,10 @@ Server::Attempt alwaysTaken(Server::Handler handler) {
 
 }  // namespace
 
-Server::Server(const Options& options) : timers_(options.startMillis), random_(options.seed) {
+Server::Server(const Options& options)
+    : timers_(options.startMillis), seed_(options.seed), random_(options.seed) {
     recordPastHands(accounts_, options.seed);
+    recordTodaysHands(accounts_, options.seed, now());
     addFeatures(*this);
 }
 

@@ -94,6 +94,8 @@ public:
     }
     void cancel(TimerId timer) { timers_.cancel(timer); }
     std::mt19937& random() { return random_; }
+    /// The seed the server was started with.
+    std::uint32_t seed() const { return seed_; }
     /// Both ends included.
     int between(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
 
@@ -138,6 +140,7 @@ private:
 
     std::mutex mutex_;
     Timers timers_;
+    std::uint32_t seed_;
     std::mt19937 random_;
     Accounts accounts_;
     /// By account id.

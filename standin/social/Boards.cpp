@@ -49,6 +49,8 @@ Boards::Boards(Server& server) : Feature(server) {
 }
 
 std::vector<Boards::Entry> Boards::ranking(int board, int kind) {
+    // A board asked for on a new day finds the regulars with that day's hands.
+    recordTodaysHands(server_.accounts(), server_.seed(), server_.now());
     std::vector<Entry> entries;
     for (const Account& account : server_.accounts().all()) {
         const int point = pointOf(account, board, kind, server_.now());

@@ -21,6 +21,8 @@ constexpr auto kDayPlayed = "record.day.played";
 constexpr auto kDayWins = "record.day.wins";
 /// Set once a computer player has the record of what it played before.
 constexpr auto kPastRecorded = "record.past";
+/// The last day on which a computer player was given the hands it had played that day.
+constexpr auto kTodayRecorded = "record.today";
 
 std::string keyOf(GameId game, const char* field) {
     return "record." + std::to_string(static_cast<int>(game)) + "." + field;
@@ -87,6 +89,44 @@ void recordPastOf(Account& account, std::mt19937& random) {
             past.earned = std::max(past.best, past.wins * stake * between(12, 30) / 10);
         }
         addHands(account, games[i], past);
+    }
+}
+
+/// Some hands of a game or two that the player often plays, at its usual rate of wins.
+void recordTodayOf(Account& account, std::mt19937& random, std::int64_t now) {
+    const auto between = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+    if (between(0, 3) == 0) return;  // not at a table yet today
+    std::vector<std::pair<std::int64_t, GameId>> played;
+    for (const LeaderBoardEntry& board : kLeaderBoards)
+        if (board.game != GameId::None) played.emplace_back(recordOf(account, board.game).played, board.game);
+    std::ranges::sort(played, std::greater{});
+    const int stake = std::clamp(account.money / 100, 1'000, 2'000'000);
+    const int games = std::min<int>(between(1, 2), static_cast<int>(played.size()));
+    for (int i = 0; i < games; ++i) {
+        // One of its four favourites.
+        const GameId game =
+            played[static_cast<std::size_t>(between(0, std::min<int>(3, std::ssize(played) - 1)))].second;
+        const GameRecord record = recordOf(account, game);
+        const std::int64_t rate = record.played > 0 ? 100 * record.wins / record.played : 40;
+        GameRecord today;
+        today.played = between(2, 24);
+        if (hasDraws(game))
+            today.draws = today.played * record.draws / std::max<std::int64_t>(record.played, 1);
+        today.wins = std::min(today.played - today.draws, (today.played * rate + between(0, 99)) / 100);
+        if (today.wins > 0) {
+            today.best = std::int64_t{stake} * between(2, 6);
+            today.earned = std::max(today.best, today.wins * stake * between(12, 30) / 10);
+        }
+        addHands(account, game, today);
+        const std::int64_t day = now / kDayMillis;
+        if (std::exchange(account.numbers[keyOf(game, "day")], day) != day)
+            account.numbers[keyOf(game, "day.played")] = account.numbers[keyOf(game, "day.wins")] = 0;
+        account.numbers[keyOf(game, "day.played")] += today.played;
+        account.numbers[keyOf(game, "day.wins")] += today.wins;
+        if (std::exchange(account.numbers[kDay], day) != day)
+            account.numbers[kDayPlayed] = account.numbers[kDayWins] = 0;
+        account.numbers[kDayPlayed] += today.played;
+        account.numbers[kDayWins] += today.wins;
     }
 }
 
@@ -170,6 +210,17 @@ void recordPastHands(Accounts& accounts, std::uint32_t seed) {
         std::seed_seq sequence{seed, static_cast<std::uint32_t>(account->id)};
         std::mt19937 random(sequence);
         recordPastOf(*account, random);
+    }
+}
+
+void recordTodaysHands(Accounts& accounts, std::uint32_t seed, std::int64_t now) {
+    const std::int64_t day = now / kDayMillis;
+    for (Account* account : accounts.computers()) {
+        if (std::exchange(account->numbers[kTodayRecorded], day + 1) == day + 1) continue;
+        std::seed_seq sequence{seed, static_cast<std::uint32_t>(account->id),
+                               static_cast<std::uint32_t>(day)};
+        std::mt19937 random(sequence);
+        recordTodayOf(*account, random, now);
     }
 }
 

@@ -49,5 +49,9 @@ std::optional<LastWin> lastWin(const Account& account);
 /// as its level suggests, wins at a rate of its own and draws only in the games that have them. The same seed
 /// gives the same records; hands played from then on are counted on top.
 void recordPastHands(Accounts& accounts, std::uint32_t seed);
+/// Gives every computer player, once a day, the hands it has played so far that day: most regulars have been
+/// at a table or two, at games they often play, and some not at all. Drawn from the seed and the day, and
+/// counted in the records as any hand is, so that the rising boards rank somebody from the first look.
+void recordTodaysHands(Accounts& accounts, std::uint32_t seed, std::int64_t now);
 
 }  // namespace pelvaro::standin

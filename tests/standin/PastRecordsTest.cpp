@@ -138,6 +138,10 @@ TEST_F(PastRecords, EveryComputerPlayersRecordAgreesWithItselfAndFollowsTheSeed)
     EXPECT_FALSE(recordsOf(other) == recordsOf(server));
     recordPastHands(same.accounts(), 8);
     EXPECT_TRUE(recordsOf(same) == recordsOf(server)) << "a past is given once";
+    recordTodaysHands(same.accounts(), 7, same.now());
+    EXPECT_TRUE(recordsOf(same) == recordsOf(server)) << "a day's hands are given once that day";
+    recordTodaysHands(same.accounts(), 7, same.now() + kDayMillis);
+    EXPECT_FALSE(recordsOf(same) == recordsOf(server)) << "and again the next day";
 }
 
 TEST_F(PastRecords, TheBoardsRankByTheRecordsThatTheProfilesShow) {
@@ -165,15 +169,33 @@ TEST_F(PastRecords, TheBoardsRankByTheRecordsThatTheProfilesShow) {
         }
     }
 
-    // Nobody has played today, until I win a hand of Phỏm.
-    EXPECT_TRUE(ranking(2, kRising).second.empty());
+    // The regulars have played some hands today, which the rising boards rank; a hand I win at Phỏm puts me
+    // on Phỏm's rising board and on the keen one, and on no other game's.
+    for (int board = 1; board < std::ssize(kLeaderBoards); ++board) {
+        const GameId game = kLeaderBoards[board].game;
+        const auto [myScore, rows] = ranking(board, kRising);
+        EXPECT_EQ(myScore, 0) << board;
+        for (const Row& row : rows) {
+            const Account& player = *server.accounts().find(row.name);
+            const GameRecord today =
+                game == GameId::None ? todayOf(player, server.now()) : todayOf(player, game, server.now());
+            EXPECT_EQ(row.point, game == GameId::None ? today.played : today.wins)
+                << row.name << " " << board;
+            EXPECT_LE(today.wins, (game == GameId::None ? totalOf(player) : recordOf(player, game)).wins);
+        }
+    }
+    ASSERT_GE(ranking(1, kRising).second.size(), 10u) << "most regulars have been at a table today";
+    const auto rising = [&](int board) {
+        const auto rows = ranking(board, kRising).second;
+        return std::ranges::find(rows, "lan", &Row::name) != rows.end();
+    };
+    const std::size_t keen = ranking(1, kRising).second.size();
     countHand(account, GameId::Phom, 500, server.now());
     const auto [myScore, rows] = ranking(2, kRising);
     EXPECT_EQ(myScore, 1);
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].name, "lan");
-    EXPECT_EQ(ranking(1, kRising).second.size(), 1u);
-    EXPECT_EQ(ranking(3, kRising).second.size(), 0u) << "a win at Phỏm is not one at Ba cây";
+    EXPECT_TRUE(rising(2));
+    EXPECT_EQ(ranking(1, kRising).second.size(), keen + 1);
+    EXPECT_FALSE(rising(3)) << "a win at Phỏm is not one at Ba cây";
     EXPECT_EQ(achievementsOf("lan").at(GameId::Phom).wins, 1);
 }
 
