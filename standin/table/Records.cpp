@@ -46,6 +46,11 @@ bool hasDraws(GameId game) {
     }
 }
 
+/// A regular's stakes follow its money.
+int usualStake(const Account& account) {
+    return std::clamp(account.money / 100, 1'000, 2'000'000);
+}
+
 void addHands(Account& account, GameId game, const GameRecord& hands) {
     account.numbers[keyOf(game, "played")] += hands.played;
     account.numbers[keyOf(game, "wins")] += hands.wins;
@@ -71,8 +76,8 @@ void recordPastOf(Account& account, std::mt19937& random) {
     for (int i = 0; i < favourites; ++i) weights.push_back(between(2, 6));
     const int weight = std::accumulate(weights.begin(), weights.end(), 0);
     const int hands = account.level * between(40, 80) + between(20, 60);
-    // Its stakes follow its money, and the most it won in a hand is a few to many of them.
-    const int stake = std::clamp(account.money / 100, 1'000, 2'000'000);
+    // The most it won in a hand is a few to many of its stakes.
+    const int stake = usualStake(account);
     const int skill = between(36, 48) + std::min(account.level, 40) / 4;
     for (std::size_t i = 0; i < games.size(); ++i) {
         GameRecord past;
@@ -92,6 +97,19 @@ void recordPastOf(Account& account, std::mt19937& random) {
     }
 }
 
+/// Adds hands to the counts of the day, in all and in the game, each begun afresh on a new day.
+void countInDay(Account& account, GameId game, std::int64_t now, const GameRecord& hands) {
+    const std::int64_t day = now / kDayMillis;
+    const auto count = [&](const std::string& dayKey, const std::string& played, const std::string& wins) {
+        if (std::exchange(account.numbers[dayKey], day) != day)
+            account.numbers[played] = account.numbers[wins] = 0;
+        account.numbers[played] += hands.played;
+        account.numbers[wins] += hands.wins;
+    };
+    count(kDay, kDayPlayed, kDayWins);
+    count(keyOf(game, "day"), keyOf(game, "day.played"), keyOf(game, "day.wins"));
+}
+
 /// Some hands of a game or two that the player often plays, at its usual rate of wins.
 void recordTodayOf(Account& account, std::mt19937& random, std::int64_t now) {
     const auto between = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
@@ -100,7 +118,7 @@ void recordTodayOf(Account& account, std::mt19937& random, std::int64_t now) {
     for (const LeaderBoardEntry& board : kLeaderBoards)
         if (board.game != GameId::None) played.emplace_back(recordOf(account, board.game).played, board.game);
     std::ranges::sort(played, std::greater{});
-    const int stake = std::clamp(account.money / 100, 1'000, 2'000'000);
+    const int stake = usualStake(account);
     const int games = std::min<int>(between(1, 2), static_cast<int>(played.size()));
     for (int i = 0; i < games; ++i) {
         // One of its four favourites.
@@ -118,15 +136,7 @@ void recordTodayOf(Account& account, std::mt19937& random, std::int64_t now) {
             today.earned = std::max(today.best, today.wins * stake * between(12, 30) / 10);
         }
         addHands(account, game, today);
-        const std::int64_t day = now / kDayMillis;
-        if (std::exchange(account.numbers[keyOf(game, "day")], day) != day)
-            account.numbers[keyOf(game, "day.played")] = account.numbers[keyOf(game, "day.wins")] = 0;
-        account.numbers[keyOf(game, "day.played")] += today.played;
-        account.numbers[keyOf(game, "day.wins")] += today.wins;
-        if (std::exchange(account.numbers[kDay], day) != day)
-            account.numbers[kDayPlayed] = account.numbers[kDayWins] = 0;
-        account.numbers[kDayPlayed] += today.played;
-        account.numbers[kDayWins] += today.wins;
+        countInDay(account, game, now, today);
     }
 }
 
@@ -173,18 +183,11 @@ int levelPercentOf(const GameRecord& record) {
 }
 
 void countHand(Account& account, GameId game, std::int64_t gain, std::int64_t now) {
-    if (std::exchange(account.numbers[kDay], now / kDayMillis) != now / kDayMillis)
-        account.numbers[kDayPlayed] = account.numbers[kDayWins] = 0;
-    ++account.numbers[kDayPlayed];
-    if (std::exchange(account.numbers[keyOf(game, "day")], now / kDayMillis) != now / kDayMillis)
-        account.numbers[keyOf(game, "day.played")] = account.numbers[keyOf(game, "day.wins")] = 0;
-    ++account.numbers[keyOf(game, "day.played")];
+    countInDay(account, game, now, {.wins = gain > 0 ? 1 : 0, .played = 1});
     ++account.numbers[keyOf(game, "played")];
     ++account.numbers[gain > 0 ? kWins : gain < 0 ? kLosses : kDraws];
     if (gain == 0) ++account.numbers[keyOf(game, "draws")];
     if (gain <= 0) return;
-    ++account.numbers[kDayWins];
-    ++account.numbers[keyOf(game, "day.wins")];
     ++account.numbers[keyOf(game, "wins")];
     account.numbers[keyOf(game, "earned")] += gain;
     std::int64_t& best = account.numbers[keyOf(game, "best")];
