@@ -11,17 +11,22 @@ struct SeatLayoutCase {
     Size window;
     /// The rules that the table does not hold yet, each an expected failure.
     std::vector<Rule> knownFaults;
+    /// Of the deals and the computer players' choices.
+    std::uint32_t seed = 1;
 };
 
 std::ostream& operator<<(std::ostream& out, const SeatLayoutCase& param) {
-    return out << "Game" << toInt(param.game) << "At" << param.window.width << "x" << param.window.height;
+    out << "Game" << toInt(param.game) << "At" << param.window.width << "x" << param.window.height;
+    return param.seed == 1 ? out : out << "Seed" << param.seed;
 }
 
 /// Plays a hand of a card game at a full table and looks, all through it and at its end, at what stands
 /// beside the seats.
 class SeatLayout : public LayoutFixture, public testing::WithParamInterface<SeatLayoutCase> {
 protected:
-    SeatLayout() : LayoutFixture(GetParam().game, GetParam().window, GetParam().knownFaults) {}
+    SeatLayout() : LayoutFixture(GetParam().game, GetParam().window, GetParam().knownFaults) {
+        options().seed = GetParam().seed;
+    }
 };
 
 TEST_P(SeatLayout, NothingCoversAPlayerOrTheHeader) {
@@ -35,9 +40,21 @@ std::vector<SeatLayoutCase> cases() {
     constexpr GameId kGames[] = {GameId::TLMN,  GameId::TLMNDemla, GameId::Xam,        GameId::Phom,
                                  GameId::Chan,  GameId::Maubinh,   GameId::NewMaubinh, GameId::XiDzach,
                                  GameId::Poker, GameId::Lieng,     GameId::Xito,       GameId::Bacay};
+    // PELVARO_SEED plays other hands; the hands that once showed a fault stay among those played.
+    const char* seed = std::getenv("PELVARO_SEED");
+    const auto first = static_cast<std::uint32_t>(seed ? std::max(std::atoi(seed), 1) : 1);
+    struct Deal {
+        GameId game;
+        std::uint32_t seed;
+    };
+    const std::vector<Deal> kRevealingDeals = {};
     std::vector<SeatLayoutCase> all;
-    for (const Size window : {Size{960, 640}, Size{1280, 720}})
-        for (const GameId game : kGames) all.push_back({game, window, knownFaults(game, window)});
+    for (const Size window : {Size{960, 640}, Size{1280, 720}}) {
+        for (const GameId game : kGames) all.push_back({game, window, knownFaults(game, window), first});
+        for (const Deal& deal : kRevealingDeals)
+            if (deal.seed != first)
+                all.push_back({deal.game, window, knownFaults(deal.game, window), deal.seed});
+    }
     return all;
 }
 
