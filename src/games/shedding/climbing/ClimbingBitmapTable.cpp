@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/net/wire/WireCards.h"
+#include "core/session/SeatPoints.h"
 #include "core/session/SessionManager.h"
 #include "engine/Audio.h"
 #include "table/cards/SingleLineBitmapCardSuite.h"
@@ -17,6 +18,10 @@ constexpr float kMiddleRowY = 0.5f;
 /// seats no room for what they kept.
 constexpr int kLongestLastPlay = 5;
 constexpr float kBannerY = 0.365f;
+/// In window widths: the step of a row that fits.
+constexpr float kMiddleStep = 1.0f / 20;
+/// In window heights: what a long row keeps clear of the side seats' places.
+constexpr float kMiddleSideGap = 0.012f;
 
 }  // namespace
 
@@ -28,7 +33,7 @@ void ClimbingBitmapTable::init() {
     // that the side seats show.
     middleRow_ = SingleLineBitmapCardSuite::createWithCardTextureType(CardTexture::Whole);
     middleRow_->setCenter({0.5f * w, kMiddleRowY * h});
-    middleRow_->setCardStep({w / 20, 0});
+    middleRow_->setCardStep({kMiddleStep * w, 0});
     middleRow_->addToParent(*this);
     getAutoContinue().setBannerY(kBannerY * h);
     getAutoContinue().setCoveredY(kBannerY * h);
@@ -95,13 +100,33 @@ void ClimbingBitmapTable::animateDiscard(ClimbingBitmapPlayer& player, const Bas
     } else {
         middleRow_->addCards(cards, player.getPosition());
     }
+    fitMiddleRow();
     middleRow_->synchronizeAnimateArrangeCard();
 }
 
 void ClimbingBitmapTable::animateSynDiscardCard(Seat seat) {
     const Vec2 from = getPlayer(seat) ? getPlayer(seat)->getPosition() : middleRow_->getCenter();
     middleRow_->addCards(getGameLogic().turn().currentSet, from);
+    fitMiddleRow();
     middleRow_->animateArrangeCard();
+}
+
+void ClimbingBitmapTable::fitMiddleRow() {
+    SingleLineBitmapCardSuite& middle = *middleRow_;
+    const auto [w, h] = windowSize();
+    float step = kMiddleStep * w;
+    // Every seat is as wide as any other, and the side seats stand where they do whether taken or not, so
+    // that a row stays clear of a player who sits down beside it.
+    const auto players = getGameLogic().getPlayers();
+    if (middle.count() > 1 && !players.empty()) {
+        const GameBitmapPlayer& seat = *players.front();
+        const float sideSeat = getPlayerPointInGameFor4Players(M4GameBitmapPlayer::kLeft).x;
+        const float reach =
+            0.5f * w - sideSeat - seat.getWidth() / 2 - seat.getPlacesReach() - kMiddleSideGap * h;
+        const auto steps = static_cast<float>(middle.count() - 1);
+        step = std::min(step, (2 * reach - middle.getCardWidth()) / steps);
+    }
+    middle.setCardStep({step, 0});
 }
 
 void ClimbingBitmapTable::removeCurrentDiscardList() {

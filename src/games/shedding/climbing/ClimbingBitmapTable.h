@@ -68,6 +68,10 @@ private:
     void leaveTurn();
     void autoChoose();
 
+    /// The middle row closes up as far as it must to end a gap short of the side seats' places, where their
+    /// words, ribbons and plates stand.
+    void fitMiddleRow();
+
     Ref<SingleLineBitmapCardSuite> middleRow_;
 };
 
