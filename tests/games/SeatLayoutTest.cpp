@@ -47,7 +47,10 @@ std::vector<SeatLayoutCase> cases() {
         GameId game;
         std::uint32_t seed;
     };
-    const std::vector<Deal> kRevealingDeals = {};
+    const std::vector<Deal> kRevealingDeals = {
+        {GameId::Phom, 3},  {GameId::Phom, 5},  {GameId::Phom, 6},  {GameId::Phom, 8},
+        {GameId::Phom, 14}, {GameId::Phom, 16}, {GameId::Phom, 17},
+    };
     std::vector<SeatLayoutCase> all;
     for (const Size window : {Size{960, 640}, Size{1280, 720}}) {
         for (const GameId game : kGames) all.push_back({game, window, knownFaults(game, window), first});
