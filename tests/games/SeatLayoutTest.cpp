@@ -47,7 +47,8 @@ std::vector<SeatLayoutCase> cases() {
         GameId game;
         std::uint32_t seed;
     };
-    const std::vector<Deal> kRevealingDeals = {{GameId::TLMN, 10}};
+    const std::vector<Deal> kRevealingDeals = {
+        {GameId::TLMN, 10}, {GameId::Phom, 3}, {GameId::Phom, 8}, {GameId::Phom, 16}};
     std::vector<SeatLayoutCase> all;
     for (const Size window : {Size{960, 640}, Size{1280, 720}}) {
         for (const GameId game : kGames) all.push_back({game, window, knownFaults(game, window), first});

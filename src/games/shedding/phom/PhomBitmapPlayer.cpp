@@ -41,6 +41,8 @@ constexpr float kAreaGap = 0.012f;
 constexpr float kTopDiscardsDrop = 0.2f;
 /// In window heights: the gap between my discards and my hand under them.
 constexpr float kOwnDiscardsGap = 0.01f;
+/// In window heights: the middle of my hand row.
+constexpr float kOwnHandY = 0.2f;
 
 }  // namespace
 
@@ -308,6 +310,7 @@ void PhomBitmapPlayer::animateShowPhoms(const BaseCardSuite& melds) {
         }
     }
     fitMeldCards();
+    if (getTablePosition() == kBottom) meldRows_->centerY = ownMeldsY();
     meldRows_->animateArrangeCard();
     repositionTableListCardAfterShowPhoms();
 }
@@ -453,22 +456,29 @@ void PhomBitmapPlayer::setPosition0() {
     const float step = 0.3f * smallCardHeight();
     // A full hand reaches from my places beside the seat to the edge of the window, and no further.
     const float lead = getWidth() + getPlacesReach();
-    const Vec2 hand{(w + lead) / 2, 0.2f * h};
+    const Vec2 hand{(w + lead) / 2, kOwnHandY * h};
     const float room = w - lead - cardWidth() - kHandMargin * h;
     const float handStep = std::min((w - lead) / kHandSize, room / (kHandSize - 1));
-    // My first line of melds stands over my hand, and under the table's name, which it would hide.
-    const float meldsUnderTheName =
-        GameBitmapTable::getGameIconBottom() - kOwnDiscardsGap * h - 0.5f * smallCardHeight();
     applyLayout({.hand = hand,
                  .handStep = {handStep, 0},
                  .discards = hand + Vec2{-0.24f * w, 0.5f * (ch + smallCardHeight()) + kOwnDiscardsGap * h},
                  .discardStep = {step, 0},
-                 .melds = {hand.x + 0.03f * w, std::min(hand.y + 0.9f * ch, meldsUnderTheName)},
+                 .melds = {hand.x + 0.03f * w, ownMeldsY()},
                  .meldStep = {step, 0},
                  .lineStep = {0, -kLineStep * smallCardHeight()},
                  .handZ = 50,
                  .discardZ = 30,
                  .meldZ = 40});
+}
+
+// My meld lines stand over my hand, centred on their middle line, and the first of them under the table's
+// name, which it would hide: the more lines, the lower their middle.
+float PhomBitmapPlayer::ownMeldsY() const {
+    const float h = windowSize().height;
+    const float sc = smallCardHeight();
+    const float lines = static_cast<float>(meldRows_->getCurrentLine());
+    const float firstUnderTheName = GameBitmapTable::getGameIconBottom() - kOwnDiscardsGap * h - 0.5f * sc;
+    return std::min(kOwnHandY * h + 0.9f * cardHeight(), firstUnderTheName - 0.5f * lines * kLineStep * sc);
 }
 
 void PhomBitmapPlayer::setPosition1() {

@@ -141,6 +141,8 @@ private:
     void fitHandCards();
     void fitMeldCards();
     float smallCardHeight() const;
+    /// The height of the middle of my meld lines, for as many lines as they hold.
+    float ownMeldsY() const;
     float smallCardWidth() const;
     /// The size of the cards in the seat's rows, and the widest that its hand row may grow.
     void setRowScale(float scale, float rowRoom);
