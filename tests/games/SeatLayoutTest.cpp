@@ -47,7 +47,12 @@ std::vector<SeatLayoutCase> cases() {
         GameId game;
         std::uint32_t seed;
     };
-    const std::vector<Deal> kRevealingDeals = {};
+    const std::vector<Deal> kRevealingDeals = {
+        // Drawn hands that leave the stock button and the notice among the seats' cards.
+        {GameId::Chan, 2},  {GameId::Chan, 4},  {GameId::Chan, 5},  {GameId::Chan, 7},
+        {GameId::Chan, 8},  {GameId::Chan, 11}, {GameId::Chan, 12}, {GameId::Chan, 14},
+        {GameId::Chan, 17}, {GameId::Chan, 18}, {GameId::Chan, 19},
+    };
     std::vector<SeatLayoutCase> all;
     for (const Size window : {Size{960, 640}, Size{1280, 720}}) {
         for (const GameId game : kGames) all.push_back({game, window, knownFaults(game, window), first});
