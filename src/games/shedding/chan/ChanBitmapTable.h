@@ -61,9 +61,9 @@ private:
     /// In window heights: the top of the notice, just under the top seat, and its usual height.
     static constexpr float kNoticeTop = 0.765f;
     static constexpr float kNoticeHeight = 0.2f;
-    /// In window heights: the middle of the gap between the top seat's pairs and my hand, where a drawn
-    /// hand's notice stands with the stock button.
-    static constexpr float kDrawNoticeMiddle = 0.575f;
+    /// In window heights: the middle of the gap between the top seat's pairs and the stock row over my hand,
+    /// where a drawn hand's notice stands with the stock button.
+    static constexpr float kDrawNoticeMiddle = 0.59f;
 
     // ChanBitmapTable.cpp: the running hand.
     bool dispatch(ChanEvent type, BufferReader& in);

@@ -413,7 +413,7 @@ void ChanBitmapTable::placeNoticeBetweenRows() {
     const Size text = noticeLabel_->getScaledSize();
     place(notice_)
         .stretch(std::max(0.2f * w, 1.15f * text.width),
-                 std::max(1.4f * text.height, 1.2f * btnXemNoc_->getHeight()))
+                 std::max(1.4f * text.height, 1.1f * btnXemNoc_->getHeight()))
         .at(0.5f * w, kDrawNoticeMiddle * h);
     noticeLabel_->setPosition(notice_->getPosition());
 }
