@@ -184,6 +184,9 @@ private:
     bool settingsFirst_ = true;
     bool myWinClaimed_ = false;
     bool chiuWindow_ = false;
+    /// The hand has ended in a draw, which leaves every seat's cards on the table: the stock button keeps
+    /// its place between them while other notices come and go.
+    bool drawn_ = false;
 };
 
 }  // namespace pelvaro

@@ -289,6 +289,7 @@ bool ChanBitmapTable::onHoa(BufferReader& in) {
     hideStockDish();
     placeNoticeBetweenRows();
     showBtnXemNoc();
+    drawn_ = true;
     if (ChanCardSuite::isValid(card)) stockRow_->addCard(card, {});
     stockRow_->showCards(false);
     stockRow_->animateArrangeCard();
@@ -327,6 +328,7 @@ void ChanBitmapTable::onContinueGame() {
     cancelAllPlayerFrame();
     myWinClaimed_ = false;
     chiuWindow_ = false;
+    drawn_ = false;
 }
 
 void ChanBitmapTable::removeAllPlayersCardSuite() {
@@ -343,6 +345,7 @@ void ChanBitmapTable::removeOtherItemsFromTable() {
     hideStockDish();
     extraCard_->setVisible(false);
     hideBtnXemNoc();
+    drawn_ = false;
 }
 
 GameBitmapPlayer* ChanBitmapTable::addPlayerToTable(const GamePlayer& player) {
@@ -378,7 +381,7 @@ void ChanBitmapTable::setThongBaoText(const std::string& text) {
         .visible(true);
     noticeLabel_->setPosition(notice_->getPosition());
     noticeLabel_->setVisible(true);
-    if (btnXemNoc_->getPositionY() >= 0) showBtnXemNoc();
+    if (btnXemNoc_->getPositionY() >= 0 && !drawn_) showBtnXemNoc();
 }
 
 void ChanBitmapTable::clearThongBaoText() {
