@@ -79,7 +79,7 @@ bool overlap(const Rect& a, const Rect& b) {
 }
 
 /// The buttons that a table lays on its felt, each a mark of its own.
-constexpr std::array kTableButtons = {"btn_xem_noc.png", "btn_xem_ga.png"};
+constexpr std::array kTableButtons = {"btn_xem_noc.png", "btn_xem_ga.png", "thong_bao_chan.png"};
 
 /// The notice, countdown, clock, pot or button of the table that the node is part of.
 const Node* markOf(const Node* node) {

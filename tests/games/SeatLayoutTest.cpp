@@ -48,7 +48,17 @@ std::vector<SeatLayoutCase> cases() {
         std::uint32_t seed;
     };
     const std::vector<Deal> kRevealingDeals = {
-        {GameId::TLMN, 10}, {GameId::Phom, 3}, {GameId::Phom, 8}, {GameId::Phom, 16}};
+        // A long middle row among the side seats' places.
+        {GameId::TLMN, 10},
+        // Two lines of my melds under the table's name.
+        {GameId::Phom, 3},
+        {GameId::Phom, 8},
+        {GameId::Phom, 16},
+        // Drawn hands that leave the stock button and the notice among the seats' cards.
+        {GameId::Chan, 2},
+        {GameId::Chan, 8},
+        {GameId::Chan, 18},
+    };
     std::vector<SeatLayoutCase> all;
     for (const Size window : {Size{960, 640}, Size{1280, 720}}) {
         for (const GameId game : kGames) all.push_back({game, window, knownFaults(game, window), first});

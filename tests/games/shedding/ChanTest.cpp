@@ -291,6 +291,19 @@ TEST_F(ChanScreen, ADrawGameShowsTheStockWhileItsButtonIsHeld) {
     release(point);
     wait(0.1);
     EXPECT_FALSE(chan().getStockRow().get(0)->isVisible());
+
+    // The seats' cards stay on the table, and the button keeps its place among them while the gà list, which
+    // hangs from the top, comes and goes.
+    const auto ga = std::ranges::find_if(
+        button, [](const TouchBitmapButton* each) { return each->getTextureName() == "btn_xem_ga.png"; });
+    ASSERT_NE(ga, button.end());
+    const Vec2 stand = (*held)->getPosition();
+    press(toPixel((*ga)->getPosition()));
+    wait(0.1);
+    EXPECT_NE(chan().getThongBaoText(), "Hòa");
+    release(toPixel((*ga)->getPosition()));
+    wait(0.1);
+    EXPECT_EQ((*held)->getPosition(), stand);
 }
 
 TEST_F(ChanScreen, AClaimCanBeOvertaken) {

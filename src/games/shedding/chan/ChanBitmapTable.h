@@ -61,6 +61,9 @@ private:
     /// In window heights: the top of the notice, just under the top seat, and its usual height.
     static constexpr float kNoticeTop = 0.765f;
     static constexpr float kNoticeHeight = 0.2f;
+    /// In window heights: the middle of the gap between the top seat's pairs and the stock row over my hand,
+    /// where a drawn hand's notice stands with the stock button.
+    static constexpr float kDrawNoticeMiddle = 0.59f;
 
     // ChanBitmapTable.cpp: the running hand.
     bool dispatch(ChanEvent type, BufferReader& in);
@@ -142,6 +145,10 @@ private:
     void showNocs(bool shown);
     void showBtnXemNoc();
     void hideBtnXemNoc();
+    /// Shrinks the notice to its text and lowers it into the gap between the top seat's rows and my hand,
+    /// for an end of hand that leaves every seat's cards on the table.
+    void placeNoticeBetweenRows();
+    void hideStockDish();
     void createXuongCuocButton(ButtonSlot slot);
     void createHuyButton(ButtonSlot slot);
     void xuongCuoc();
@@ -177,6 +184,9 @@ private:
     bool settingsFirst_ = true;
     bool myWinClaimed_ = false;
     bool chiuWindow_ = false;
+    /// The hand has ended in a draw, which leaves every seat's cards on the table: the stock button keeps
+    /// its place between them while other notices come and go.
+    bool drawn_ = false;
 };
 
 }  // namespace pelvaro

@@ -285,7 +285,11 @@ bool ChanBitmapTable::onHoa(BufferReader& in) {
     showDoiChiuSprite(false);
     getStopWatch().cancelWatch();
     setThongBaoText("Hòa");
+    // The stock is spent: its dish gives way to the notice, which stands where the dish did.
+    hideStockDish();
+    placeNoticeBetweenRows();
     showBtnXemNoc();
+    drawn_ = true;
     if (ChanCardSuite::isValid(card)) stockRow_->addCard(card, {});
     stockRow_->showCards(false);
     stockRow_->animateArrangeCard();
@@ -324,6 +328,7 @@ void ChanBitmapTable::onContinueGame() {
     cancelAllPlayerFrame();
     myWinClaimed_ = false;
     chiuWindow_ = false;
+    drawn_ = false;
 }
 
 void ChanBitmapTable::removeAllPlayersCardSuite() {
@@ -337,11 +342,10 @@ void ChanBitmapTable::removeOtherItemsFromTable() {
         row->removeAllCardsFromScreen();
     if (isDeclaring()) hideXuongCuocDialog();
     clearThongBaoText();
-    nocLabel_->setString("");
-    nocBadge_->setVisible(false);
-    dish_->setVisible(false);
+    hideStockDish();
     extraCard_->setVisible(false);
     hideBtnXemNoc();
+    drawn_ = false;
 }
 
 GameBitmapPlayer* ChanBitmapTable::addPlayerToTable(const GamePlayer& player) {
@@ -349,6 +353,12 @@ GameBitmapPlayer* ChanBitmapTable::addPlayerToTable(const GamePlayer& player) {
     if (view && isDeclaring() && view->getTablePosition() == M4GameBitmapPlayer::kLeft)
         view->setPositionY(kOutOfSight * ui::height());
     return view;
+}
+
+void ChanBitmapTable::hideStockDish() {
+    nocLabel_->setString("");
+    nocBadge_->setVisible(false);
+    dish_->setVisible(false);
 }
 
 void ChanBitmapTable::removePlayerFromTable(Seat seat) {
@@ -371,7 +381,7 @@ void ChanBitmapTable::setThongBaoText(const std::string& text) {
         .visible(true);
     noticeLabel_->setPosition(notice_->getPosition());
     noticeLabel_->setVisible(true);
-    if (btnXemNoc_->getPositionY() >= 0) showBtnXemNoc();
+    if (btnXemNoc_->getPositionY() >= 0 && !drawn_) showBtnXemNoc();
 }
 
 void ChanBitmapTable::clearThongBaoText() {
@@ -396,6 +406,19 @@ void ChanBitmapTable::showBtnXemNoc() {
         notice_->isVisible() ? notice_->getPositionX() + notice_->getScaledSize().width / 2 : 0.7f * w;
     const float y = notice_->isVisible() ? notice_->getPositionY() : (kNoticeTop - kNoticeHeight / 2) * h;
     btnXemNoc_->setPosition(right + 0.6f * button, y);
+}
+
+void ChanBitmapTable::placeNoticeBetweenRows() {
+    if (!notice_->isVisible()) return;
+    const auto [w, h] = windowSize();
+    // Narrow enough that the panel and the button beside it fit between the side seats' rows, and no
+    // taller than the gap under the top seat's pairs.
+    const Size text = noticeLabel_->getScaledSize();
+    place(notice_)
+        .stretch(std::max(0.2f * w, 1.15f * text.width),
+                 std::max(1.4f * text.height, 1.1f * btnXemNoc_->getHeight()))
+        .at(0.5f * w, kDrawNoticeMiddle * h);
+    noticeLabel_->setPosition(notice_->getPosition());
 }
 
 void ChanBitmapTable::hideBtnXemNoc() {
