@@ -94,7 +94,6 @@ void TableTest::playToTheEnd() {
         account().addMoney(lost);
         push(Packet(Event::PlayerMoneyChanged, account().name, lost));
     }
-    serverTable().setPaused(false);
 }
 
 void TableTest::expectMoneyConserved() {
@@ -183,7 +182,6 @@ void TableTest::expectTotalsStayForTheNextHand() {
     for (const auto& [seat, centre] : after)
         EXPECT_TRUE(table().getPlayer(seat)->getWordPlace().contains(centre))
             << "seat " << seat << "'s total is left where the seat stood in the hand";
-    serverTable().setPaused(false);
 }
 
 void TableTest::shortenComputers() {

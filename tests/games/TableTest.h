@@ -41,7 +41,7 @@ protected:
     int hands() const;
     /// Plays for that long, or until the hand is over.
     void play(double seconds);
-    /// Then checks what must hold after every hand.
+    /// Then checks what must hold after every hand, and leaves the table waiting until the next `startHand`.
     void playToTheEnd();
     /// No card lies face up twice, in a hand, on the table or among the discards.
     void expectNoCardTwice();

@@ -40,7 +40,9 @@ void TableFixture::setUpTable(GameId game, Seating seating) {
 }
 
 void TableFixture::startHand() {
+    // At a guest's table the next hand may be dealt as soon as the table runs again.
     const int dealt = serverTable().handsDealt();
+    serverTable().setPaused(false);
     const auto isDealt = [&] { return serverTable().handsDealt() > dealt; };
     for (double waited = 0; !isDealt() && waited < kBetweenHands; waited += 0.5) {
         const bool allReady =

@@ -29,7 +29,8 @@ public:
     /// Sets up the table that `sitDown` joins, the first of the first room, for a test that finds it through
     /// the lobby.
     void setUpTable(GameId game, Seating seating);
-    /// Does what is the player's to do for the next hand to be dealt to them, and waits for the deal.
+    /// Lets a waiting table run, does what is the player's to do for the next hand to be dealt to them, and
+    /// waits for the deal.
     void startHand();
 
     standin::Table& serverTable() const { return *serverTable_; }
