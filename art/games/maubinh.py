@@ -71,6 +71,16 @@ def stamp(name, words, width, height, tone="red"):
                    gold_text(words, width / 2, height / 2, height * 0.44, width=width - 50))
 
 
+def result(name, words, tone, emblem):
+    """A seat's final result, in the ribbon place beside its plate: the word on a ribbon, and under it a dark
+    panel that the amount fills."""
+    width, height = 168, 100
+    plate = rect(10, 53, width - 20, 43, "#060d1ed0", 12, stroke=GOLD_EDGE, stroke_width=2)
+    return picture(name, width, height, shadow(plate, blur=2, dy=1.5), rays(width / 2, 23, 42, opacity=0.4),
+                   ribbon(width / 2, 24, 158, 38, "", tone), emoji(emblem, 23, 22, 24),
+                   gold_text(words, width / 2, 23, 29, width=112), scale=2)
+
+
 def frame(name, size, edge, radius, glowing):
     """A hollow frame that the table stretches: its corners keep to the outer thirds."""
     ring = rect(edge, edge, size - 2 * edge, size - 2 * edge, "none", radius, stroke=GOLD_EDGE, stroke_width=edge)
@@ -93,6 +103,8 @@ def assets():
     yield badge("dangxep.png", "Đang xếp", "orange")
     yield stamp("binhlung.png", "Binh lủng", 340, 100, "black")
     yield stamp("sap3chi.png", "Sập 3 chi", 260, 100, "red")
+    yield result("ketquathang.png", "Thắng", "red", "🏆")
+    yield result("ketquathua.png", "Thua", "black", "🌧️")
     # 0.05 of the window high, and its two digits end 0.32 window heights right of its middle.
     yield picture("countdown_text.png", 560, 64, gold_text("Thời gian xếp bài:", 280, 32, 44, width=540))
 

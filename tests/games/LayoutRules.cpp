@@ -33,6 +33,8 @@ struct Seen {
     bool placed = false;
     /// For a ribbon or a net result, the seat whose places hold it.
     const GameBitmapPlayer* placeOwner = nullptr;
+    /// And which of the things in those places it is part of.
+    const Node* placeItem = nullptr;
     bool card = false;
     /// For a card, the seat whose rows hold it; none for the table's own rows.
     const GameBitmapPlayer* cardOwner = nullptr;
@@ -321,6 +323,9 @@ void LayoutFixture::expectClear(const std::string& when, bool atRest) {
             if (!seat->isPlaceItem(*item.node)) continue;
             one.placed = true;
             one.placeOwner = seat;
+            one.placeItem = item.node;
+            while (one.placeItem->getParent() && one.placeItem->getParent() != seat->getParent())
+                one.placeItem = one.placeItem->getParent();
             const Rect places = windowBox(seat->getWordPlace(), seat->getRibbonPlace());
             EXPECT_TRUE(places.contains(item.box.center()))
                 << when << ": " << describe(item) << " stands away from the places of seat "
@@ -375,6 +380,12 @@ void LayoutFixture::expectClear(const std::string& when, bool atRest) {
             if (!one.seat && other.face && j < i && overlap(box, other.item->box))
                 ADD_FAILURE() << when << ": " << describe(*one.item) << " lies over seat "
                               << other.seat->getSeat() << "'s " << describe(*other.item);
+            if (holds(Rule::PlaceItemsApart) && atRest && one.placeOwner &&
+                one.placeOwner == other.placeOwner && one.placeItem != other.placeItem && j > i &&
+                !one.moving && !other.moving && overlap(box, other.item->box))
+                ADD_FAILURE() << when << ": seat " << one.placeOwner->getSeat() << "'s "
+                              << describe(*one.item) << " and " << describe(*other.item)
+                              << " lie over one another in its places";
             // A word, an amount or a ribbon stands clear of every card that has come to rest, the
             // seat's own too: in its places, beside the plate and beyond the rows.
             const bool resting = other.card && !other.moving && !other.tilted;

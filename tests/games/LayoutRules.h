@@ -11,6 +11,8 @@ namespace pelvaro {
 enum class Rule {
     /// No word, amount or ribbon of a seat lies over a card at rest.
     PlacesClearOfCards,
+    /// What stands at rest in a seat's places, its plate, its ribbon or its result, lies clear of the rest.
+    PlaceItemsApart,
     /// No card at rest lies over a card of another seat, or of the table's own rows.
     CardsClearOfOtherRows,
     /// No notice of the table, countdown, clock, pot or button on the felt lies over a card, a seat, a word

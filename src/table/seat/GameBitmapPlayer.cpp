@@ -73,7 +73,7 @@ Rect GameBitmapPlayer::placesColumnAcross(bool above, float gap) const {
     const float w = getWidth();
     const float h = getHeight();
     const Vec2 seat = getPosition();
-    const float height = w / kRibbonAspect + kWordHeight * h;
+    const float height = ribbonHeight(w) + kWordHeight * h;
     const float y = above ? seat.y + h / 2 + gap * h : seat.y - h / 2 - gap * h - height;
     return {seat.x - w / 2, y, w, height};
 }
@@ -82,22 +82,29 @@ float GameBitmapPlayer::getPlacesReach() const {
     return (kPlacesGap + kPlacesWidth) * getWidth();
 }
 
+float GameBitmapPlayer::ribbonHeight(float columnWidth) const {
+    return columnWidth / kRibbonAspect;
+}
+
 Rect GameBitmapPlayer::getWordPlace() const {
     const Rect column = placesColumn();
-    const float ribbon = column.width / kRibbonAspect;
+    const float ribbon = ribbonHeight(column.width);
     return {column.x, column.y + ribbon, column.width,
             std::min(kWordHeight * getHeight(), column.height - ribbon)};
 }
 
 Rect GameBitmapPlayer::getRibbonPlace() const {
     const Rect column = placesColumn();
-    return {column.x, column.y, column.width, column.width / kRibbonAspect};
+    return {column.x, column.y, column.width, ribbonHeight(column.width)};
 }
 
 bool GameBitmapPlayer::isPlaceItem(const Node& node) const {
-    for (const Node* part = &node; part && totalPlate_; part = part->getParent())
-        if (part == totalPlate_.get()) return true;
-    return std::ranges::any_of(splashes_, [&](const Ref<Sprite>& splash) { return splash.get() == &node; });
+    for (const Node* part = &node; part; part = part->getParent()) {
+        if (totalPlate_ && part == totalPlate_.get()) return true;
+        if (std::ranges::any_of(splashes_, [&](const Ref<Node>& held) { return held.get() == part; }))
+            return true;
+    }
+    return false;
 }
 
 bool GameBitmapPlayer::isHandTotalShown() const {
@@ -222,11 +229,25 @@ void GameBitmapPlayer::vibrate() {
 
 Sprite& GameBitmapPlayer::addSplash(Splash splash) {
     const Rect ribbon = getRibbonPlace();
-    splashes_.push_back(place(Sprite::create(SPLASH_FILES[static_cast<std::size_t>(splash)]))
-                            .fitInside(ribbon.width, ribbon.height)
-                            .at(ribbon.center()));
-    if (Node* table = getParent()) table->addChild(splashes_.back(), kSplashZ, kSplashTag + tablePosition_);
-    return *splashes_.back();
+    const Ref<Sprite> picture = place(Sprite::create(SPLASH_FILES[static_cast<std::size_t>(splash)]))
+                                    .fitInside(ribbon.width, ribbon.height)
+                                    .tag(kSplashTag + tablePosition_);
+    addToRibbonPlace(picture);
+    return *picture;
+}
+
+void GameBitmapPlayer::addToRibbonPlace(Ref<Node> item) {
+    item->setPosition(getRibbonPlace().center());
+    if (Node* table = getParent()) table->addChild(item, kSplashZ);
+    splashes_.push_back(std::move(item));
+}
+
+void GameBitmapPlayer::removeFromRibbonPlace(const Node& item) {
+    const auto found =
+        std::ranges::find_if(splashes_, [&](const Ref<Node>& held) { return held.get() == &item; });
+    if (found == splashes_.end()) return;
+    (*found)->removeFromParent();
+    splashes_.erase(found);
 }
 
 void GameBitmapPlayer::movePlacesWithSeat() {

@@ -96,8 +96,16 @@ protected:
     /// A column as wide as the plate and as tall as both places, over the plate (`above` true) or under it,
     /// `gap` seat heights away: for a seat whose cards lie beside it.
     Rect placesColumnAcross(bool above, float gap) const;
+    /// How tall the ribbon place at the foot of the column is: a ribbon's height at the column's width,
+    /// unless the game stands a taller picture of the seat's result there.
+    virtual float ribbonHeight(float columnWidth) const;
     /// The splash in place at its final size, for a game that animates it in its own way.
     Sprite& addSplash(Splash splash);
+    /// What the game shows of the seat's own result in its ribbon place, sized by the caller: it stands at
+    /// the place's middle and is held there as a splash is, moves with the seat and goes with `removeSplash`,
+    /// or with `removeFromRibbonPlace`.
+    void addToRibbonPlace(Ref<Node> item);
+    void removeFromRibbonPlace(const Node& item);
     /// For a seat that has just moved: what stands in its places moves with it.
     void movePlacesWithSeat();
     void vibrate() override;
@@ -120,7 +128,8 @@ private:
     int rank_ = 0;
     int resultMoney_ = 0;
     std::string resultText_;
-    std::vector<Ref<Sprite>> splashes_;
+    /// The splashes, and whatever else stands in the ribbon place.
+    std::vector<Ref<Node>> splashes_;
     /// The plate, with its caption and the amount on it.
     Ref<Node> totalPlate_;
     Ref<Sprite> totalBack_;

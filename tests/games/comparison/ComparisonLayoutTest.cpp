@@ -47,10 +47,15 @@ bool overlap(const Rect& a, const Rect& b) {
            std::min(a.maxY(), b.maxY()) - std::max(a.y, b.y) > kTouch;
 }
 
-/// What of the item is drawn: the next-hand banner's pill leaves room for its shadow around it.
+/// What of the item is drawn: the next-hand banner's pill leaves room for its shadow around it, and a seat's
+/// frame is taller than the seat only by the tab of its frame text, the third of its tiles.
 Rect drawn(const ShownItem& item) {
-    if (item.image != "continue_text.png") return item.box;
     const Rect& box = item.box;
+    if (item.image == "player_frames.png" && item.tile != 2) {
+        const float tab = box.height * 19 / 152;
+        return {box.x, box.y + tab, box.width, box.height - tab};
+    }
+    if (item.image != "continue_text.png") return box;
     return {box.x + box.width * 8 / 362, box.y + box.height * 4 / 52, box.width * 346 / 362,
             box.height * 44 / 52};
 }

@@ -349,7 +349,13 @@ TEST_F(MaubinhScreenTest, TheFinishStagesInstantWinsRowsAndResults) {
     wait(14);
     shot("newmaubinh-result");
     EXPECT_TRUE(seesImage("ketthuc.png"));
-    EXPECT_TRUE(seesImage("Thua.png"));
+    // Each seat's result, with the finish's amount, beside the plate of what its cash did.
+    EXPECT_EQ(countImages("ketquathang.png"), 1);
+    EXPECT_EQ(countImages("ketquathua.png"), 3);
+    for (const int result : {-37000, 117000, -41000, -39000})
+        EXPECT_TRUE(sees(formatAlertMoney(result))) << result;
+    EXPECT_TRUE(sees(formatAlertMoney(creditAfterFee(117000))));
+    EXPECT_FALSE(seesImage("Thang.png") || seesImage("Thua.png"));
     EXPECT_EQ(table().getGameStatus(), GameStatus::Finished);
     EXPECT_THAT(gains(), testing::ElementsAre(-37000, creditAfterFee(117000), -41000, -39000));
     EXPECT_FALSE(SessionManager::getInstance().isNetworkLocked());

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "core/session/model/Format.h"
 #include "engine/Audio.h"
+#include "engine/Label.h"
 #include "table/widgets/GameBitmapNumber.h"
 #include "ui/Layout.h"
+#include "ui/Palette.h"
 
 namespace pelvaro {
 namespace {
@@ -15,8 +18,21 @@ constexpr int kResultZ = 9999;
 constexpr int kSeatZ = 110;
 constexpr float kMoneyRiseSeconds = 2;
 constexpr float kAutoWinSplashSeconds = 1;
-/// The gap between the top or the bottom seat and its places, in seat heights.
+constexpr int kResultPictureTag = 475332;
+constexpr int kResultNumberTag = 475333;
+constexpr float kResultGrowSeconds = 0.8f;
+/// In seat heights: the gap between my seat and its places over it, the ribbon place under the word place,
+/// which the final result fills, and how far the top seat's places, on its left, reach below it.
 constexpr float kPlacesGap = 0.03f;
+constexpr float kResultShare = 0.48f;
+constexpr float kTopPlacesDrop = 0.3f;
+/// Where my seat stands once my rows are made, in window heights.
+constexpr float kMyFinishY = 0.15f;
+/// In the result picture's height: the size of its amount and how far under the picture's middle it stands,
+/// on the dark panel, which is this share of the picture's width.
+constexpr float kResultAmountFill = 0.35f;
+constexpr float kResultAmountDrop = 0.245f;
+constexpr float kResultAmountWidth = 0.8f;
 constexpr std::string_view kShowCardsTimer = "showAllCards";
 constexpr std::string_view kBannerTimer = "autoWinBanner";
 
@@ -125,24 +141,63 @@ void NewMaubinhBitmapPlayer::showSap3Chi(int amount) {
     scoop_->setVisible(true);
 }
 
-// The result stands beside the seat, clear of its name and cash and of the rows it judges: a side seat's in
-// its places, where every seat's result stands; the top seat's under its plate and mine over it, since
-// their rows run on from the side of their places. The amount is signed, in money, as every amount is.
+// The result stands in the seat's ribbon place, under its plate: the word, and the finish's amount, signed
+// and in money as every amount is; the plate beside it tells what the seat's cash did.
 void NewMaubinhBitmapPlayer::showFinalResult(int amount) {
     removeMoneyText();
     if (amount == 0) return;
-    // The ribbon says which way the hand went, and the hand's total beside the seat what its cash did; an
-    // instant winner's splash already stands in the ribbon's place.
-    if (!autoWinSplash_) amount > 0 ? showWinSplash() : showLoseSplash();
+    removeFinalResult();
+    // An instant winner's ribbon stands where the result does, which tells the win with its amount: half
+    // hidden behind it, the ribbon would only clutter the result's edges.
+    if (autoWinSplash_) autoWinSplash_->setVisible(false);
+    const Rect room = getRibbonPlace();
+    const auto result = Node::create();
+    const Sprite& picture = *result->add(Sprite::create(amount > 0 ? "ketquathang.png" : "ketquathua.png"))
+                                 .fitInside(room.width, room.height)
+                                 .tag(kResultPictureTag);
+    const Size size = picture.getScaledSize();
+    // The amount fills the dark panel in the lower part of the picture, drawn at the size it is shown.
+    const auto number = Label::create(formatAlertMoney(amount), {.size = kResultAmountFill * size.height,
+                                                                 .face = Face::Heavy,
+                                                                 .align = Align::Center,
+                                                                 .outlineColor = palette::kMoneyOutline,
+                                                                 .outlineWidth = 0.03f * size.height});
+    number->setColor(amount > 0 ? palette::kGain : palette::kLoss);
+    const Size text = number->getContentSize();
+    const float scale = std::min(1.0f, kResultAmountWidth * size.width / std::max(text.width, 1.0f));
+    result->add(number).at(0, -kResultAmountDrop * size.height).tag(kResultNumberTag).z(1);
+    number->setScale(0.1f * scale);
+    number->runAction(act::scaleTo(kResultGrowSeconds, scale));
+    finalResult_ = result;
+    addToRibbonPlace(result);
     Audio::getInstance().playEffect("alert.wav");
 }
 
+void NewMaubinhBitmapPlayer::removeFinalResult() {
+    if (const Node* result = finalResult_.get()) removeFromRibbonPlace(*result);
+    finalResult_.reset();
+}
+
+float NewMaubinhBitmapPlayer::sideOfPlaces() const {
+    return getTablePosition() == kTop ? -1 : M4GameBitmapPlayer::sideOfPlaces();
+}
+
+// The top seat's rows and mine begin on our right: the top seat's places stand on its left, a little
+// lower, under the header's cash, and mine over me.
 Rect NewMaubinhBitmapPlayer::placesColumn() const {
     switch (getTablePosition()) {
-        case kTop: return placesColumnAcross(false, kPlacesGap);
+        case kTop: {
+            Rect column = M4GameBitmapPlayer::placesColumn();
+            column.y -= kTopPlacesDrop * getHeight();
+            return column;
+        }
         case kBottom: return placesColumnAcross(true, kPlacesGap);
         default: return M4GameBitmapPlayer::placesColumn();
     }
+}
+
+float NewMaubinhBitmapPlayer::ribbonHeight(float /*columnWidth*/) const {
+    return kResultShare * getHeight();
 }
 
 void NewMaubinhBitmapPlayer::showAutoWin() {
@@ -189,6 +244,7 @@ void NewMaubinhBitmapPlayer::removeItemWhenFinishGame() {
     cardView_->showInReplaceImage(false);
     removeSplash();
     removeMoneyText();
+    removeFinalResult();
 }
 
 // Layouts.
@@ -253,8 +309,12 @@ void NewMaubinhBitmapPlayer::setAvatarWhenReplaceCard() {
     if (getTablePosition() == kBottom) setPositionX(-ui::width(0.5f));
 }
 
+// A little lower than at the deal, so that my plate and my result stand over me clear of the table's
+// notices in the middle.
 void NewMaubinhBitmapPlayer::setAvatarAfterReplaceCard() {
-    if (getTablePosition() == kBottom) setPositionX(ui::width(0.5f) - ui::height(0.25f));
+    if (getTablePosition() != kBottom) return;
+    setPosition(ui::width(0.5f) - ui::height(0.25f), ui::height(kMyFinishY));
+    movePlacesWithSeat();
 }
 
 // Life.

@@ -54,6 +54,7 @@ public:
     void removeMoneyText();
     void showSap3Chi(int amount);
     void showFinalResult(int amount);
+    void removeFinalResult();
     void showAutoWin();
     void showAutoWinSplash();
     void showResult(int row);
@@ -79,8 +80,12 @@ public:
     bool holdsCard(const Node& card) const override;
 
 protected:
-    /// The cards lie beside the top and the bottom seat: their places stand under the one and over the other.
+    float sideOfPlaces() const override;
+    /// The cards lie beside the top and the bottom seat: their places stand beside the one and over the
+    /// other.
     Rect placesColumn() const override;
+    /// As tall as the final result.
+    float ribbonHeight(float columnWidth) const override;
     void setPosition0() override;
     void setPosition1() override;
     void setPosition2() override;
@@ -109,6 +114,8 @@ private:
     float myHeight_;
     Ref<Sprite> scoop_;
     Weak<Sprite> autoWinSplash_;
+    /// The final result's picture and amount, in the ribbon place.
+    Weak<Node> finalResult_;
 };
 
 }  // namespace pelvaro
