@@ -58,6 +58,8 @@ std::vector<SeatLayoutCase> cases() {
         {GameId::Chan, 2},
         {GameId::Chan, 8},
         {GameId::Chan, 18},
+        // A foul told just before the hand is won, whose toast lay over the winning hand.
+        {GameId::Chan, 9},
     };
     std::vector<SeatLayoutCase> all;
     for (const Size window : {Size{960, 640}, Size{1280, 720}}) {

@@ -408,12 +408,12 @@ bool ChanBitmapTable::onErrorReturn(BufferReader& in) {
     if (!player) return false;
     const std::string foul = ChanError::getErrorDescription(code);
     if (!getGameLogic().settings().advanced) {
-        showToast("Lỗi: " + foul, 1, 4);
+        showToast(foulToast_ = "Lỗi: " + foul, 1, 4);
     } else if (ChanError::isTreoTranh(code)) {
-        showToast("Bạn phạm lỗi: " + foul, 1, 5);
+        showToast(foulToast_ = "Bạn phạm lỗi: " + foul, 1, 5);
     } else {
         const std::string who = player == getMe() ? "Bạn phạm lỗi: " : player->getName() + " phạm lỗi: ";
-        showToast(who + foul + ".\nCấm ù và phải đền cho những người chơi khác trong bàn", 2, 5);
+        showToast(foulToast_ = who + foul + ".\nCấm ù và phải đền cho những người chơi khác trong bàn", 2, 5);
         player->setFault(true);
     }
     return true;

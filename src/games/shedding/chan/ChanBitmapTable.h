@@ -187,6 +187,8 @@ private:
     /// The hand has ended in a draw, which leaves every seat's cards on the table: the stock button keeps
     /// its place between them while other notices come and go.
     bool drawn_ = false;
+    /// The toast that tells of the last foul, which gives way to the result once the hand is over.
+    std::string foulToast_;
 };
 
 }  // namespace pelvaro

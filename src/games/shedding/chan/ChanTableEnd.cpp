@@ -10,6 +10,7 @@
 #include "games/shedding/chan/ChanSettingDialog.h"
 #include "table/widgets/StopWatch.h"
 #include "ui/Layout.h"
+#include "ui/widgets/BitmapToast.h"
 
 namespace pelvaro {
 namespace {
@@ -319,6 +320,9 @@ void ChanBitmapTable::updatePlayersMoneyAfterLeaveInGameProgress(ChanBitmapPlaye
 }
 
 void ChanBitmapTable::endHand() {
+    // A foul told of a move of the hand; the hand's end lays its result where the toast stands.
+    if (!foulToast_.empty() && getToast().getText() == foulToast_) getToast().unshow();
+    foulToast_.clear();
     getGameLogic().updateGameStatusAfterFinishGame();
     changeButtonState();
 }
