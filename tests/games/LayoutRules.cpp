@@ -445,6 +445,13 @@ void LayoutFixture::playAndLook(const Move& move, const std::string& name) {
         expectClear(fmt::format("{} s after the end", second + 1), second > 0);
     }
     shot(fmt::format("{}-{}-{}x{}", name, toInt(game_), window_.width, window_.height));
+    // The totals stay while the table waits for the next hand, its seats back in their places.
+    if (HasFailure() || !sees("Tiếp tục")) return;
+    tapText("Tiếp tục");
+    wait(1);
+    // A player left short of the stake goes back to the rooms.
+    if (!screen<GameBitmapTable>()) return;
+    expectClear("after \"Tiếp tục\"", true);
 }
 
 }  // namespace pelvaro

@@ -58,8 +58,9 @@ protected:
     /// a picture, named after the game and the size, at the first failure.
     void expectClear(const std::string& when, bool atRest);
     /// Plays the hand that has been dealt to its end, making the player's moves by `move`, and holds the
-    /// table to the rules all through it and for the seconds after it in which the results come to rest.
-    /// Saves a picture of the end, named after the game, the size and `name`.
+    /// table to the rules all through it, for the seconds after it in which the results come to rest, and
+    /// once "Tiếp tục" has cleared the table. Saves a picture of the end, named after the game, the size and
+    /// `name`.
     void playAndLook(const Move& move, const std::string& name);
 
 private:

@@ -1,6 +1,7 @@
 #include "games/comparison/maubinh/NewMaubinhBitmapPlayer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/session/model/Format.h"
 #include "engine/Audio.h"
@@ -21,8 +22,8 @@ constexpr float kAutoWinSplashSeconds = 1;
 constexpr int kResultPictureTag = 475332;
 constexpr int kResultNumberTag = 475333;
 constexpr float kResultGrowSeconds = 0.8f;
-/// In seat heights: the gap between my seat and its places over it, the ribbon place under the word place,
-/// which the final result fills, and how far the top seat's places, on its left, reach below it.
+/// In seat heights: the gap between my seat and its places over it, the ribbon place under the word place
+/// while the final result fills it, and how far the top seat's places, on its left, reach below it.
 constexpr float kPlacesGap = 0.03f;
 constexpr float kResultShare = 0.48f;
 constexpr float kTopPlacesDrop = 0.3f;
@@ -150,6 +151,7 @@ void NewMaubinhBitmapPlayer::showFinalResult(int amount) {
     // An instant winner's ribbon stands where the result does, which tells the win with its amount: half
     // hidden behind it, the ribbon would only clutter the result's edges.
     if (autoWinSplash_) autoWinSplash_->setVisible(false);
+    showsFinalResult_ = true;
     const Rect room = getRibbonPlace();
     const auto result = Node::create();
     const Sprite& picture = *result->add(Sprite::create(amount > 0 ? "ketquathang.png" : "ketquathua.png"))
@@ -170,12 +172,15 @@ void NewMaubinhBitmapPlayer::showFinalResult(int amount) {
     number->runAction(act::scaleTo(kResultGrowSeconds, scale));
     finalResult_ = result;
     addToRibbonPlace(result);
+    movePlacesWithSeat();
     Audio::getInstance().playEffect("alert.wav");
 }
 
 void NewMaubinhBitmapPlayer::removeFinalResult() {
     if (const Node* result = finalResult_.get()) removeFromRibbonPlace(*result);
     finalResult_.reset();
+    if (!std::exchange(showsFinalResult_, false)) return;
+    movePlacesWithSeat();
 }
 
 float NewMaubinhBitmapPlayer::sideOfPlaces() const {
@@ -196,8 +201,8 @@ Rect NewMaubinhBitmapPlayer::placesColumn() const {
     }
 }
 
-float NewMaubinhBitmapPlayer::ribbonHeight(float /*columnWidth*/) const {
-    return kResultShare * getHeight();
+float NewMaubinhBitmapPlayer::ribbonHeight(float columnWidth) const {
+    return showsFinalResult_ ? kResultShare * getHeight() : M4GameBitmapPlayer::ribbonHeight(columnWidth);
 }
 
 void NewMaubinhBitmapPlayer::showAutoWin() {

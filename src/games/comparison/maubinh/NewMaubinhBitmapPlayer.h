@@ -84,7 +84,7 @@ protected:
     /// The cards lie beside the top and the bottom seat: their places stand beside the one and over the
     /// other.
     Rect placesColumn() const override;
-    /// As tall as the final result.
+    /// As tall as the final result, while it stands there.
     float ribbonHeight(float columnWidth) const override;
     void setPosition0() override;
     void setPosition1() override;
@@ -116,6 +116,7 @@ private:
     Weak<Sprite> autoWinSplash_;
     /// The final result's picture and amount, in the ribbon place.
     Weak<Node> finalResult_;
+    bool showsFinalResult_ = false;
 };
 
 }  // namespace pelvaro
